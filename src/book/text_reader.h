@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glimwork {
+
+// Reads the program's text files the way they have always been read: lines
+// end at a carriage return, and the data ends at the end of the file or at
+// the first byte 26, whichever comes first.
+class TextReader {
+ public:
+  explicit TextReader(std::string_view data);
+
+  // The next line without its line end, or nothing when no data is left.
+  std::optional<std::string> ReadLine();
+  // The next value of a list separated by blanks, commas or line ends, or
+  // nothing when no data is left.
+  std::optional<std::string> ReadValue();
+
+ private:
+  bool AtEnd() const { return pos_ >= data_.size(); }
+  bool Next(char c) const { return !AtEnd() && data_[pos_] == c; }
+  void SkipBlanks();
+  void SkipLineFeedAfterReturn();
+
+  std::string_view data_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace glimwork

@@ -1,0 +1,66 @@
+#include "console/pc_screen.h"
+
+#include <algorithm>
+
+namespace glimwork {
+
+std::string PcScreen::RowText(int row, int from, int count) const {
+  if (count < 0) count = width_ - from + 1;
+  std::string text;
+  for (int col = from; col < from + count && col <= width_; ++col) {
+    text.push_back(static_cast<char>(at(row, col).ch));
+  }
+  return text;
+}
+
+std::string PcScreen::Text() const {
+  std::string text;
+  for (int row = 1; row <= kRows; ++row) text += RowText(row) + "\n";
+  return text;
+}
+
+void PcScreen::SetWidth(int width) {
+  width_ = width;
+  cells_.fill({});
+  for (auto& row : cells_) row.fill(Cell{' ', static_cast<std::uint8_t>(fg_), 0});
+  cursorRow_ = cursorCol_ = 1;
+}
+
+void PcScreen::Clear() {
+  const Cell blank{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+  for (auto& row : cells_) row.fill(blank);
+  cursorRow_ = cursorCol_ = 1;
+}
+
+void PcScreen::MoveCursor(int row, int col, bool visible) {
+  cursorRow_ = row;
+  cursorCol_ = col;
+  cursorVisible_ = visible;
+}
+
+void PcScreen::Write(std::string_view text) {
+  const Cell pen{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+  for (char c : text) {
+    if (cursorCol_ > width_) break;
+    Cell& cell = at(cursorRow_, cursorCol_);
+    cell = pen;
+    cell.ch = static_cast<std::uint8_t>(c);
+    ++cursorCol_;
+  }
+  // The cursor stays on the row: a write that reaches the last column leaves
+  // it there, as the PC console does before the next character wraps.
+  cursorCol_ = std::min(cursorCol_, width_);
+}
+
+void PcScreen::LineEnd() {
+  cursorCol_ = 1;
+  if (cursorRow_ < kRows) {
+    ++cursorRow_;
+    return;
+  }
+  std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
+  const Cell blank{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+  cells_[kRows - 1].fill(blank);
+}
+
+}  // namespace glimwork

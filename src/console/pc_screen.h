@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace glimwork {
+
+// One character cell of the PC text screen: a code page 437 byte and its colours.
+struct Cell {
+  std::uint8_t ch = ' ';
+  std::uint8_t fg = 7;  // 0..31; 16..31 blink
+  std::uint8_t bg = 0;  // 0..15; 8..15 show as 0..7
+  bool operator==(const Cell&) const = default;
+};
+
+// The in-memory PC text screen that the program draws into: 25 rows of 40 or
+// 80 cells, a current colour pair and a cursor. Rows and columns count from 1.
+// It checks nothing; the Console in front of it does.
+class PcScreen {
+ public:
+  static constexpr int kRows = 25;
+  static constexpr int kMaxColumns = 80;
+
+  int width() const { return width_; }
+  const Cell& at(int row, int col) const { return cells_[row - 1][col - 1]; }
+  Cell& at(int row, int col) { return cells_[row - 1][col - 1]; }
+
+  int cursorRow() const { return cursorRow_; }
+  int cursorCol() const { return cursorCol_; }
+  bool cursorVisible() const { return cursorVisible_; }
+  int fg() const { return fg_; }
+  int bg() const { return bg_; }
+
+  // The characters of one row from column `from`, `count` cells long.
+  std::string RowText(int row, int from = 1, int count = -1) const;
+  // Every row as text, one line each, for whole-screen comparisons in tests.
+  std::string Text() const;
+
+  void SetWidth(int width);  // blanks everything and homes the cursor
+  void SetColours(int fg, int bg) { fg_ = fg, bg_ = bg; }
+  void Clear();
+  void MoveCursor(int row, int col, bool visible);
+  void Write(std::string_view text);  // cut at the end of the row
+  void LineEnd();                     // column 1 of the next row; scrolls on row 25
+
+ private:
+  int width_ = 80;
+  int fg_ = 7, bg_ = 0;
+  int cursorRow_ = 1, cursorCol_ = 1;
+  bool cursorVisible_ = false;
+  std::array<std::array<Cell, kMaxColumns>, kRows> cells_{};
+};
+
+}  // namespace glimwork

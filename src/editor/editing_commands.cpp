@@ -1,0 +1,190 @@
+#include "editor/editing_commands.h"
+
+#include <cctype>
+#include <string>
+
+#include "editor/painting.h"
+#include "shell/app.h"
+
+namespace glimwork {
+
+namespace {
+
+std::string& LineUnderCursor(App& app) {
+  PuzzleBook& book = app.book;
+  return book.SolutionLines[book.CurrentPage][book.CurrentLine];
+}
+
+// The character position under the cursor, 0-based: 0 .. 33.
+int Position(const App& app) { return app.CursorCol - app.layout.FirstTextCol; }
+
+// What every editing key does first: the first change to a page since its
+// cipher was made throws the cipher away.
+void BeforeEditing(App& app) {
+  if (app.book.PageEdited[app.book.CurrentPage] == 0) ClearCipherLines(app);
+  app.console.SetColours(app.colours.SolutionFg, app.colours.PuzzleBg);
+}
+
+void MarkPageEdited(App& app) { app.book.PageEdited[app.book.CurrentPage] = 1; }
+
+void RepaintLine(App& app) {
+  app.console.SetColours(app.colours.SolutionFg, app.colours.PuzzleBg);
+  app.console.MoveCursor(app.CursorRow, app.layout.FirstTextCol, false);
+  app.console.WriteText(LineUnderCursor(app));
+}
+
+void GoToFirstLine(App& app) {
+  app.CursorRow = app.layout.FirstTextRow;
+  app.CursorCol = app.layout.FirstTextCol;
+  app.book.CurrentLine = 1;
+}
+
+}  // namespace
+
+void TypeCharacter(App& app, char typed) {
+  const char ch = static_cast<char>(std::toupper(static_cast<unsigned char>(typed)));
+  BeforeEditing(app);
+  std::string& line = LineUnderCursor(app);
+  const int p = Position(app);
+  const bool fits = app.book.InsertMode == 0 || line[kLineLength - 1] == ' ';
+  if (fits) {
+    if (app.book.InsertMode == 1) {
+      line.erase(kLineLength - 1, 1);
+      line.insert(p, 1, ch);
+    } else {
+      line[p] = ch;
+    }
+    RepaintLine(app);
+    if (app.CursorCol < app.layout.LastTextCol) ++app.CursorCol;
+  }
+  MarkPageEdited(app);
+}
+
+void RemoveCharacterLeft(App& app) {
+  BeforeEditing(app);
+  if (app.CursorCol <= app.layout.FirstTextCol) return;
+  std::string& line = LineUnderCursor(app);
+  line.erase(Position(app) - 1, 1);
+  line.push_back(' ');
+  RepaintLine(app);
+  --app.CursorCol;
+  MarkPageEdited(app);
+}
+
+void RemoveCharacterUnder(App& app) {
+  BeforeEditing(app);
+  std::string& line = LineUnderCursor(app);
+  line.erase(Position(app), 1);
+  line.push_back(' ');
+  RepaintLine(app);
+  MarkPageEdited(app);
+}
+
+void ToggleInsertMode(App& app) {
+  app.book.InsertMode ^= 1;
+  ShowEditMode(app);
+}
+
+void GoToNextLine(App& app) {
+  if (app.CursorRow < app.layout.LastTextRow) {
+    app.CursorRow += app.layout.RowStep;
+    ++app.book.CurrentLine;
+    app.CursorCol = app.layout.FirstTextCol;
+  } else {
+    GoToFirstLine(app);
+  }
+}
+
+void GoLineUp(App& app) {
+  if (app.CursorRow > app.layout.FirstTextRow) {
+    app.CursorRow -= app.layout.RowStep;
+    --app.book.CurrentLine;
+  }
+}
+
+void GoLineDown(App& app) {
+  if (app.CursorRow < app.layout.LastTextRow) {
+    app.CursorRow += app.layout.RowStep;
+    ++app.book.CurrentLine;
+  }
+}
+
+void GoLeft(App& app) {
+  if (app.CursorCol > app.layout.FirstTextCol) --app.CursorCol;
+}
+
+void GoRight(App& app) {
+  if (app.CursorCol < app.layout.LastTextCol) ++app.CursorCol;
+}
+
+void GoToLineStart(App& app) { app.CursorCol = app.layout.FirstTextCol; }
+
+void GoToLineEnd(App& app) {
+  const ScreenLayout& layout = app.layout;
+  const std::string& line = LineUnderCursor(app);
+  app.CursorCol = layout.LastTextCol;
+  while (line[Position(app)] == ' ' && app.CursorCol != layout.FirstTextCol) --app.CursorCol;
+  if (app.CursorCol != layout.FirstTextCol && app.CursorCol != layout.LastTextCol) {
+    ++app.CursorCol;
+  }
+  if (app.CursorCol == layout.FirstTextCol && line[0] != ' ') ++app.CursorCol;
+}
+
+void TurnToNextPage(App& app) {
+  NextPage(app);
+  GoToFirstLine(app);
+}
+
+void TurnToPreviousPage(App& app) {
+  PreviousPage(app);
+  GoToFirstLine(app);
+}
+
+void DeleteLineKey(App& app) {
+  DeleteLine(app);
+  app.CursorCol = app.layout.FirstTextCol;
+}
+
+void DeletePageKey(App& app) {
+  DeletePage(app);
+  GoToFirstLine(app);
+}
+
+void NextPage(App& app) {
+  if (++app.book.CurrentPage > kPages) app.book.CurrentPage = 1;
+  RedrawPage(app);
+}
+
+void PreviousPage(App& app) {
+  if (--app.book.CurrentPage < 1) app.book.CurrentPage = kPages;
+  RedrawPage(app);
+}
+
+void ClearCipherLines(App& app) {
+  PuzzleBook& book = app.book;
+  for (int line = 1; line <= kLinesPerPage; ++line) {
+    book.CipherLines[book.CurrentPage][line] = book.BlankLine;
+  }
+  DrawCipherLines(app);
+}
+
+void ClearSolutionLines(App& app) {
+  PuzzleBook& book = app.book;
+  for (int line = 1; line <= kLinesPerPage; ++line) {
+    book.SolutionLines[book.CurrentPage][line] = book.BlankLine;
+  }
+  DrawSolutionLines(app);
+}
+
+void DeleteLine(App& app) {
+  LineUnderCursor(app) = app.book.BlankLine;
+  ClearCipherLines(app);
+  DrawSolutionLines(app);
+}
+
+void DeletePage(App& app) {
+  ClearSolutionLines(app);
+  ClearCipherLines(app);
+}
+
+}  // namespace glimwork

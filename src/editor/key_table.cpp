@@ -1,0 +1,37 @@
+#include "editor/key_table.h"
+
+#include <array>
+
+#include "console/key_codes.h"
+#include "editor/editing_commands.h"
+#include "shell/app.h"
+
+namespace glimwork {
+
+namespace {
+
+const std::array kExtendedKeys = {
+    ExtendedKeyCommand{scan::PgUp, "PreviousPage", TurnToPreviousPage},
+    ExtendedKeyCommand{scan::PgDn, "NextPage", TurnToNextPage},
+    ExtendedKeyCommand{scan::Home, "EditLoop", GoToLineStart},
+    ExtendedKeyCommand{scan::End, "EditLoop", GoToLineEnd},
+    ExtendedKeyCommand{scan::Delete, "EditLoop", RemoveCharacterUnder},
+    ExtendedKeyCommand{scan::Insert, "EditLoop", ToggleInsertMode},
+    ExtendedKeyCommand{scan::Left, "EditLoop", GoLeft},
+    ExtendedKeyCommand{scan::Right, "EditLoop", GoRight},
+    ExtendedKeyCommand{scan::Up, "EditLoop", GoLineUp},
+    ExtendedKeyCommand{scan::Down, "EditLoop", GoLineDown},
+    ExtendedKeyCommand{scan::ShiftF6, "DeleteLine", DeleteLineKey},
+    ExtendedKeyCommand{scan::ShiftF10, "DeletePage", DeletePageKey},
+};
+
+}  // namespace
+
+std::optional<ExtendedKeyCommand> FindExtendedKeyCommand(int scanCode) {
+  for (const ExtendedKeyCommand& command : kExtendedKeys) {
+    if (command.scanCode == scanCode) return command;
+  }
+  return std::nullopt;
+}
+
+}  // namespace glimwork

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace glimwork {
+
+// The line printer, written one byte at a time. Every call reports its
+// failure at once: an empty text on success, else the failure's message
+// ("Device unavailable", "Out of paper", "Device fault", "Device timeout",
+// "Device I/O error").
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  virtual std::string Open() = 0;
+  virtual std::string WriteByte(unsigned char byte) = 0;
+  virtual void Close() = 0;
+};
+
+}  // namespace glimwork

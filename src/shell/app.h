@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "book/file_store.h"
+#include "book/puzzle_book.h"
+#include "cipher/random_source.h"
+#include "console/console.h"
+#include "editor/colour_scheme.h"
+#include "hardcopy/printer.h"
+#include "shell/screen_layout.h"
+
+namespace glimwork {
+
+// The operations that may fail without ending the program record it here.
+struct FailureFlags {
+  std::int16_t NarrowModeFailed = 0;
+  std::int16_t PuzzleFileMissing = 0;
+  std::int16_t SettingsFileMissing = 0;
+  std::int16_t PrinterFailed = 0;
+};
+
+// The outside world as the program reaches it.
+struct Platform {
+  Console& console;
+  FileStore& files;
+  Printer& printer;
+  Clock& clock;
+  RandomGenerator& random;
+};
+
+// All the program's state, living for the whole run; every routine works on
+// it in place.
+struct App {
+  explicit App(Platform platform)
+      : console(platform.console),
+        files(platform.files),
+        printer(platform.printer),
+        clock(platform.clock),
+        random(platform.random) {}
+
+  Console& console;
+  FileStore& files;
+  Printer& printer;
+  Clock& clock;
+  RandomGenerator& random;
+
+  std::string FileStem;
+  ScreenLayout layout;
+  ColourScheme colours;
+  FailureFlags flags;
+  PuzzleBook book;
+
+  // The edit cursor, owned by the key loop.
+  std::int16_t CursorRow = 0;
+  std::int16_t CursorCol = 0;
+
+  // The printer column: 1 at the start of a printed line; it carries over
+  // from one hardcopy to the next.
+  int printerColumn = 1;
+
+  // What the program tells on standard error once the terminal is restored.
+  std::string endMessage;
+
+  // Set once the program has ended on its own terms.
+  bool ended = false;
+  int exitStatus = 0;
+};
+
+}  // namespace glimwork

@@ -1,0 +1,29 @@
+#include "shell/fatal_report.h"
+
+#include <string>
+
+namespace glimwork {
+
+void ReportFatalFailure(Console& console, const FatalFailure& failure) {
+  console.LineEnd();
+  std::string text = failure.message;
+  if (!failure.place.empty()) text += " in " + failure.place;
+  // A long report goes on over the next rows rather than being cut.
+  const int width = console.screen().width();
+  for (std::size_t from = 0; from < text.size(); from += width) {
+    console.WriteText(std::string_view(text).substr(from, width), true);
+  }
+  if (!console.OutputRedirected()) {
+    console.LineEnd();
+    console.WriteText("Hit any key to return to system");
+  }
+  console.Present();
+  // Keys typed before the failure do not count as the answer.
+  while (!console.PollKey().empty()) {
+  }
+  console.WaitKey();
+  console.LineEnd();
+  console.Present();
+}
+
+}  // namespace glimwork

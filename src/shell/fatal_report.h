@@ -1,0 +1,16 @@
+#pragma once
+
+#include "console/console.h"
+#include "shell/fatal_failure.h"
+
+namespace glimwork {
+
+// Exit statuses: a refused book name and a fatal failure are failures, so
+// they do not end with the status of success.
+inline constexpr int kRefusedCommandLineStatus = 2;
+inline constexpr int kFatalFailureStatus = 1;
+
+// Tells the failure on the console and waits for a key.
+void ReportFatalFailure(Console& console, const FatalFailure& failure);
+
+}  // namespace glimwork

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+namespace glimwork {
+
+// Where the framed page stands on the screen; computed once at start-up from
+// the origin, read-only afterwards.
+struct ScreenLayout {
+  std::int16_t OriginRow = 2;
+  std::int16_t OriginCol = 2;
+  std::int16_t FrameBottomRow = 0;
+  std::int16_t FrameRightCol = 0;
+  std::int16_t FirstTextRow = 0;
+  std::int16_t LastTextRow = 0;
+  std::int16_t FirstTextCol = 0;
+  std::int16_t LastTextCol = 0;
+  std::int16_t RowStep = 0;
+
+  // Fills the derived values from OriginRow and OriginCol.
+  void Compute() {
+    FrameBottomRow = 23;
+    FrameRightCol = OriginCol + 37;
+    FirstTextRow = OriginRow + 3;
+    LastTextRow = FirstTextRow + 15;
+    FirstTextCol = OriginCol + 2;
+    LastTextCol = FirstTextCol + 33;
+    RowStep = 3;
+  }
+};
+
+}  // namespace glimwork

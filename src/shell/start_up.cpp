@@ -1,0 +1,82 @@
+#include "shell/start_up.h"
+
+#include "book/puzzle_file.h"
+#include "editor/edit_loop.h"
+#include "editor/painting.h"
+#include "shell/app.h"
+#include "shell/command_line.h"
+#include "shell/fatal_failure.h"
+#include "shell/fatal_report.h"
+
+namespace glimwork {
+
+namespace {
+
+void ShowCommandLineError(App& app) {
+  app.console.SetColours(7, 0);
+  app.console.WriteText("Command line error: ");
+}
+
+// 40 columns when the terminal can show them, else the picture is centred on
+// 80 columns.
+void SettleWidth(App& app) {
+  if (!app.console.SetWidth(40)) {
+    app.flags.NarrowModeFailed = 1;
+    app.layout.OriginCol = 22;
+    app.console.SetWidth(80);
+  }
+}
+
+void InitialiseBook(PuzzleBook& book) {
+  book.PageLabel = "Page";
+  book.CurrentPage = 1;
+  book.BlankLine = std::string(kLineLength, ' ');
+  for (int i = 1; i <= kLetters; ++i) book.PlainAlphabet[i] = std::string(1, char(64 + i));
+  for (int page = 1; page <= kPages; ++page) {
+    for (int line = 1; line <= kLinesPerPage; ++line) {
+      book.SolutionLines[page][line] = book.BlankLine;
+      book.CipherLines[page][line] = book.BlankLine;
+      book.TemplateLines[page][line] = book.BlankLine;
+    }
+  }
+}
+
+}  // namespace
+
+bool PrepareStart(App& app, const std::string& commandTail) {
+  app.console.SetWidth(80);
+  app.console.SetColours(7, 0);
+  app.console.Clear();
+  app.layout.OriginRow = 2;
+  app.layout.OriginCol = 2;
+  app.FileStem = BuildFileStem(commandTail);
+  if (const std::string error = FileStemError(app.FileStem); !error.empty()) {
+    ShowCommandLineError(app);
+    app.console.WriteText(error, true);
+    app.console.Present();
+    return false;
+  }
+  SettleWidth(app);
+  InitialiseBook(app.book);
+  app.colours = ColourScheme{};
+  app.layout.Compute();
+  app.book.InsertMode = 1;
+  return true;
+}
+
+int RunProgram(App& app, const std::string& commandTail) {
+  try {
+    if (!PrepareStart(app, commandTail)) return kRefusedCommandLineStatus;
+    LoadFiles(app);
+    AsRoutine("RedrawScreen", [&] { RedrawScreen(app); });
+    EditLoop(app);
+    app.console.Present();
+    return app.exitStatus;
+  } catch (const FatalFailure& failure) {
+    app.endMessage = failure.message + (failure.place.empty() ? "" : " in " + failure.place);
+    ReportFatalFailure(app.console, failure);
+    return kFatalFailureStatus;
+  }
+}
+
+}  // namespace glimwork

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "book/file_store.h"
+#include "cipher/random_source.h"
+#include "hardcopy/printer.h"
+
+namespace glimwork::testing {
+
+// Files held in memory; a name can be made to refuse writing.
+class MemoryFileStore : public FileStore {
+ public:
+  std::map<std::string, std::string> files;
+  std::map<std::string, std::string> refusals;  // name -> failure message
+
+  std::optional<std::string> Read(const std::string& name) override {
+    auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+  std::string Replace(const std::string& name, const std::string& content) override {
+    if (auto it = refusals.find(name); it != refusals.end()) return it->second;
+    files[name] = content;
+    return {};
+  }
+  bool Exists(const std::string& name) override { return files.count(name) != 0; }
+};
+
+// A printer that keeps what it was sent; it can be made to fail at the
+// byte with a given 0-based number, and from there on.
+class RecordingPrinter : public Printer {
+ public:
+  std::string received;
+  std::optional<std::size_t> failAtByte;
+  std::string failure = "Device timeout";
+  std::string openFailure;  // non-empty: Open fails with it
+  int opens = 0, closes = 0;
+
+  std::string Open() override {
+    ++opens;
+    return openFailure;
+  }
+  std::string WriteByte(unsigned char byte) override {
+    if (failAtByte && attempts_++ >= *failAtByte) return failure;
+    received.push_back(static_cast<char>(byte));
+    return {};
+  }
+  void Close() override { ++closes; }
+
+ private:
+  std::size_t attempts_ = 0;
+};
+
+// A clock that reads a fixed time unless told otherwise.
+class FixedClock : public Clock {
+ public:
+  std::uint64_t now = 36000;
+  int readings = 0;
+  std::uint64_t TimeOfDay() override {
+    ++readings;
+    return now;
+  }
+};
+
+// A generator that plays a script of numbers, then repeats the last.
+class ScriptedRandom : public RandomGenerator {
+ public:
+  std::deque<double> numbers;
+  int seeds = 0;
+  void Seed(std::uint64_t) override { ++seeds; }
+  double Next() override {
+    if (numbers.empty()) return 0.0;
+    double x = numbers.front();
+    if (numbers.size() > 1) numbers.pop_front();
+    return x;
+  }
+};
+
+}  // namespace glimwork::testing

@@ -1,0 +1,20 @@
+#include "support/scripted_terminal.h"
+
+namespace glimwork::testing {
+
+KeyText ScriptedTerminal::ReadKey(bool wait) {
+  if (!wait) {
+    ++nonWaitingReads_;
+    if (script_.empty() || !script_.front().typedAhead) return {};
+    KeyText key = script_.front().key;
+    script_.pop_front();
+    return key;
+  }
+  screensAtWait_.push_back(last_);
+  if (script_.empty()) throw InputEnded{"end of script", 0};
+  KeyText key = script_.front().key;
+  script_.pop_front();
+  return key;
+}
+
+}  // namespace glimwork::testing

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "console/pc_screen.h"
+#include "console/terminal.h"
+
+namespace glimwork::testing {
+
+// A terminal that plays a script of keys. A key is normally read by a
+// waiting read; a key marked as typed ahead is also handed to a read that
+// does not wait, as a key typed while a command runs would be. When the
+// script is used up, a waiting read ends the input.
+class ScriptedTerminal : public Terminal {
+ public:
+  // Widths this terminal can show; 80 always.
+  bool narrowPossible = true;
+  bool redirected = false;
+
+  void Type(const KeyText& key) { script_.push_back({key, false}); }
+  void Type(const std::vector<KeyText>& keys) {
+    for (const KeyText& key : keys) Type(key);
+  }
+  // Each character of text as its own key.
+  void TypeText(const std::string& text) {
+    for (char c : text) Type(KeyText(1, c));
+  }
+  void TypeAhead(const KeyText& key) { script_.push_back({key, true}); }
+  std::size_t KeysLeft() const { return script_.size(); }
+
+  bool CanShowWidth(int columns) override { return columns == 80 || narrowPossible; }
+  void Present(const PcScreen& screen) override {
+    last_ = screen;
+    ++presents_;
+  }
+  KeyText ReadKey(bool wait) override;
+  bool OutputRedirected() const override { return redirected; }
+
+  // The screen as it stood at each waiting read, in order.
+  const std::vector<PcScreen>& screensAtWait() const { return screensAtWait_; }
+  int waitingReads() const { return static_cast<int>(screensAtWait_.size()); }
+  int nonWaitingReads() const { return nonWaitingReads_; }
+
+ private:
+  struct Entry {
+    KeyText key;
+    bool typedAhead;
+  };
+  std::deque<Entry> script_;
+  PcScreen last_;
+  int presents_ = 0;
+  int nonWaitingReads_ = 0;
+  std::vector<PcScreen> screensAtWait_;
+};
+
+}  // namespace glimwork::testing
