@@ -1,8 +1,53 @@
 #include "support/rig.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "shell/start_up.h"
 
 namespace glimwork::testing {
+
+namespace {
+FileStore& ChooseStore(MemoryFileStore& memory, std::unique_ptr<PosixFileStore>& disk,
+                       const std::string& directory) {
+  if (directory.empty()) return memory;
+  disk = std::make_unique<PosixFileStore>(directory);
+  return *disk;
+}
+}  // namespace
+
+Rig::Rig(bool narrowPossible, const std::string& directory)
+    : app(Platform{console, ChooseStore(files, disk, directory), printer, clock, random}) {
+  terminal.narrowPossible = narrowPossible;
+}
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "glimwork-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) std::abort();
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void WriteWholeFile(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << content;
+}
 
 bool Rig::Run(const std::string& commandTail) {
   try {

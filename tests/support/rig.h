@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "book/posix_file_store.h"
 #include "shell/app.h"
 #include "support/fakes.h"
 #include "support/scripted_terminal.h"
@@ -14,13 +17,21 @@ struct Rig {
   ScriptedTerminal terminal;
   Console console{terminal};
   MemoryFileStore files;
+  std::unique_ptr<PosixFileStore> disk;  // set: the files are on the real file system
   RecordingPrinter printer;
   FixedClock clock;
   ScriptedRandom random;
-  App app{Platform{console, files, printer, clock, random}};
+  App app;
   int status = -1;
 
-  explicit Rig(bool narrowPossible = true) { terminal.narrowPossible = narrowPossible; }
+  explicit Rig(bool narrowPossible = true, const std::string& directory = "");
+  // A rig whose files live in a directory of the real file system.
+  static std::unique_ptr<Rig> OnDisk(const std::string& directory, bool narrowPossible = true) {
+    return std::make_unique<Rig>(narrowPossible, directory);
+  }
+
+  // Passes the title screen: the Space bar.
+  void PassTitle() { terminal.Type(" "); }
 
   // Runs the program on a command tail until its script of keys is used up
   // (or it ends); returns whether it ran out of keys rather than ending.
@@ -34,6 +45,24 @@ struct Rig {
   int Column() const { return app.CursorCol - app.layout.FirstTextCol + 1; }
   int Line() const { return app.book.CurrentLine; }
 };
+
+// A fresh, empty directory that is removed with everything in it at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// The whole content of a file, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, const std::string& content);
 
 // A 34-character line from a shorter text.
 std::string Line34(const std::string& text);
