@@ -5,6 +5,8 @@
 
 namespace glimwork {
 
+inline constexpr const char* kFileExists = "File already exists";
+
 // Where the program's files live: the current directory for the real
 // program, a temporary directory or memory in tests. Names are relative to
 // the store's directory unless they are absolute.
@@ -17,6 +19,10 @@ class FileStore {
   // the old content or the new, never a part. Returns an empty text on
   // success, else the failure's message.
   virtual std::string Replace(const std::string& name, const std::string& content) = 0;
+  // Writes a new file in one step; never replaces one that exists. Returns an
+  // empty text on success, kFileExists when the name is taken, else the
+  // failure's message.
+  virtual std::string CreateNew(const std::string& name, const std::string& content) = 0;
   virtual bool Exists(const std::string& name) = 0;
 };
 

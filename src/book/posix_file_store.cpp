@@ -52,6 +52,14 @@ bool WriteAll(int fd, const std::string& content) {
   return true;
 }
 
+// The rename or link itself is made durable by flushing the directory.
+void SyncDirectory(const std::string& directory) {
+  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 mode_t NewFileMode() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -121,25 +129,43 @@ std::string PosixFileStore::Replace(const std::string& name, const std::string& 
     mode = old.st_mode & 07777;
   }
 
-  std::string temporary = target + ".XXXXXX";
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return FileErrorMessage(errno) + ": " + name;
-
-  int error = 0;
-  if (fchmod(fd, mode) != 0 || !WriteAll(fd, content) || fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
+  const std::string temporary = WriteTemporary(target, content, mode);
+  if (temporary.empty()) return FileErrorMessage(errno) + ": " + name;
+  if (rename(temporary.c_str(), target.c_str()) != 0) {
+    const int error = errno;
     unlink(temporary.c_str());
     return FileErrorMessage(error) + ": " + name;
   }
-  // The rename itself is made durable by flushing the directory.
-  const int dirFd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    fsync(dirFd);
-    close(dirFd);
-  }
+  SyncDirectory(directory);
   return {};
+}
+
+std::string PosixFileStore::CreateNew(const std::string& name, const std::string& content) {
+  const std::string target = PathOf(name);
+  const std::string temporary = WriteTemporary(target, content, NewFileMode());
+  if (temporary.empty()) return FileErrorMessage(errno) + ": " + name;
+  const int error = link(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
+  unlink(temporary.c_str());
+  if (error == EEXIST) return kFileExists;
+  if (error != 0) return FileErrorMessage(error) + ": " + name;
+  SyncDirectory(DirectoryOf(target));
+  return {};
+}
+
+std::string PosixFileStore::WriteTemporary(const std::string& target, const std::string& content,
+                                           mode_t mode) {
+  std::string temporary = target + ".XXXXXX";
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return {};
+  int error = 0;
+  if (fchmod(fd, mode) != 0 || !WriteAll(fd, content) || fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    unlink(temporary.c_str());
+    errno = error;
+    return {};
+  }
+  return temporary;
 }
 
 }  // namespace glimwork

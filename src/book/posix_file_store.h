@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 #include "book/file_store.h"
@@ -17,11 +19,18 @@ class PosixFileStore : public FileStore {
   // file as it was. Keeps the old file's permission bits and writes through
   // a symbolic link to the file it names.
   std::string Replace(const std::string& name, const std::string& content) override;
+  // The same steps, but the finished file is linked in under its name,
+  // which fails rather than replace a file that exists.
+  std::string CreateNew(const std::string& name, const std::string& content) override;
   bool Exists(const std::string& name) override;
 
   std::string PathOf(const std::string& name) const;
 
  private:
+  // Writes content to a fresh temporary file beside `target`, flushed to the
+  // disk. Returns its path, or an empty text with errno set.
+  std::string WriteTemporary(const std::string& target, const std::string& content, mode_t mode);
+
   std::string directory_;
 };
 

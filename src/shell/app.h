@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "book/emergency_copy.h"
 #include "book/file_store.h"
 #include "book/puzzle_book.h"
 #include "cipher/random_source.h"
@@ -59,6 +61,9 @@ struct App {
   // The printer column: 1 at the start of a printed line; it carries over
   // from one hardcopy to the next.
   int printerColumn = 1;
+
+  // The book as loaded; empty until loading has finished.
+  std::optional<LoadedBook> loadedBook;
 
   // What the program tells on standard error once the terminal is restored.
   std::string endMessage;

@@ -1,5 +1,6 @@
 #include "shell/start_up.h"
 
+#include "book/emergency_copy.h"
 #include "book/puzzle_file.h"
 #include "editor/edit_loop.h"
 #include "editor/painting.h"
@@ -64,18 +65,34 @@ bool PrepareStart(App& app, const std::string& commandTail) {
   return true;
 }
 
-int RunProgram(App& app, const std::string& commandTail) {
+namespace {
+
+int RunUntilTheEnd(App& app, const std::string& commandTail) {
   try {
     if (!PrepareStart(app, commandTail)) return kRefusedCommandLineStatus;
     LoadFiles(app);
+    RememberLoadedBook(app);
     AsRoutine("RedrawScreen", [&] { RedrawScreen(app); });
     EditLoop(app);
     app.console.Present();
     return app.exitStatus;
   } catch (const FatalFailure& failure) {
     app.endMessage = failure.message + (failure.place.empty() ? "" : " in " + failure.place);
+    app.loadedBook.reset();  // nothing is saved after a fatal failure
     ReportFatalFailure(app.console, failure);
     return kFatalFailureStatus;
+  }
+}
+
+}  // namespace
+
+int RunProgram(App& app, const std::string& commandTail) {
+  try {
+    return RunUntilTheEnd(app, commandTail);
+  } catch (const InputEnded& ended) {
+    const std::string copy = WriteEmergencyCopy(app);
+    if (app.endMessage.empty()) app.endMessage = ended.reason + ": " + copy;
+    return ended.signal != 0 ? 128 + ended.signal : kInputEndedStatus;
   }
 }
 

@@ -153,7 +153,8 @@ TEST(SaveFailureOnDisk, KeepsEditingAndSavesOnceMended) {
   EXPECT_EQ(atFailure.at(2, 3), (Cell{'P', 0, 7}));
   EXPECT_EQ(rig->screen().RowText(2, 2, 38), " STORY                        Insert   ");
   EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"STORY.DAT"});
+  // The script ends with the book unsaved, as a closed terminal would.
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"STORY.DAT", "STORY.SAV"}));
 
   fs::remove(dir / "STORY.DAT");
   auto again = Rig::OnDisk(dir.path());

@@ -28,6 +28,12 @@ class MemoryFileStore : public FileStore {
     files[name] = content;
     return {};
   }
+  std::string CreateNew(const std::string& name, const std::string& content) override {
+    if (auto it = refusals.find(name); it != refusals.end()) return it->second;
+    if (files.count(name) != 0) return kFileExists;
+    files[name] = content;
+    return {};
+  }
   bool Exists(const std::string& name) override { return files.count(name) != 0; }
 };
 

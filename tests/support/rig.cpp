@@ -50,12 +50,8 @@ void WriteWholeFile(const std::string& path, const std::string& content) {
 }
 
 bool Rig::Run(const std::string& commandTail) {
-  try {
-    status = RunProgram(app, commandTail);
-    return false;
-  } catch (const InputEnded&) {
-    return true;
-  }
+  status = RunProgram(app, commandTail);
+  return terminal.scriptRanOut();
 }
 
 std::string Line34(const std::string& text) {

@@ -34,7 +34,9 @@ struct Rig {
   void PassTitle() { terminal.Type(" "); }
 
   // Runs the program on a command tail until its script of keys is used up
-  // (or it ends); returns whether it ran out of keys rather than ending.
+  // (or it ends); returns whether it ran out of keys rather than ending. A
+  // program that runs out of keys has lost its terminal: it writes an
+  // emergency copy of a changed book.
   bool Run(const std::string& commandTail = "STORY");
 
   const PcScreen& screen() const { return console.screen(); }

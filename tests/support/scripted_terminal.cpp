@@ -11,10 +11,14 @@ KeyText ScriptedTerminal::ReadKey(bool wait) {
     return key;
   }
   screensAtWait_.push_back(last_);
-  if (script_.empty()) throw InputEnded{"end of script", 0};
-  KeyText key = script_.front().key;
+  if (script_.empty()) {
+    ranOut_ = true;
+    throw InputEnded{"end of script", 0};
+  }
+  const Entry entry = script_.front();
   script_.pop_front();
-  return key;
+  if (entry.signal != 0) throw InputEnded{"signal", entry.signal};
+  return entry.key;
 }
 
 }  // namespace glimwork::testing

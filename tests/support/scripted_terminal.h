@@ -28,6 +28,8 @@ class ScriptedTerminal : public Terminal {
     for (char c : text) Type(KeyText(1, c));
   }
   void TypeAhead(const KeyText& key) { script_.push_back({key, true}); }
+  // The program is told to stop by a signal while it waits for this key.
+  void Signal(int signal) { script_.push_back({{}, false, signal}); }
   std::size_t KeysLeft() const { return script_.size(); }
 
   bool CanShowWidth(int columns) override { return columns == 80 || narrowPossible; }
@@ -38,20 +40,26 @@ class ScriptedTerminal : public Terminal {
   KeyText ReadKey(bool wait) override;
   bool OutputRedirected() const override { return redirected; }
 
+  // The screen as the user last saw it.
+  const PcScreen& lastPresented() const { return last_; }
   // The screen as it stood at each waiting read, in order.
   const std::vector<PcScreen>& screensAtWait() const { return screensAtWait_; }
   int waitingReads() const { return static_cast<int>(screensAtWait_.size()); }
   int nonWaitingReads() const { return nonWaitingReads_; }
+  // Whether a waiting read found the script used up.
+  bool scriptRanOut() const { return ranOut_; }
 
  private:
   struct Entry {
     KeyText key;
     bool typedAhead;
+    int signal = 0;
   };
   std::deque<Entry> script_;
   PcScreen last_;
   int presents_ = 0;
   int nonWaitingReads_ = 0;
+  bool ranOut_ = false;
   std::vector<PcScreen> screensAtWait_;
 };
 

@@ -1,0 +1,85 @@
+#include "book/emergency_copy.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "support/rig.h"
+
+namespace glimwork::testing {
+namespace {
+
+TEST(EmergencyCopy, AChangedBookGoesToTheSavFileAndNothingElseIsWritten) {
+  Rig rig;
+  rig.PassTitle();
+  rig.terminal.TypeText("keep me");
+  EXPECT_TRUE(rig.Run());
+  EXPECT_EQ(rig.status, 1);
+  ASSERT_EQ(rig.files.files.count("STORY.SAV"), 1u);
+  EXPECT_EQ(rig.files.files.size(), 1u) << "neither the puzzle file nor the settings file";
+  const std::string& copy = rig.files.files["STORY.SAV"];
+  EXPECT_EQ(copy.substr(0, 36), Line34("KEEP ME") + "\r\n");
+  EXPECT_EQ(copy.size(), 450u * 36 + 6 * 5) << "the puzzle file's own format";
+  EXPECT_EQ(rig.app.endMessage, "end of script: the book was saved to STORY.SAV");
+}
+
+TEST(EmergencyCopy, AnUnchangedBookWritesNothing) {
+  Rig rig;
+  rig.PassTitle();
+  rig.terminal.Type({ExtendedKey(scan::PgDn), ExtendedKey(scan::Insert)});
+  EXPECT_TRUE(rig.Run());
+  EXPECT_TRUE(rig.files.files.empty());
+  EXPECT_EQ(rig.app.endMessage, "end of script: the book had not changed; nothing was written");
+}
+
+TEST(EmergencyCopy, ASignalEndsWithItsStatusAfterTheCopy) {
+  for (int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) {
+    Rig rig;
+    rig.PassTitle();
+    rig.terminal.TypeText("x");
+    rig.terminal.Signal(signal);
+    rig.terminal.TypeText("never typed");
+    rig.Run();
+    EXPECT_EQ(rig.status, 128 + signal);
+    EXPECT_EQ(rig.files.files.at("STORY.SAV").substr(0, 34), Line34("X"));
+  }
+}
+
+TEST(EmergencyCopy, NeverReplacesAnEarlierCopy) {
+  Rig rig;
+  rig.files.files["STORY.SAV"] = "first";
+  rig.files.files["STORY-1.SAV"] = "second";
+  rig.PassTitle();
+  rig.terminal.TypeText("third");
+  rig.Run();
+  EXPECT_EQ(rig.files.files.at("STORY.SAV"), "first");
+  EXPECT_EQ(rig.files.files.at("STORY-1.SAV"), "second");
+  EXPECT_EQ(rig.files.files.at("STORY-2.SAV").substr(0, 5), "THIRD");
+}
+
+TEST(EmergencyCopy, NothingIsSavedAfterAFatalFailure) {
+  Rig rig;
+  rig.files.files["STORY.DAT"] = "too short\r\n";
+  rig.Run();  // the report waits for a key the script does not have
+  EXPECT_EQ(rig.files.files.size(), 1u);
+  EXPECT_EQ(rig.status, 1);
+}
+
+TEST(EmergencyCopy, OnDiskItLinksTheCopyInWithoutReplacing) {
+  TempDir dir;
+  WriteWholeFile(dir / "STORY.SAV", "earlier");
+  auto rig = Rig::OnDisk(dir.path());
+  rig->PassTitle();
+  rig->terminal.TypeText("abc");
+  rig->Run();
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.SAV"), "earlier");
+  EXPECT_EQ(ReadWholeFile(dir / "STORY-1.SAV")->substr(0, 3), "ABC");
+  EXPECT_FALSE(std::filesystem::exists(dir / "STORY.DAT"));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 2) << "no temporary file is left";
+}
+
+}  // namespace
+}  // namespace glimwork::testing
