@@ -4,6 +4,7 @@
 
 #include "console/key_codes.h"
 #include "editor/editing_commands.h"
+#include "hardcopy/hardcopy.h"
 #include "shell/app.h"
 
 namespace glimwork {
@@ -23,6 +24,12 @@ const std::array kExtendedKeys = {
     ExtendedKeyCommand{scan::Down, "EditLoop", GoLineDown},
     ExtendedKeyCommand{scan::ShiftF6, "DeleteLine", DeleteLineKey},
     ExtendedKeyCommand{scan::ShiftF10, "DeletePage", DeletePageKey},
+    ExtendedKeyCommand{scan::CtrlF2, "PrintNormal", [](App& app) { PrintNormal(app, 2); }},
+    ExtendedKeyCommand{scan::CtrlF3, "PrintNormal", [](App& app) { PrintNormal(app, 3); }},
+    ExtendedKeyCommand{scan::CtrlF4, "PrintNormal", [](App& app) { PrintNormal(app, 4); }},
+    ExtendedKeyCommand{scan::ShiftF2, "PrintDoubleWide", [](App& app) { PrintDoubleWide(app, 2); }},
+    ExtendedKeyCommand{scan::ShiftF3, "PrintDoubleWide", [](App& app) { PrintDoubleWide(app, 3); }},
+    ExtendedKeyCommand{scan::ShiftF4, "PrintDoubleWide", [](App& app) { PrintDoubleWide(app, 4); }},
 };
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "hardcopy/hardcopy.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/frame_notice.h"
+#include "hardcopy/printed_lines.h"
+#include "shell/app.h"
+
+namespace glimwork {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kPrintingText = "**PRINTING**              ";
+
+// Writes to the printer one byte at a time and keeps the printer column: a
+// byte counts only once the printer has taken it.
+class PrinterLine {
+ public:
+  explicit PrinterLine(App& app) : app_(app) {}
+
+  // Sends bytes until one fails; returns that failure's message, or an empty
+  // text when all went out.
+  std::string Send(std::string_view bytes) {
+    for (const char c : bytes) {
+      const auto byte = static_cast<unsigned char>(c);
+      std::string failure = app_.printer.WriteByte(byte);
+      if (!failure.empty()) return failure;
+      if (byte == '\r') {
+        app_.printerColumn = 1;
+      } else if (byte >= 32) {
+        ++app_.printerColumn;
+      }
+    }
+    return {};
+  }
+
+  // One printed line and its CR LF. A normal-size line that is not empty
+  // first goes to printer column 2, wherever the printer stands.
+  std::string SendLine(const std::string& line, PrintSize size) {
+    std::string bytes;
+    if (size == PrintSize::Normal && !line.empty()) {
+      if (app_.printerColumn > 2) bytes += kLineEnd;
+      if (app_.printerColumn != 2) bytes += ' ';
+    }
+    bytes += line;
+    bytes += kLineEnd;
+    return Send(bytes);
+  }
+
+ private:
+  App& app_;
+};
+
+void ShowPrintingStatus(App& app) {
+  app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
+  app.console.MoveCursor(app.layout.OriginRow, app.layout.OriginCol + 1, false);
+  app.console.WriteText(kPrintingText);
+  app.console.Present();
+}
+
+// The first line, the printer's opening included, is sent under the guard:
+// a failure there only sets PrinterFailed.
+bool SendFirstLineGuarded(App& app, PrinterLine& out, const std::string& line, PrintSize size) {
+  std::string failure = app.printer.Open();
+  if (failure.empty()) failure = out.SendLine(line, size);
+  if (!failure.empty()) app.flags.PrinterFailed = 1;
+  return app.flags.PrinterFailed == 0;
+}
+
+void PrintPage(App& app, int selection, PrintSize size) {
+  app.flags.PrinterFailed = 0;
+  ShowPrintingStatus(app);
+  const std::vector<std::string> lines = HardcopyLines(app.book, selection, size);
+  PrinterLine out(app);
+  if (!SendFirstLineGuarded(app, out, lines.front(), size)) {
+    app.printer.Close();
+    return;
+  }
+  std::string failure;
+  for (std::size_t i = 1; i < lines.size() && failure.empty(); ++i) {
+    failure = out.SendLine(lines[i], size);
+  }
+  app.printer.Close();
+  if (failure.empty()) return;
+  // The paper running out must not cost the user the unsaved book: the rest
+  // of the hardcopy is dropped, the failure told, and editing goes on. Keys
+  // typed while it printed are dropped first, so the message waits for a
+  // key pressed after it appeared.
+  while (!app.console.PollKey().empty()) {
+  }
+  ShowFailureOnFrame(app, failure);
+  app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
+}
+
+}  // namespace
+
+void PrintNormal(App& app, int PrintSelection) {
+  PrintPage(app, PrintSelection, PrintSize::Normal);
+}
+
+void PrintDoubleWide(App& app, int PrintSelection) {
+  PrintPage(app, PrintSelection, PrintSize::DoubleWide);
+}
+
+}  // namespace glimwork

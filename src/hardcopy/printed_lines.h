@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "book/puzzle_book.h"
+
+namespace glimwork {
+
+// The two print sizes: normal size spaces the characters out on 78 columns,
+// double width prints them as they stand on 40 columns.
+enum class PrintSize { Normal, DoubleWide };
+
+// The selections of the print keys.
+inline constexpr int kSolutionOnly = 2;
+inline constexpr int kCipherOnly = 3;
+inline constexpr int kSolutionAndCipher = 4;
+
+// Every printed line of a hardcopy of one page, in the order they go to the
+// printer, each without its CR LF. In normal size a line that is not empty
+// is given from printer column 2 on: the way there (a blank, nothing, or CR
+// LF and a blank) depends on where the printer stands when it is sent.
+// The first line is the one that tries the printer.
+std::vector<std::string> HardcopyLines(const PuzzleBook& book, int selection, PrintSize size);
+
+}  // namespace glimwork

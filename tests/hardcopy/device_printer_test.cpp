@@ -1,0 +1,229 @@
+#include "hardcopy/device_printer.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <thread>
+
+#include "hardcopy/print_bench.h"
+
+namespace glimwork::testing {
+namespace {
+
+// Sends the first bytes of every hardcopy to one printer and the rest to
+// another, as a printer whose paper runs out part way down the page.
+class PaperRunsOut : public Printer {
+ public:
+  PaperRunsOut(Printer& before, Printer& after, std::size_t switchAt)
+      : before_(before), after_(after), switchAt_(switchAt) {}
+
+  std::string Open() override {
+    sent_ = 0;
+    return before_.Open();
+  }
+  std::string WriteByte(unsigned char byte) override {
+    if (sent_ == switchAt_) {
+      if (std::string failure = after_.Open(); !failure.empty()) return failure;
+    }
+    std::string failure = (sent_ < switchAt_ ? before_ : after_).WriteByte(byte);
+    if (failure.empty()) ++sent_;
+    return failure;
+  }
+  void Close() override {
+    before_.Close();
+    after_.Close();
+  }
+
+ private:
+  Printer& before_;
+  Printer& after_;
+  std::size_t switchAt_;
+  std::size_t sent_ = 0;
+};
+
+// What a FIFO's reader has been sent so far.
+std::string Drain(int reader) {
+  std::string bytes;
+  char buffer[4096];
+  for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
+  return bytes;
+}
+
+class DevicePrinterTest : public ::testing::Test {
+ protected:
+  // As the program does: a reader that goes away is an error, not the end.
+  void SetUp() override { std::signal(SIGPIPE, SIG_IGN); }
+
+  std::string MakeFifo() {
+    const std::string path = dir / "lp";
+    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+    return path;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(DevicePrinterTest, APlainFileStandingInForThePrinterGetsEveryHardcopyByteForByte) {
+  const std::string path = dir / "lp";
+  WriteWholeFile(path, "");
+  DevicePrinter printer(path);
+  PrintBench bench(&printer);
+  for (const int key :
+       {scan::CtrlF2, scan::CtrlF3, scan::CtrlF4, scan::ShiftF2, scan::ShiftF3, scan::ShiftF4}) {
+    bench.TypeKey(key);
+  }
+  bench.Run();
+  EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+  EXPECT_EQ(ReadWholeFile(path),
+            ExpectedNormal(kSolutionOnlyNormal) + ExpectedNormal(kCipherOnlyNormal) +
+                ExpectedNormal(kBothNormal) + ExpectedDoubleWide(kSolutionOnlyDouble) +
+                ExpectedDoubleWide(kCipherOnlyDouble) + ExpectedDoubleWide(kBothDouble));
+}
+
+// No printer at the path, a FIFO that nobody reads, a device that refuses
+// the very first byte: the first line fails, so nothing is said, and the
+// next key is run as usual.
+TEST_F(DevicePrinterTest, APrinterThatFailsOnTheFirstLineIsPassedOverSilently) {
+  const std::string fifo = MakeFifo();
+  for (const std::string& path : {dir / "no-such-printer", fifo, std::string("/dev/full")}) {
+    SCOPED_TRACE(path);
+    DevicePrinter printer(path);
+    PrintBench bench(&printer);
+    bench.TypeKey(scan::ShiftF4);
+    bench.rig.terminal.Type("a");
+    bench.Run();
+    EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
+    EXPECT_EQ(bench.watch.bytesTaken, 0u);
+    EXPECT_EQ(bench.rig.terminal.waitingReads(), 3);
+    EXPECT_EQ(bench.StatusPlace(bench.rig.terminal.screensAtWait()[1]),
+              "STORY" + std::string(21, ' '));
+    EXPECT_EQ(bench.app.book.SolutionLines[kSamplePage][1],
+              ("A" + SampleSolutions()[0]).substr(0, 34));
+  }
+  EXPECT_FALSE(ReadWholeFile(dir / "no-such-printer")) << "a printer is never created";
+}
+
+TEST_F(DevicePrinterTest, TheDevicesAnswersAreToldInTheirOwnWords) {
+  DevicePrinter missing(dir / "no-such-printer");
+  EXPECT_EQ(missing.Open(), "Device unavailable");
+
+  DevicePrinter unread(MakeFifo());
+  EXPECT_EQ(unread.Open(), "Device unavailable");
+
+  DevicePrinter full("/dev/full");
+  ASSERT_EQ(full.Open(), "");
+  EXPECT_EQ(full.WriteByte('*'), "Out of paper");
+  full.Close();
+  EXPECT_EQ(full.WriteByte('*'), "Device I/O error") << "closed";
+}
+
+TEST_F(DevicePrinterTest, PaperRunningOutDownThePageIsToldOnTheFrameAndTheBookKept) {
+  const std::string path = dir / "lp";
+  WriteWholeFile(path, "");
+  DevicePrinter paper(path);
+  DevicePrinter noPaper("/dev/full");
+  PaperRunsOut printer(paper, noPaper, 400);
+  PrintBench bench(&printer);
+  bench.TypeKey(scan::CtrlF2);
+  bench.rig.terminal.Type("z");
+  bench.rig.terminal.Type("q");
+  bench.Run();
+  EXPECT_EQ(ReadWholeFile(path), ExpectedNormal(kSolutionOnlyNormal).substr(0, 400));
+  EXPECT_EQ(bench.watch.writesAfterFailure, 0u);
+  ASSERT_EQ(bench.rig.terminal.waitingReads(), 4);
+  EXPECT_EQ(bench.TopEdge(bench.rig.terminal.screensAtWait()[1]).substr(0, 14), "Out of paper  ");
+  EXPECT_EQ(bench.app.book.SolutionLines[kSamplePage][1],
+            ("Q" + SampleSolutions()[0]).substr(0, 34));
+}
+
+TEST_F(DevicePrinterTest, AReaderThatGoesAwayMidPageIsAnIOErrorAndTheProgramGoesOn) {
+  const std::string fifo = MakeFifo();
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  DevicePrinter printer(fifo);
+  PrintBench bench(&printer);
+  std::string read;
+  bench.watch.beforeByte = [&](std::size_t byteNumber) {
+    if (byteNumber != 500) return;
+    read = Drain(reader);
+    close(reader);
+  };
+  bench.TypeKey(scan::ShiftF2);
+  bench.rig.terminal.Type("z");
+  bench.rig.terminal.Type("q");
+  bench.Run();
+  EXPECT_EQ(read, ExpectedDoubleWide(kSolutionOnlyDouble).substr(0, 500));
+  EXPECT_EQ(bench.watch.bytesTaken, 500u);
+  EXPECT_EQ(bench.watch.writesAfterFailure, 0u);
+  EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+  ASSERT_EQ(bench.rig.terminal.waitingReads(), 4);
+  EXPECT_EQ(bench.TopEdge(bench.rig.terminal.screensAtWait()[1]).substr(0, 18),
+            "Device I/O error  ");
+  EXPECT_EQ(bench.app.book.SolutionLines[kSamplePage][1],
+            ("Q" + SampleSolutions()[0]).substr(0, 34));
+}
+
+// A FIFO filled to the brim stands for a printer that is not ready.
+class FullFifo {
+ public:
+  explicit FullFifo(const std::string& path) {
+    reader_ = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    filler_ = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    const std::string block(4096, 'x');
+    while (write(filler_, block.data(), block.size()) > 0) {
+    }
+    while (write(filler_, block.data(), 1) > 0) {
+    }
+  }
+  ~FullFifo() {
+    close(filler_);
+    close(reader_);
+  }
+  int reader() const { return reader_; }
+
+ private:
+  int reader_ = -1;
+  int filler_ = -1;
+};
+
+TEST_F(DevicePrinterTest, AByteNotTakenBeforeTheDeadlineIsADeviceTimeout) {
+  const std::string fifo = MakeFifo();
+  FullFifo full(fifo);
+  DevicePrinter printer(fifo, std::chrono::milliseconds(50));
+  ASSERT_EQ(printer.Open(), "");
+  EXPECT_EQ(printer.WriteByte('*'), "Device timeout");
+}
+
+TEST_F(DevicePrinterTest, AByteWaitsForRoomWithinTheDeadline) {
+  const std::string fifo = MakeFifo();
+  FullFifo full(fifo);
+  DevicePrinter printer(fifo);
+  ASSERT_EQ(printer.Open(), "");
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    char buffer[8192];
+    (void)!read(full.reader(), buffer, sizeof buffer);
+  });
+  EXPECT_EQ(printer.WriteByte('*'), "");
+  reader.join();
+}
+
+TEST(PrinterErrorMessage, NamesEachAnswerOfTheDevice) {
+  const std::vector<std::pair<int, std::string>> answers = {
+      {ENOENT, "Device unavailable"}, {ENXIO, "Device unavailable"},
+      {ENODEV, "Device unavailable"}, {EBUSY, "Device unavailable"},
+      {EACCES, "Device unavailable"}, {EROFS, "Device unavailable"},
+      {ENOSPC, "Out of paper"},       {EIO, "Device fault"},
+      {EAGAIN, "Device timeout"},     {EPIPE, "Device I/O error"},
+      {EINVAL, "Device I/O error"},   {EBADF, "Device I/O error"},
+  };
+  for (const auto& [error, message] : answers)
+    EXPECT_EQ(PrinterErrorMessage(error), message) << error;
+}
+
+}  // namespace
+}  // namespace glimwork::testing

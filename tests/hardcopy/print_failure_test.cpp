@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "hardcopy/hardcopy.h"
+#include "hardcopy/print_bench.h"
+
+namespace glimwork::testing {
+namespace {
+
+using PrintRoutine = void (*)(App&, int);
+
+const std::string kStatusText = "**PRINTING**              ";
+const std::string kNameOnTheEdge = "STORY" + std::string(21, ' ');
+
+// Where a printer that has taken these bytes stands, from column 1.
+int ColumnAfter(const std::string& bytes) {
+  int column = 1;
+  for (const char c : bytes) {
+    if (c == '\r') {
+      column = 1;
+    } else if (static_cast<unsigned char>(c) >= 32) {
+      ++column;
+    }
+  }
+  return column;
+}
+
+struct FirstLineFailure {
+  const char* name;
+  PrintRoutine first;
+  int failAt;  // the byte that fails; -1: the printer cannot be opened
+  int column;  // where the printer stands afterwards
+  PrintRoutine next;
+  std::string nextStart;  // what the next hardcopy sends before its first line
+};
+
+// A cut-off first line leaves the printer where it stopped: the next
+// normal-size hardcopy goes to column 2 from there, a double-width one sends
+// its width-on line where the printer stands.
+const std::vector<FirstLineFailure>& FirstLineFailures() {
+  static const std::vector<FirstLineFailure> cases = {
+      {"normal, the printer cannot be opened", PrintNormal, -1, 1, PrintNormal, " "},
+      {"normal, the first byte refused", PrintNormal, 0, 1, PrintNormal, " "},
+      {"normal, only the leading blank taken", PrintNormal, 1, 2, PrintNormal, ""},
+      {"normal, the blank and one asterisk taken", PrintNormal, 2, 3, PrintNormal, "\r\n "},
+      {"normal, CR refused", PrintNormal, 78, 79, PrintNormal, "\r\n "},
+      {"normal, CR taken and LF refused", PrintNormal, 79, 1, PrintNormal, " "},
+      {"normal cut off, then double width", PrintNormal, 40, 41, PrintDoubleWide, ""},
+      {"double width, the printer cannot be opened", PrintDoubleWide, -1, 1, PrintDoubleWide, ""},
+      {"double width, ESC W taken, then normal", PrintDoubleWide, 2, 2, PrintNormal, ""},
+      {"double width, width on taken, then normal", PrintDoubleWide, 3, 3, PrintNormal, "\r\n "},
+      {"double width, width on taken, then double width", PrintDoubleWide, 3, 3, PrintDoubleWide,
+       ""},
+      {"double width, LF refused", PrintDoubleWide, 4, 1, PrintDoubleWide, ""},
+  };
+  return cases;
+}
+
+std::string FullStream(PrintRoutine routine, int selection) {
+  if (routine == PrintNormal) {
+    return ExpectedNormal(selection == 2 ? kSolutionOnlyNormal : kCipherOnlyNormal);
+  }
+  return ExpectedDoubleWide(selection == 2 ? kSolutionOnlyDouble : kCipherOnlyDouble);
+}
+
+TEST(FirstLineFailure, DropsTheHardcopySilentlyAndTheNextStartsWhereThePrinterStands) {
+  for (const FirstLineFailure& c : FirstLineFailures()) {
+    SCOPED_TRACE(c.name);
+    PrintBench bench;
+    RecordingPrinter& printer = bench.rig.printer;
+    if (c.failAt < 0) {
+      printer.openFailure = "Device unavailable";
+    } else {
+      printer.failAtByte = c.failAt;
+    }
+    c.first(bench.app, 2);
+    const std::string cutOff = c.failAt < 0 ? "" : FullStream(c.first, 2).substr(0, c.failAt);
+    EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
+    EXPECT_EQ(printer.received, cutOff);
+    EXPECT_EQ(bench.watch.writesAfterFailure, 0u) << "the rest of the line is not sent";
+    EXPECT_EQ(bench.app.printerColumn, c.column);
+    EXPECT_EQ(printer.opens, 1);
+    EXPECT_EQ(printer.closes, 1);
+    // Silent: no message, no key waited for, the status text still there.
+    EXPECT_EQ(bench.rig.terminal.waitingReads(), 0);
+    EXPECT_EQ(bench.StatusPlace(bench.rig.screen()), kStatusText);
+
+    printer.openFailure.clear();
+    printer.failAtByte.reset();
+    c.next(bench.app, 3);
+    const std::string next = FullStream(c.next, 3);
+    const std::string nextBody = c.next == PrintNormal ? next.substr(1) : next;
+    EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+    EXPECT_EQ(printer.received, cutOff + c.nextStart + nextBody);
+    EXPECT_EQ(bench.app.printerColumn, 1);
+  }
+}
+
+TEST(FirstLineFailure, LeavesTheEditorAsItWasAndTheNextKeyIsRun) {
+  for (const int failAt : {-1, 30}) {
+    SCOPED_TRACE(failAt);
+    PrintBench bench;
+    if (failAt < 0) {
+      bench.rig.printer.openFailure = "Device unavailable";
+    } else {
+      bench.rig.printer.failAtByte = failAt;
+    }
+    bench.TypeKey(scan::CtrlF4);
+    bench.rig.terminal.Type("a");
+    bench.Run();
+    EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
+    EXPECT_EQ(bench.rig.printer.received.size(), failAt < 0 ? 0u : 30u);
+    ASSERT_EQ(bench.watch.screensAtOpen.size(), 1u);
+    EXPECT_EQ(bench.StatusPlace(bench.watch.screensAtOpen[0]), kStatusText);
+    const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
+    ASSERT_EQ(waits.size(), 3u);
+    EXPECT_EQ(waits[1].Text(), waits[0].Text());
+    EXPECT_EQ(waits[1].cursorRow(), waits[0].cursorRow());
+    EXPECT_EQ(waits[1].cursorCol(), waits[0].cursorCol());
+    EXPECT_EQ(bench.app.book.SolutionLines[kSamplePage][1],
+              ("A" + SampleSolutions()[0]).substr(0, 34));
+  }
+}
+
+struct LaterFailure {
+  const char* name;
+  int scanCode;
+  std::string stream;  // the whole hardcopy had it not failed
+  std::size_t failAt;
+  std::string message;
+};
+
+const std::vector<LaterFailure>& LaterFailures() {
+  static const std::string normal2 = ExpectedNormal(kSolutionOnlyNormal);
+  static const std::string normal3 = ExpectedNormal(kCipherOnlyNormal);
+  static const std::string normal4 = ExpectedNormal(kBothNormal);
+  static const std::string double2 = ExpectedDoubleWide(kSolutionOnlyDouble);
+  static const std::string double3 = ExpectedDoubleWide(kCipherOnlyDouble);
+  static const std::string double4 = ExpectedDoubleWide(kBothDouble);
+  static const std::vector<LaterFailure> cases = {
+      {"Ctrl-F2, the second line's first byte", scan::CtrlF2, normal2, 80, "Out of paper"},
+      {"Ctrl-F4, inside a text line", scan::CtrlF4, normal4, 5 * 80 + 37, "Device fault"},
+      {"Ctrl-F3, the very last byte", scan::CtrlF3, normal3, normal3.size() - 1, "Device timeout"},
+      {"Shift-F2, the border after width on", scan::ShiftF2, double2, 5, "Device unavailable"},
+      {"Shift-F4, inside a text line", scan::ShiftF4, double4, 5 + 42 * 2 + 10, "Device I/O error"},
+      {"Shift-F3, inside width off", scan::ShiftF3, double3, double3.size() - 3, "Device timeout"},
+  };
+  return cases;
+}
+
+// A failure after the first line would end the program and lose the book;
+// instead the hardcopy is abandoned and its message stays on the frame
+// until a key, which is dropped.
+TEST(LaterFailure, AbandonsTheHardcopyTellsTheMessageOnTheFrameAndEditingGoesOn) {
+  for (const LaterFailure& c : LaterFailures()) {
+    SCOPED_TRACE(c.name);
+    PrintBench bench;
+    bench.rig.printer.failAtByte = c.failAt;
+    bench.rig.printer.failure = c.message;
+    bench.TypeKey(c.scanCode);
+    bench.rig.terminal.TypeAhead("X");  // typed while it printed
+    bench.rig.terminal.Type("z");       // read by the message, and dropped
+    bench.rig.terminal.Type("q");
+    bench.Run();
+
+    EXPECT_EQ(bench.rig.printer.received, c.stream.substr(0, c.failAt));
+    EXPECT_EQ(bench.watch.writesAfterFailure, 0u) << "nothing more is sent";
+    EXPECT_EQ(bench.rig.printer.opens, 1);
+    EXPECT_EQ(bench.rig.printer.closes, 1);
+    EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+    EXPECT_EQ(bench.app.printerColumn, ColumnAfter(bench.rig.printer.received));
+    EXPECT_FALSE(bench.app.ended);
+
+    const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
+    ASSERT_EQ(waits.size(), 4u);
+    std::string told = c.message;
+    told.resize(37, ' ');
+    EXPECT_EQ(bench.TopEdge(waits[1]), told);
+    const ScreenLayout& layout = bench.app.layout;
+    EXPECT_EQ(waits[1].at(layout.OriginRow, layout.OriginCol + 1).fg, 4);
+    EXPECT_EQ(waits[1].at(layout.OriginRow, layout.OriginCol + 1).bg, 3);
+    EXPECT_EQ(bench.StatusPlace(waits[2]), kNameOnTheEdge);
+    EXPECT_EQ(waits[2].RowText(layout.OriginRow, layout.FrameRightCol - 9, 9), "Insert   ");
+
+    // The book is intact; of the three keys only the last was run.
+    std::vector<std::string> solutions = SampleSolutions();
+    solutions[0] = ("Q" + solutions[0]).substr(0, 34);
+    for (int i = 1; i <= kLinesPerPage; ++i) {
+      EXPECT_EQ(bench.app.book.SolutionLines[kSamplePage][i], solutions[i - 1]);
+    }
+    EXPECT_EQ(bench.app.book.SolutionLines[1][1], Line34("NOT THIS PAGE"));
+  }
+}
+
+}  // namespace
+}  // namespace glimwork::testing
