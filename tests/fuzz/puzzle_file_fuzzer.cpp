@@ -1,0 +1,56 @@
+// Arbitrary bytes as a puzzle file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "book/puzzle_book.h"
+#include "book/puzzle_file.h"
+#include "fuzz_check.h"
+
+using namespace glimwork;
+
+namespace {
+
+template <typename Visit>
+void ForEachLine(const PuzzleBook& book, Visit&& visit) {
+  for (int page = 1; page <= kPages; ++page) {
+    for (int line = 1; line <= kLinesPerPage; ++line) {
+      visit(book.SolutionLines[page][line], book.CipherLines[page][line]);
+    }
+  }
+}
+
+// A line end inside a line cannot survive being written and read again.
+bool HoldsNoLineEnd(const PuzzleBook& book) {
+  bool clean = true;
+  ForEachLine(book, [&](const std::string& solution, const std::string& cipher) {
+    clean = clean && (solution + cipher).find_first_of("\r\n") == std::string::npos;
+  });
+  return clean;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view content(reinterpret_cast<const char*>(data), size);
+  PuzzleBook book;
+  try {
+    ReadPuzzleFile(content, book);
+  } catch (const FatalFailure& failure) {
+    fuzz::RequireShortInput(failure);
+    return 0;
+  }
+  ForEachLine(book, [](const std::string& solution, const std::string& cipher) {
+    fuzz::Require(solution.size() == kLineLength && cipher.size() == kLineLength,
+                  "every line read is 34 characters long");
+  });
+  if (HoldsNoLineEnd(book)) {
+    PuzzleBook again;
+    ReadPuzzleFile(PuzzleFileText(book), again);
+    fuzz::Require(
+        again.SolutionLines == book.SolutionLines && again.CipherLines == book.CipherLines,
+        "a saved book reads back as it was");
+  }
+  return 0;
+}
