@@ -151,7 +151,7 @@ TEST(SaveFailureOnDisk, KeepsEditingAndSavesOnceMended) {
   const PcScreen& atFailure = rig->terminal.screensAtWait().at(5);
   EXPECT_EQ(atFailure.RowText(2, 3, 37), "Path/File access error: STORY.DAT    ");
   EXPECT_EQ(atFailure.at(2, 3), (Cell{'P', 0, 7}));
-  EXPECT_EQ(rig->screen().RowText(2, 2, 38), " STORY                        Insert   ");
+  EXPECT_EQ(rig->screen().RowText(2, 2, 38), " STORY" + std::string(22, ' ') + "Insert    ");
   EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
   // The script ends with the book unsaved, as a closed terminal would.
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"STORY.DAT", "STORY.SAV"}));

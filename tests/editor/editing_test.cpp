@@ -95,8 +95,8 @@ TEST(CursorLines, MoveBetweenTheSixLinesAndStopAtTheEdges) {
   const auto& screens = rig.terminal.screensAtWait();
   EXPECT_EQ(screens.at(3).cursorRow(), 5);
   EXPECT_EQ(screens.at(3).cursorCol(), 6);
-  EXPECT_EQ(screens.at(8).cursorRow(), 20);
-  EXPECT_EQ(screens.at(9).cursorRow(), 20) << "Down on line 6";
+  EXPECT_EQ(screens.at(9).cursorRow(), 20);
+  EXPECT_EQ(screens.at(10).cursorRow(), 20) << "Down on line 6";
   EXPECT_EQ(rig.Line(), 5);
   EXPECT_EQ(rig.Column(), 3) << "up and down keep the column";
   EXPECT_EQ(rig.screen().cursorRow(), 17);

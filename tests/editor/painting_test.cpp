@@ -154,9 +154,9 @@ TEST(ShowPageNumber, LeavesNoStrayDigitWhenTheNumberGetsShorter) {
   rig.terminal.Type(ExtendedKey(scan::PgUp));
   ASSERT_TRUE(rig.Run());
   const auto& screens = rig.terminal.screensAtWait();
-  EXPECT_EQ(screens.at(9).RowText(23, 18, 9), "Page 10  ");
-  EXPECT_EQ(screens.at(10).RowText(23, 18, 9), "Page 9   ");
-  EXPECT_EQ(screens.at(10).at(23, 25), (Cell{' ', 0, 7}));
+  EXPECT_EQ(screens.at(10).RowText(23, 18, 9), "Page 10  ");
+  EXPECT_EQ(screens.at(11).RowText(23, 18, 9), "Page 9   ");
+  EXPECT_EQ(screens.at(11).at(23, 25), (Cell{' ', 0, 7}));
 }
 
 TEST(LongLines, NeverReachOutsideThePuzzleArea) {
