@@ -2,14 +2,23 @@
 
 #include <array>
 
+#include "cipher/create_cipher.h"
 #include "console/key_codes.h"
+#include "editor/colour_commands.h"
 #include "editor/editing_commands.h"
+#include "editor/help_screen.h"
 #include "hardcopy/hardcopy.h"
 #include "shell/app.h"
 
 namespace glimwork {
 
 namespace {
+
+// F10: the console cursor waits out of the way, hidden, while the key is made.
+void ParkCursorAndCreateCipher(App& app) {
+  app.console.MoveCursor(1, 1, false);
+  CreateCipher(app);
+}
 
 const std::array kExtendedKeys = {
     ExtendedKeyCommand{scan::PgUp, "PreviousPage", TurnToPreviousPage},
@@ -24,6 +33,14 @@ const std::array kExtendedKeys = {
     ExtendedKeyCommand{scan::Down, "EditLoop", GoLineDown},
     ExtendedKeyCommand{scan::ShiftF6, "DeleteLine", DeleteLineKey},
     ExtendedKeyCommand{scan::ShiftF10, "DeletePage", DeletePageKey},
+    ExtendedKeyCommand{scan::F1, "ShowHelp", ShowHelp},
+    ExtendedKeyCommand{scan::F5, "CycleBorderFg", CycleBorderFg},
+    ExtendedKeyCommand{scan::ShiftF5, "CycleBorderBg", CycleBorderBg},
+    ExtendedKeyCommand{scan::F6, "CyclePuzzleBg", CyclePuzzleBg},
+    ExtendedKeyCommand{scan::F7, "CycleSolutionFg", CycleSolutionFg},
+    ExtendedKeyCommand{scan::F8, "CycleCipherFg", CycleCipherFg},
+    ExtendedKeyCommand{scan::F9, "SetBlackAndWhite", SetBlackAndWhite},
+    ExtendedKeyCommand{scan::F10, "CreateCipher", ParkCursorAndCreateCipher},
     ExtendedKeyCommand{scan::CtrlF2, "PrintNormal", [](App& app) { PrintNormal(app, 2); }},
     ExtendedKeyCommand{scan::CtrlF3, "PrintNormal", [](App& app) { PrintNormal(app, 3); }},
     ExtendedKeyCommand{scan::CtrlF4, "PrintNormal", [](App& app) { PrintNormal(app, 4); }},

@@ -8,6 +8,7 @@
 #include "shell/command_line.h"
 #include "shell/fatal_failure.h"
 #include "shell/fatal_report.h"
+#include "shell/title_screen.h"
 
 namespace glimwork {
 
@@ -72,6 +73,7 @@ int RunUntilTheEnd(App& app, const std::string& commandTail) {
     if (!PrepareStart(app, commandTail)) return kRefusedCommandLineStatus;
     LoadFiles(app);
     RememberLoadedBook(app);
+    AsRoutine("ShowTitleScreen", [&] { ShowTitleScreen(app); });
     AsRoutine("RedrawScreen", [&] { RedrawScreen(app); });
     EditLoop(app);
     app.console.Present();

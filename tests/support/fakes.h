@@ -73,18 +73,26 @@ class FixedClock : public Clock {
   }
 };
 
-// A generator that plays a script of numbers, then repeats the last.
+// A generator that plays a script of numbers. Once the script is used up it
+// steps through the 26 letter draws in turn, so a cipher key can always be
+// finished (a number repeated for ever would be rejected for ever).
 class ScriptedRandom : public RandomGenerator {
  public:
   std::deque<double> numbers;
   int seeds = 0;
   void Seed(std::uint64_t) override { ++seeds; }
   double Next() override {
-    if (numbers.empty()) return 0.0;
-    double x = numbers.front();
-    if (numbers.size() > 1) numbers.pop_front();
+    if (numbers.empty()) {
+      afterScript_ = (afterScript_ + 1) % 26;
+      return (afterScript_ + 0.5) / 26.0;
+    }
+    const double x = numbers.front();
+    numbers.pop_front();
     return x;
   }
+
+ private:
+  int afterScript_ = -1;
 };
 
 }  // namespace glimwork::testing

@@ -1,0 +1,66 @@
+#include "cipher/create_cipher.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "editor/painting.h"
+#include "shell/app.h"
+
+namespace glimwork {
+
+namespace {
+
+// One draw: r in 1..26, each equally likely, from x in [0, 1).
+char DrawLetter(RandomGenerator& random) {
+  const auto r = static_cast<std::int16_t>(std::floor(26.0 * random.Next()) + 1);
+  return static_cast<char>(64 + r);
+}
+
+// One attempt at a key. Returns false when it had to be abandoned: the only
+// letter left for "Z" was "Z" itself.
+bool TryToMakeKey(App& app) {
+  PuzzleBook& book = app.book;
+  std::string usedLetters;
+  // Seeding every attempt mixes a new clock reading into the running state,
+  // so a restarted attempt never replays the draws that failed.
+  app.random.Seed(app.clock.TimeOfDay());
+  for (int i = 1; i <= kLetters; ++i) {
+    for (;;) {
+      const char candidate = DrawLetter(app.random);
+      if (i == kLetters && usedLetters.find('Z') == std::string::npos) return false;
+      if (book.PlainAlphabet[i] == std::string(1, candidate)) continue;
+      if (usedLetters.find(candidate) != std::string::npos) continue;
+      usedLetters.push_back(candidate);
+      book.CipherKey[i] = std::string(1, candidate);
+      break;
+    }
+  }
+  return true;
+}
+
+std::string Encipher(const std::string& solution, const PuzzleBook& book) {
+  std::string cipher;
+  for (int column = 1; column <= kLineLength; ++column) {
+    if (column > static_cast<int>(solution.size())) break;
+    const auto c = static_cast<unsigned char>(solution[column - 1]);
+    cipher += IsLetter(c) ? book.CipherKey[c - 64] : std::string(1, static_cast<char>(c));
+  }
+  return cipher;
+}
+
+}  // namespace
+
+void CreateCipher(App& app) {
+  PuzzleBook& book = app.book;
+  const int page = book.CurrentPage;
+  book.PageEdited[page] = 0;
+  while (!TryToMakeKey(app)) {
+  }
+  for (int line = 1; line <= kLinesPerPage; ++line) {
+    book.CipherLines[page][line] = Encipher(book.SolutionLines[page][line], book);
+  }
+  DrawCipherLines(app);
+}
+
+}  // namespace glimwork

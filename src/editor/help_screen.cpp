@@ -1,0 +1,102 @@
+#include "editor/help_screen.h"
+
+#include "console/key_codes.h"
+#include "editor/painting.h"
+#include "shell/app.h"
+#include "shell/fatal_failure.h"
+
+namespace glimwork {
+
+// Five light panels: each line of a block is as wide as the block, so the
+// panel is a clean rectangle.
+const HelpText kHelpTexts[43] = {
+    {1, 1, "                                        "},
+    {2, 1, " CURSOR MOVEMENTS           KEY         "},
+    {3, 1, " -------------------------------------- "},
+    {4, 1, " Character right........... Right arrow "},
+    {5, 1, " Character left............ Left arrow  "},
+    {6, 1, " Character left on line.... Home        "},
+    {7, 1, " Character right on line... End         "},
+    {8, 1, " Line up................... Up arrow    "},
+    {9, 1, " Line down................. Down arrow  "},
+    {10, 1, " Next line................. Enter       "},
+    {11, 1, " Next page................. PgDn        "},
+    {12, 1, " Previous page............. PgUp        "},
+
+    {14, 1, "                                         "},
+    {15, 1, " DELETE/INSERT                 KEY       "},
+    {16, 1, " --------------------------------------- "},
+    {17, 1, " Delete character left........ Backspace "},
+    {18, 1, " Delete character at cursor... Delete    "},
+    {19, 1, " Delete line at cursor........ Shift-F6  "},
+    {20, 1, " Delete page.................. Shift-F10 "},
+    {21, 1, " Insert mode on/off........... Insert    "},
+
+    {1, 42, "                                       "},
+    {2, 42, " HARDCOPY                     KEY      "},
+    {3, 42, " ------------------------------------- "},
+    {4, 42, " Solution only-normal size... Ctrl-F2  "},
+    {5, 42, " Solution only-double wide... Shift-F2 "},
+    {6, 42, " Cipher only-normal size..... Ctrl-F3  "},
+    {7, 42, " Cipher only-double wide..... Shift-F3 "},
+    {8, 42, " Both-normal size............ Ctrl-F4  "},
+    {9, 42, " Both-double wide............ Shift-F4 "},
+
+    {11, 45, "                                 "},
+    {12, 45, " COLOR SELECTION        KEY      "},
+    {13, 45, " ------------------------------- "},
+    {14, 45, " Border characters..... F5       "},
+    {15, 45, " Border background..... Shift-F5 "},
+    {16, 45, " Puzzle background..... F6       "},
+    {17, 45, " Solution characters... F7       "},
+    {18, 45, " Cipher characters..... F8       "},
+    {19, 45, " Black and white....... F9       "},
+
+    {21, 49, "                         "},
+    {22, 49, " OTHER            KEY    "},
+    {23, 49, " ----------------------- "},
+    {24, 49, " Create cipher... F10    "},
+    {25, 49, " Save and quit... Escape "},
+};
+
+namespace {
+
+void DrawHelpPage(App& app) {
+  Console& console = app.console;
+  console.SetWidth(80);
+  console.SetColours(7, 0);
+  console.Clear();
+  console.SetColours(0, 7);
+  for (const HelpText& help : kHelpTexts) {
+    console.MoveCursor(help.row, help.col, false);
+    console.WriteText(help.text);
+  }
+  // No line end on row 25: the page must not scroll.
+  console.SetColours(23, 0);
+  console.MoveCursor(25, 19, false);
+  console.WriteText("Press Spacebar");
+}
+
+// Only the Space bar itself: an extended key whose scan code happens to be 32
+// is two characters and does not count.
+void WaitForSpaceBar(App& app) {
+  while (app.console.WaitKey() != CharKey(key::Space)) {
+  }
+}
+
+}  // namespace
+
+void ShowHelp(App& app) {
+  DrawHelpPage(app);
+  WaitForSpaceBar(app);
+  // The switch back to 40 columns is tried only where it worked at start-up;
+  // failing now is not guarded.
+  if (!app.console.SetWidth(app.flags.NarrowModeFailed == 1 ? 80 : 40)) {
+    Fail("Illegal function call");
+  }
+  app.console.SetColours(7, 0);
+  app.console.Clear();
+  RedrawScreen(app);
+}
+
+}  // namespace glimwork

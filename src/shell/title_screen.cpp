@@ -1,0 +1,45 @@
+#include "shell/title_screen.h"
+
+#include "console/key_codes.h"
+#include "editor/painting.h"
+#include "shell/app.h"
+
+namespace glimwork {
+
+namespace {
+
+struct TitleText {
+  int row;
+  int colFromOrigin;
+  std::string_view text;
+  int fg;
+  bool lineEnd;
+};
+
+void Write(App& app, const TitleText& title) {
+  app.console.SetColours(title.fg, 0);
+  app.console.MoveCursor(title.row, app.layout.OriginCol + title.colFromOrigin, false);
+  app.console.WriteText(title.text, title.lineEnd);
+}
+
+}  // namespace
+
+void ShowTitleScreen(App& app) {
+  const ScreenLayout& layout = app.layout;
+  // Black on light grey whatever the scheme holds.
+  DrawFrame(app, layout.OriginRow, layout.OriginCol, layout.FrameBottomRow, layout.FrameRightCol, 0,
+            7);
+  // The version line also covers the loading notice on row 12.
+  const TitleText texts[] = {
+      {9, 5, " G L I M B O !   W O R K S", 14, false},
+      {12, 6, "       Version 3.2 ", 14, true},
+      {17, 6, kTitleNotice, 6, false},
+      {22, 7, "     Press Spacebar", 23, false},
+  };
+  for (const TitleText& title : texts) Write(app, title);
+  // A Space typed during loading is simply the next key read.
+  while (app.console.WaitKey() != CharKey(key::Space)) {
+  }
+}
+
+}  // namespace glimwork

@@ -1,0 +1,185 @@
+#include "editor/help_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/key_codes.h"
+#include "editor/painting.h"
+#include "editor_fixture.h"
+#include "shell/fatal_failure.h"
+#include "shell/start_up.h"
+#include "support/rig.h"
+
+namespace glimwork::testing {
+namespace {
+
+// The help page as it must look: five light panels on black and the
+// blinking prompt, everything else blank in 7 on 0.
+PcScreen ExpectedHelpPage() {
+  PcScreen page;
+  page.SetWidth(80);
+  auto put = [&](int row, int col, const std::string& text, int fg, int bg) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      page.at(row, col + static_cast<int>(i)) =
+          Cell{static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(fg),
+               static_cast<std::uint8_t>(bg)};
+    }
+  };
+  auto panel = [&](int row, int col, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) put(row + int(i), col, lines[i], 0, 7);
+  };
+  panel(1, 1,
+        {std::string(40, ' '), " CURSOR MOVEMENTS           KEY         ",
+         " -------------------------------------- ", " Character right........... Right arrow ",
+         " Character left............ Left arrow  ", " Character left on line.... Home        ",
+         " Character right on line... End         ", " Line up................... Up arrow    ",
+         " Line down................. Down arrow  ", " Next line................. Enter       ",
+         " Next page................. PgDn        ", " Previous page............. PgUp        "});
+  panel(14, 1,
+        {std::string(41, ' '), " DELETE/INSERT                 KEY       ",
+         " --------------------------------------- ", " Delete character left........ Backspace ",
+         " Delete character at cursor... Delete    ", " Delete line at cursor........ Shift-F6  ",
+         " Delete page.................. Shift-F10 ", " Insert mode on/off........... Insert    "});
+  panel(1, 42,
+        {std::string(39, ' '), " HARDCOPY                     KEY      ",
+         " ------------------------------------- ", " Solution only-normal size... Ctrl-F2  ",
+         " Solution only-double wide... Shift-F2 ", " Cipher only-normal size..... Ctrl-F3  ",
+         " Cipher only-double wide..... Shift-F3 ", " Both-normal size............ Ctrl-F4  ",
+         " Both-double wide............ Shift-F4 "});
+  panel(11, 45,
+        {std::string(33, ' '), " COLOR SELECTION        KEY      ",
+         " ------------------------------- ", " Border characters..... F5       ",
+         " Border background..... Shift-F5 ", " Puzzle background..... F6       ",
+         " Solution characters... F7       ", " Cipher characters..... F8       ",
+         " Black and white....... F9       "});
+  panel(21, 49,
+        {std::string(25, ' '), " OTHER            KEY    ", " ----------------------- ",
+         " Create cipher... F10    ", " Save and quit... Escape "});
+  put(25, 19, "Press Spacebar", 23, 0);
+  return page;
+}
+
+void ExpectHelpPage(const PcScreen& screen) {
+  const PcScreen expected = ExpectedHelpPage();
+  ASSERT_EQ(screen.width(), 80);
+  EXPECT_EQ(screen.Text(), expected.Text());
+  EXPECT_EQ(Differences(screen, expected), (std::vector<std::pair<int, int>>{}));
+  EXPECT_FALSE(screen.cursorVisible());
+}
+
+TEST(HelpTexts, EachBlockIsARectangleUnderABlankLineAHeadingAndHyphens) {
+  struct Block {
+    int first, count, col;
+    std::size_t width;
+  };
+  const Block blocks[] = {
+      {0, 12, 1, 40}, {12, 8, 1, 41}, {20, 9, 42, 39}, {29, 9, 45, 33}, {38, 5, 49, 25}};
+  int total = 0;
+  for (const Block& b : blocks) {
+    const HelpText& top = kHelpTexts[b.first];
+    EXPECT_EQ(top.text, std::string(b.width, ' '));
+    EXPECT_EQ(kHelpTexts[b.first + 2].text, " " + std::string(b.width - 2, '-') + " ");
+    for (int i = 0; i < b.count; ++i) {
+      const HelpText& line = kHelpTexts[b.first + i];
+      EXPECT_EQ(line.text.size(), b.width) << line.text;
+      EXPECT_EQ(line.col, b.col) << line.text;
+      EXPECT_EQ(line.row, top.row + i) << line.text;
+      ++total;
+    }
+  }
+  EXPECT_EQ(total, 43);
+}
+
+// An editor left in a state of its own: page 3, overwrite mode, other
+// colours, text and the cursor on line 2, column 4.
+void TypeAPageOfItsOwn(Rig& rig) {
+  rig.PassTitle();
+  rig.terminal.Type({ExtendedKey(scan::PgDn), ExtendedKey(scan::PgDn)});
+  rig.terminal.TypeText("first line");
+  rig.terminal.Type({CharKey(key::Enter), ExtendedKey(scan::Insert)});
+  rig.terminal.TypeText("abc");
+  rig.terminal.Type({ExtendedKey(scan::F5), ExtendedKey(scan::F6), ExtendedKey(scan::F7),
+                     ExtendedKey(scan::F8), ExtendedKey(scan::ShiftF5)});
+}
+
+class HelpPage : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HelpPage, ShowsEveryKeyWaitsForTheSpaceBarAndBringsTheEditorBack) {
+  const bool narrowPossible = GetParam();
+  Rig rig(narrowPossible);
+  TypeAPageOfItsOwn(rig);
+  rig.terminal.Type(ExtendedKey(scan::F1));
+  // None of these leaves the page; a key whose scan code is that of the
+  // Space bar is not the Space bar.
+  const std::vector<KeyText> ignored = {CharKey(key::Escape), ExtendedKey(scan::F1),
+                                        CharKey(key::Enter),  CharKey('x'),
+                                        ExtendedKey(32),      ExtendedKey(scan::F9)};
+  rig.terminal.Type(ignored);
+  rig.terminal.Type(CharKey(key::Space));
+  ASSERT_TRUE(rig.Run());
+
+  const auto& screens = rig.terminal.screensAtWait();
+  const std::size_t helpFirst = screens.size() - ignored.size() - 2;
+  const PcScreen& beforeF1 = screens[helpFirst - 1];
+  for (std::size_t i = helpFirst; i < screens.size() - 1; ++i) {
+    SCOPED_TRACE("wait " + std::to_string(i - helpFirst));
+    ExpectHelpPage(screens[i]);
+  }
+  const PcScreen& after = screens.back();
+  EXPECT_EQ(after.width(), narrowPossible ? 40 : 80);
+  EXPECT_EQ(after.Text(), beforeF1.Text());
+  EXPECT_EQ(Differences(after, beforeF1), (std::vector<std::pair<int, int>>{}));
+  EXPECT_EQ(after.cursorRow(), beforeF1.cursorRow());
+  EXPECT_EQ(after.cursorCol(), beforeF1.cursorCol());
+  EXPECT_TRUE(after.cursorVisible());
+  EXPECT_EQ(after.cursorRow(), 8);
+  EXPECT_EQ(after.cursorCol(), rig.app.layout.FirstTextCol + 3);
+  EXPECT_EQ(after.RowText(2, rig.app.layout.FrameRightCol - 9, 9), "Overwrite");
+  EXPECT_EQ(after.RowText(23, rig.app.layout.OriginCol + 16, 7), "Page 3 ");
+  EXPECT_EQ(after.at(2, rig.app.layout.OriginCol).bg, 0);
+
+  EXPECT_FALSE(rig.app.ended);
+  EXPECT_FALSE(rig.files.Exists("STORY.DAT")) << "Escape on the help page saves nothing";
+  EXPECT_FALSE(rig.files.Exists("glimwork.cfg"));
+  EXPECT_EQ(rig.app.book.CurrentPage, 3);
+  EXPECT_EQ(rig.app.book.InsertMode, 0);
+  EXPECT_EQ(rig.app.colours, (ColourScheme{14, 0, 1, 6, 6}));
+  EXPECT_EQ(rig.Solution(1), Line34("FIRST LINE"));
+  EXPECT_EQ(rig.Solution(2), Line34("ABC"));
+  for (int line = 1; line <= 6; ++line) EXPECT_EQ(rig.Cipher(line), Line34(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, HelpPage, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Forty" : "EightyFallback"; });
+
+TEST(HelpPage, ASpaceTypedWhileItWasDrawnClosesItAtOnce) {
+  Rig rig;
+  rig.PassTitle();
+  rig.terminal.Type(ExtendedKey(scan::F1));
+  rig.terminal.TypeAhead(CharKey(key::Space));
+  rig.terminal.Type(CharKey('q'));
+  ASSERT_TRUE(rig.Run());
+  // Waits: the title, F1, the help page's one read, "q", the end.
+  EXPECT_EQ(rig.terminal.waitingReads(), 5);
+  EXPECT_EQ(rig.screen().width(), 40);
+  EXPECT_EQ(rig.Solution(1), Line34("Q"));
+}
+
+TEST(HelpPage, FailingToGoBackToFortyColumnsIsFatal) {
+  Rig rig;
+  ASSERT_TRUE(PrepareStart(rig.app, "STORY"));
+  RedrawScreen(rig.app);
+  rig.terminal.narrowPossible = false;
+  rig.terminal.Type(CharKey(key::Space));
+  try {
+    ShowHelp(rig.app);
+    ADD_FAILURE() << "the switch back should have failed";
+  } catch (const FatalFailure& failure) {
+    EXPECT_EQ(failure.message, "Illegal function call");
+  }
+}
+
+}  // namespace
+}  // namespace glimwork::testing
