@@ -9,23 +9,21 @@
 namespace glimwork::bench {
 namespace {
 
-// One typed character in the middle of a line, as the key loop runs it up to
-// the picture being handed to the terminal. A Backspace after each keeps the
-// line from filling up, so every iteration is two keys.
+// One typed key in the middle of a line, as the key loop runs it up to the
+// picture being handed to the terminal. Every other key is a Backspace, so
+// the line never fills up.
 void BM_TypedKeyInMemory(benchmark::State& state) {
   BenchApp bench;
   App& app = bench.app;
   FillBook(app);
   app.CursorCol = static_cast<std::int16_t>(app.layout.FirstTextCol + 10);
+  bool typed = false;
   for (auto _ : state) {
-    RunKeyCommand(app, CharKey('a'));
-    app.console.Present();
-    RunKeyCommand(app, CharKey(key::Backspace));
+    typed = !typed;
+    RunKeyCommand(app, typed ? CharKey('a') : CharKey(key::Backspace));
     app.console.Present();
   }
   benchmark::DoNotOptimize(app.console.screen());
-  state.SetItemsProcessed(state.iterations() * 2);
-  state.SetLabel("items = keys");
 }
 BENCHMARK(BM_TypedKeyInMemory);
 

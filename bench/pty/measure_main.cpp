@@ -1,0 +1,215 @@
+// glimwork_measure: the figures of the built program in a pseudo-terminal
+// beside those of a peer editor (nano) measured in the same run, together
+// with the Google Benchmark results, as one table.
+//
+//   glimwork_measure --program PATH [--peer PATH] [--benchmarks RESULTS.json]
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "benchmark_results.h"
+#include "program_figures.h"
+
+using namespace glimwork::bench;
+
+namespace {
+
+std::string Duration(double seconds) {
+  char text[32];
+  if (seconds < 1e-6) {
+    std::snprintf(text, sizeof text, "%.0f ns", seconds * 1e9);
+  } else if (seconds < 1e-3) {
+    std::snprintf(text, sizeof text, "%.1f us", seconds * 1e6);
+  } else if (seconds < 1) {
+    std::snprintf(text, sizeof text, "%.2f ms", seconds * 1e3);
+  } else {
+    std::snprintf(text, sizeof text, "%.2f s", seconds);
+  }
+  return text;
+}
+
+std::string Number(double value, const char* unit = "") {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f%s", value, unit);
+  return text;
+}
+
+std::string Ratio(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+std::string Kib(long kib) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MiB", kib / 1024.0);
+  return text;
+}
+
+void Row(const std::string& what, const std::string& ours, const std::string& peer = "",
+         const std::string& ratio = "", const std::string& target = "",
+         const std::string& verdict = "") {
+  std::printf("  %-42s %11s %11s %7s  %-24s %s\n", what.c_str(), ours.c_str(), peer.c_str(),
+              ratio.c_str(), target.c_str(), verdict.c_str());
+}
+
+void Heading(const std::string& text) {
+  std::printf("%s\n", text.c_str());
+}
+
+void BenchmarkRows(const std::optional<std::map<std::string, BenchmarkResult>>& results) {
+  Heading("In memory (Google Benchmark, CPU time per operation)");
+  if (!results) {
+    Row("(no benchmark results)", "");
+    return;
+  }
+  const std::pair<const char*, const char*> rows[] = {
+      {"BM_TypedKeyInMemory", "typed key through the editing loop"},
+      {"BM_TerminalUpdateAfterTypedKey", "terminal update after one typed key"},
+      {"BM_FullRepaint", "full repaint (RedrawScreen)"},
+      {"BM_CreateCipher", "CreateCipher on a full page"},
+      {"BM_ReadPuzzleFile", "ReadPuzzleFile, full book"},
+      {"BM_PuzzleFileText", "PuzzleFileText, full book"},
+      {"BM_LoadBookFromDisk", "load a full book from disk"},
+      {"BM_SaveBookToDisk", "save a full book to disk (atomic)"}};
+  for (const auto& [name, what] : rows) {
+    const auto it = results->find(name);
+    if (it == results->end()) {
+      Row(what, "-");
+      continue;
+    }
+    std::string ours = Duration(it->second.cpuSeconds);
+    const auto bytes = it->second.counters.find("bytes_per_update");
+    Row(what, ours, "", "",
+        bytes == it->second.counters.end() ? "" : Number(bytes->second, " bytes sent"));
+  }
+}
+
+struct Comparison {
+  std::string what;
+  std::function<std::optional<double>(const ProgramFigures&)> value;
+  std::function<std::string(double)> show;
+  std::string target;
+  // Whether the target is met, from the program's value and the ratio.
+  std::function<std::string(double, std::optional<double>)> verdict;
+};
+
+std::string Verdict(bool met) {
+  return met ? "met" : "MISSED";
+}
+
+void TerminalRows(const ProgramFigures& ours, const std::optional<ProgramFigures>& peer,
+                  const MeasureOptions& options, const std::string& peerName) {
+  std::printf("In a pseudo-terminal (%d x %d, xterm-256color): glimwork / %s\n", options.rows,
+              options.cols, peerName.c_str());
+  auto ratioTarget = [](double limit) {
+    return [limit](double, std::optional<double> ratio) {
+      return ratio ? Verdict(*ratio <= limit) : std::string("no peer");
+    };
+  };
+  const Comparison rows[] = {
+      {"bytes per typed character, end of line",
+       [](const ProgramFigures& f) { return f.bytesPerCharAtLineEnd; },
+       [](double v) { return Number(v); }, "<= 4 (1: cursor stands)",
+       [](double v, std::optional<double>) {
+         return v <= 1   ? std::string("met")
+                : v <= 4 ? std::string("within 4, not 1")
+                         : std::string("MISSED");
+       }},
+      {"bytes per typed character, mid-line",
+       [](const ProgramFigures& f) { return f.bytesPerCharMidLine; },
+       [](double v) { return Number(v); }, "", nullptr},
+      {"CPU per typed key", [](const ProgramFigures& f) { return f.cpuSecondsPerKey; }, Duration,
+       "ratio <= 0.5", ratioTarget(0.5)},
+      {"start-up to the first screen", [](const ProgramFigures& f) { return f.startSeconds; },
+       Duration, "ratio <= 0.5", ratioTarget(0.5)},
+      {"peak resident memory (VmHWM)",
+       [](const ProgramFigures& f) -> std::optional<double> {
+         if (!f.peakResidentKiB) return std::nullopt;
+         return static_cast<double>(*f.peakResidentKiB);
+       },
+       [](double v) { return Kib(static_cast<long>(v)); }, "ratio <= 1", ratioTarget(1)},
+  };
+  for (const Comparison& row : rows) {
+    const std::optional<double> mine = row.value(ours);
+    const std::optional<double> theirs = peer ? row.value(*peer) : std::nullopt;
+    std::optional<double> ratio;
+    if (mine && theirs && *theirs > 0) ratio = *mine / *theirs;
+    Row(row.what, mine ? row.show(*mine) : "-", theirs ? row.show(*theirs) : "-",
+        ratio ? Ratio(*ratio) : "", row.target,
+        mine && row.verdict ? row.verdict(*mine, ratio) : "");
+  }
+  if (ours.cpuSecondsPerKey) {
+    std::printf("  (CPU time over %d keys, a character and a Backspace each pair, from %s",
+                2 * options.cpuKeyPairs,
+                ours.cpuFromScheduler ? "/proc/PID/schedstat" : "utime+stime of /proc/PID/stat");
+    if (ours.cpuFromScheduler && ours.cpuTickSecondsPerKey) {
+      std::printf("; utime+stime of /proc/PID/stat, in clock ticks: %s",
+                  Duration(*ours.cpuTickSecondsPerKey).c_str());
+      if (peer && peer->cpuTickSecondsPerKey) {
+        std::printf(" and %s", Duration(*peer->cpuTickSecondsPerKey).c_str());
+      }
+    }
+    std::printf(")\n");
+  }
+  if (!ours.failure.empty()) std::printf("  glimwork: %s\n", ours.failure.c_str());
+  if (peer && !peer->failure.empty()) {
+    std::printf("  %s: %s\n", peerName.c_str(), peer->failure.c_str());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string program, peerPath = "/usr/bin/nano", benchmarks;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--program") program = argv[i + 1];
+    if (option == "--peer") peerPath = argv[i + 1];
+    if (option == "--benchmarks") benchmarks = argv[i + 1];
+  }
+  if (program.empty()) {
+    std::fprintf(stderr,
+                 "usage: glimwork_measure --program PATH [--peer PATH] "
+                 "[--benchmarks RESULTS.json]\n");
+    return 2;
+  }
+
+  const MeasureOptions options;
+  MeasuredProgram glimwork;
+  glimwork.name = "glimwork";
+  // The programs start in directories of their own.
+  glimwork.path = std::filesystem::absolute(program).string();
+  glimwork.args = {"story"};
+  glimwork.firstScreenText = " G L I M B O !   W O R K S";
+  glimwork.firstScreenRow = 9;
+  glimwork.fromFirstScreenToEditing = " ";
+  glimwork.quit = "\x1b";
+
+  MeasuredProgram nano;
+  nano.name = "nano";
+  nano.path = std::filesystem::absolute(peerPath).string();
+  nano.args = {"--ignorercfiles", "story.txt"};
+  nano.firstScreenText = "^X Exit";
+  nano.quit = "\x18n";  // leave, and do not save
+
+  std::fprintf(stderr, "Measuring glimwork in a pseudo-terminal\n");
+  const ProgramFigures ours = MeasureProgram(glimwork, options);
+  std::optional<ProgramFigures> peer;
+  if (access(peerPath.c_str(), X_OK) == 0) {
+    std::fprintf(stderr, "Measuring %s in a pseudo-terminal\n", nano.name.c_str());
+    peer = MeasureProgram(nano, options);
+  }
+
+  std::printf("\n%-44s %11s %11s %7s  %-24s %s\n", "glimwork benchmarks", "glimwork",
+              peer ? "nano" : "", peer ? "ratio" : "", "target", "");
+  std::printf("%s\n", std::string(110, '-').c_str());
+  BenchmarkRows(benchmarks.empty() ? std::nullopt : ReadBenchmarkResults(benchmarks));
+  TerminalRows(ours, peer, options, peer ? nano.name : "no peer installed");
+  return 0;
+}
