@@ -1,1 +1,62 @@
-int main() { return 0; }
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+
+#include "book/posix_file_store.h"
+#include "cipher/system_random.h"
+#include "console/console.h"
+#include "console/curses_terminal.h"
+#include "hardcopy/device_printer.h"
+#include "shell/app.h"
+#include "shell/command_line.h"
+#include "shell/start_up.h"
+
+namespace {
+
+void Note(const std::string& message) {
+  std::fprintf(stderr, "glimwork: %s\n", message.c_str());
+}
+
+int RunOnTerminal(int argc, char** argv) {
+  using namespace glimwork;
+  CursesTerminal terminal;
+  Console console(terminal);
+  PosixFileStore files(".");
+  DevicePrinter printer(GLIMWORK_PRINTER);
+  SystemClock clock;
+  MixingGenerator random;
+  App app(Platform{console, files, printer, clock, random});
+
+  int status = 0;
+  try {
+    status = RunProgram(app, CommandTail(argc, argv));
+  } catch (const InputEnded& ended) {
+    // RunProgram keeps the book safe when the input ends while it runs; one
+    // that ends outside it has nothing to keep.
+    terminal.Restore();
+    Note(ended.reason);
+    return 1;
+  }
+  terminal.Restore();
+  if (!app.endMessage.empty()) Note(app.endMessage);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A printer or terminal that has gone away is told by the failed write.
+  std::signal(SIGPIPE, SIG_IGN);
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    Note("standard input and output must be a terminal");
+    return 1;
+  }
+  try {
+    return RunOnTerminal(argc, argv);
+  } catch (const std::exception& failure) {
+    Note(failure.what());
+    return 1;
+  }
+}

@@ -56,6 +56,9 @@ bool PrepareStart(App& app, const std::string& commandTail) {
     ShowCommandLineError(app);
     app.console.WriteText(error, true);
     app.console.Present();
+    // A terminal window takes the screen away when the program ends: the
+    // message is told once more after that.
+    app.endMessage = "Command line error: " + error;
     return false;
   }
   SettleWidth(app);

@@ -1,0 +1,45 @@
+#include "console/curses_colours.h"
+
+#include <array>
+
+namespace glimwork {
+
+int CursesColour(int pcColour) {
+  // Curses: 0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white.
+  constexpr std::array<int, 8> kFromPc = {0, 4, 2, 6, 1, 5, 3, 7};
+  return kFromPc[pcColour % 8] + (pcColour >= 8 ? 8 : 0);
+}
+
+TerminalLook LookOf(int fg, int bg, int colours) {
+  TerminalLook look;
+  look.blink = fg >= 16;
+  const int character = fg % 16;
+  const int background = bg % 8;
+  if (colours >= 16) {
+    look.fg = CursesColour(character);
+    look.bg = CursesColour(background);
+  } else if (colours >= 8) {
+    look.fg = CursesColour(character % 8);
+    look.bg = CursesColour(background);
+    look.bold = character >= 8;
+  } else {
+    look.bold = character >= 8;
+    look.reverse = background != 0;
+  }
+  return look;
+}
+
+int ColourPairs::PairFor(int fg, int bg) {
+  const auto key = std::make_pair(fg, bg);
+  if (const auto it = pairs_.find(key); it != pairs_.end()) return it->second;
+  const int pair = static_cast<int>(pairs_.size()) + 1;
+  if (pair >= capacity_) {
+    exhausted_ = true;
+    return 0;
+  }
+  define_(pair, fg, bg);
+  pairs_[key] = pair;
+  return pair;
+}
+
+}  // namespace glimwork

@@ -1,0 +1,387 @@
+#include "console/curses_terminal.h"
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "console/cp437.h"
+
+namespace glimwork {
+
+namespace {
+
+// What the signal handlers share with the program. There is one terminal,
+// so this is global.
+volatile std::sig_atomic_t g_stopSignal = 0;
+volatile std::sig_atomic_t g_resized = 0;
+int g_wakeRead = -1, g_wakeWrite = -1;
+termios g_foundModes;
+bool g_haveFoundModes = false;
+// Sent to the terminal by a crash handler: attributes off, cursor shown,
+// keypad back to normal, main screen.
+char g_resetBytes[256];
+std::size_t g_resetLength = 0;
+
+constexpr std::array kStopSignals = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
+constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction g_previous[NSIG];
+
+bool g_active = false;
+
+void Wake() {
+  if (g_wakeWrite >= 0) {
+    const int saved = errno;
+    [[maybe_unused]] ssize_t ignored = write(g_wakeWrite, "!", 1);
+    errno = saved;
+  }
+}
+
+void NoteStopSignal(int signal) {
+  g_stopSignal = signal;
+  Wake();
+}
+
+void NoteResize(int) {
+  g_resized = 1;
+  Wake();
+}
+
+void PutTerminalBack() {
+  if (g_resetLength > 0) {
+    [[maybe_unused]] ssize_t ignored = write(STDOUT_FILENO, g_resetBytes, g_resetLength);
+  }
+  if (g_haveFoundModes) tcsetattr(STDIN_FILENO, TCSANOW, &g_foundModes);
+}
+
+// Only async-signal-safe calls: write, tcsetattr, sigaction, raise.
+void OnCrash(int signal, siginfo_t* info, void*) {
+  PutTerminalBack();
+  struct sigaction previous = g_previous[signal];
+  if (previous.sa_handler == SIG_IGN) previous.sa_handler = SIG_DFL;
+  sigaction(signal, &previous, nullptr);
+  // A fault raised by the processor comes again when the handler returns;
+  // one sent by raise or kill is sent again.
+  if (info == nullptr || info->si_code <= 0 || signal == SIGABRT) raise(signal);
+}
+
+void InstallSignalHandlers() {
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  action.sa_handler = NoteStopSignal;
+  for (int signal : kStopSignals) sigaction(signal, &action, &g_previous[signal]);
+  action.sa_handler = NoteResize;
+  sigaction(SIGWINCH, &action, &g_previous[SIGWINCH]);
+  struct sigaction crash {};
+  sigemptyset(&crash.sa_mask);
+  crash.sa_flags = SA_SIGINFO;
+  crash.sa_sigaction = OnCrash;
+  for (int signal : kCrashSignals) sigaction(signal, &crash, &g_previous[signal]);
+}
+
+void RemoveSignalHandlers() {
+  for (int signal : kStopSignals) sigaction(signal, &g_previous[signal], nullptr);
+  for (int signal : kCrashSignals) sigaction(signal, &g_previous[signal], nullptr);
+  sigaction(SIGWINCH, &g_previous[SIGWINCH], nullptr);
+}
+
+void CloseWakePipe() {
+  if (g_wakeRead >= 0) close(g_wakeRead);
+  if (g_wakeWrite >= 0) close(g_wakeWrite);
+  g_wakeRead = g_wakeWrite = -1;
+}
+
+void DrainWakePipe() {
+  char buffer[64];
+  while (read(g_wakeRead, buffer, sizeof buffer) > 0) {
+  }
+}
+
+// A terminfo string without its padding ("$<5>"), or nothing.
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  std::string text;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    text += *p;
+  }
+  return text;
+}
+
+void RecordResetBytes() {
+  const std::string reset =
+      Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup");
+  g_resetLength = std::min(reset.size(), sizeof g_resetBytes);
+  std::memcpy(g_resetBytes, reset.data(), g_resetLength);
+}
+
+std::string SignalName(int signal) {
+  switch (signal) {
+    case SIGHUP:
+      return "SIGHUP";
+    case SIGTERM:
+      return "SIGTERM";
+    case SIGINT:
+      return "SIGINT";
+    case SIGQUIT:
+      return "SIGQUIT";
+    default:
+      return "signal " + std::to_string(signal);
+  }
+}
+
+constexpr short kInputGone = POLLHUP | POLLERR | POLLNVAL;
+
+// Pairs past 255 do not fit the attribute word: the extended calls take them.
+void DefinePair(int pair, int fg, int bg) {
+  init_extended_pair(pair, fg, bg);
+}
+
+}  // namespace
+
+CursesTerminal::CursesTerminal() : pairs_(0, DefinePair) {
+  if (g_active) throw std::logic_error("the terminal is already in use");
+  g_haveFoundModes = tcgetattr(STDIN_FILENO, &g_foundModes) == 0;
+  int wake[2];
+  if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+    throw std::runtime_error(std::string("cannot set up the terminal: ") + std::strerror(errno));
+  }
+  g_wakeRead = wake[0];
+  g_wakeWrite = wake[1];
+  g_stopSignal = 0;
+  g_resized = 0;
+  // Before curses starts, so that it leaves these signals to us.
+  InstallSignalHandlers();
+
+  std::setlocale(LC_CTYPE, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const char* type = std::getenv("TERM");
+  const std::string typeName = std::string("\"") + (type ? type : "") + "\"";
+  const auto giveUp = [this](const std::string& why) {
+    if (screen_ != nullptr) {
+      endwin();
+      delscreen(screen_);
+      screen_ = nullptr;
+    }
+    RemoveSignalHandlers();
+    CloseWakePipe();
+    throw std::runtime_error(why);
+  };
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) giveUp("cannot drive a terminal of type " + typeName);
+  set_term(screen_);
+  if (Capability("cup").empty())
+    giveUp("a terminal of type " + typeName + " cannot place the cursor");
+  g_active = true;
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  leaveok(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  // A lone Escape is told from the start of a key's sequence after 25 ms.
+  set_escdelay(25);
+  RegisterKeySequences();
+  if (has_colors() && start_color() == OK) {
+    colours_ = COLORS;
+    pairs_ = ColourPairs(COLOR_PAIRS, DefinePair);
+  }
+  if (type != nullptr && std::strncmp(type, "linux", 5) == 0) {
+    keyStyle_ = FunctionKeyStyle::LinuxConsole;
+  }
+  RecordResetBytes();
+}
+
+CursesTerminal::~CursesTerminal() {
+  Restore();
+}
+
+void CursesTerminal::Restore() {
+  if (screen_ == nullptr) return;
+  endwin();
+  delscreen(screen_);
+  screen_ = nullptr;
+  if (g_haveFoundModes) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_foundModes);
+  RemoveSignalHandlers();
+  CloseWakePipe();
+  g_resetLength = 0;
+  g_active = false;
+}
+
+void CursesTerminal::RegisterKeySequences() {
+  for (const KeySequence& key : XtermKeySequences()) {
+    // What the terminfo entry already knows stays as it says.
+    if (key_defined(key.bytes.c_str()) == 0) define_key(key.bytes.c_str(), key.keyCode);
+  }
+}
+
+bool CursesTerminal::CanShowWidth(int columns) {
+  if (columns == 40) return COLS >= 40 && COLS < 80;
+  return true;
+}
+
+void CursesTerminal::DrawCell(int row, int col, const Cell& cell) {
+  const TerminalLook look = LookOf(cell.fg, cell.bg, colours_);
+  attr_t attributes = A_NORMAL;
+  if (look.bold) attributes |= A_BOLD;
+  if (look.blink) attributes |= A_BLINK;
+  if (look.reverse) attributes |= A_REVERSE;
+  int pair = colours_ > 0 ? pairs_.PairFor(look.fg, look.bg) : 0;
+  const wchar_t glyph[2] = {
+      utf8_ ? static_cast<wchar_t>(Cp437Glyph(cell.ch)) : static_cast<wchar_t>(Cp437Ascii(cell.ch)),
+      L'\0'};
+  cchar_t shown;
+  setcchar(&shown, glyph, attributes, 0, &pair);
+  // Unlike adding a character, this never wraps or scrolls, even in the
+  // window's last cell.
+  mvwadd_wchnstr(stdscr, row, col, &shown, 1);
+}
+
+void CursesTerminal::DrawTooSmallNotice(int width) {
+  const std::string notice = "Window too small, need " + std::to_string(width) + "x25";
+  std::basic_string<chtype> line;
+  for (int col = 0; col < COLS; ++col) {
+    const char c = col < static_cast<int>(notice.size()) ? notice[col] : ' ';
+    line.push_back(static_cast<chtype>(static_cast<unsigned char>(c)) | A_REVERSE);
+  }
+  mvwaddchnstr(stdscr, LINES - 1, 0, line.c_str(), COLS);
+}
+
+void CursesTerminal::ShowCursor(bool visible) {
+  if (cursorShown_ == static_cast<int>(visible)) return;
+  curs_set(visible ? 1 : 0);
+  cursorShown_ = visible;
+}
+
+void CursesTerminal::Present(const PcScreen& screen) {
+  if (screen_ == nullptr) return;
+  const int width = screen.width();
+  const bool tooSmall = LINES < PcScreen::kRows || COLS < width;
+  // Rows and columns of the picture that the window shows; the window's
+  // last row holds the notice when the picture does not fit.
+  const int rows = std::min(tooSmall ? LINES - 1 : LINES, PcScreen::kRows);
+  const int cols = std::min(COLS, width);
+  const bool cursorInView =
+      screen.cursorVisible() && screen.cursorRow() <= rows && screen.cursorCol() <= cols;
+  if (!cursorInView) ShowCursor(false);
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const bool all = repaintAll_ || !presented_ || width != shown_.width();
+    if (all) werase(stdscr);
+    for (int row = 1; row <= rows; ++row) {
+      for (int col = 1; col <= cols; ++col) {
+        const Cell& cell = screen.at(row, col);
+        if (all || !(cell == shown_.at(row, col))) DrawCell(row - 1, col - 1, cell);
+      }
+    }
+    if (!pairs_.exhausted()) break;
+    // More colour combinations than the terminal has pairs: start the pairs
+    // afresh for what is in view now.
+    pairs_.Reset();
+    pairs_.ClearExhausted();
+    repaintAll_ = true;
+  }
+  if (tooSmall && LINES > 0) DrawTooSmallNotice(width);
+  shown_ = screen;
+  presented_ = true;
+  repaintAll_ = false;
+  if (cursorInView) wmove(stdscr, screen.cursorRow() - 1, screen.cursorCol() - 1);
+  wnoutrefresh(stdscr);
+  doupdate();
+  if (cursorInView) ShowCursor(true);
+}
+
+void CursesTerminal::ApplyPendingResize() {
+  if (!g_resized) return;
+  g_resized = 0;
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      (size.ws_row != LINES || size.ws_col != COLS)) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  repaintAll_ = true;
+  if (presented_) Present(PcScreen(shown_));
+}
+
+void CursesTerminal::ThrowIfStopped() {
+  if (const int signal = g_stopSignal; signal != 0) {
+    throw InputEnded{"stopped by " + SignalName(signal), signal};
+  }
+}
+
+// Readable with nothing to read, or hung up: the terminal has gone.
+void CursesTerminal::ThrowIfInputEnded(short events) {
+  int waiting = 0;
+  if (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0) waiting = 0;
+  if (waiting > 0) return;
+  throw InputEnded{(events & kInputGone) != 0 ? "the terminal has hung up" : "end of input", 0};
+}
+
+// The next key curses has, decoded; gotKey false when none is there yet.
+KeyText CursesTerminal::NextKey(bool& gotKey) {
+  gotKey = false;
+  wint_t code = 0;
+  int status;
+  while ((status = wget_wch(stdscr, &code)) == KEY_CODE_YES && code == KEY_RESIZE) {
+    // Curses has taken the new size itself: the picture is drawn afresh.
+    repaintAll_ = true;
+    if (presented_) Present(PcScreen(shown_));
+  }
+  if (status == ERR) return {};
+  gotKey = true;
+  const KeyText key = DecodeCursesKey({status == KEY_CODE_YES, static_cast<int>(code)}, keyStyle_);
+  if (key == CharKey(key::Escape)) {
+    // Escape with a key right behind it is an Alt combination, which the
+    // PC keyboard reports with codes the program does not use.
+    wint_t next = 0;
+    if (wget_wch(stdscr, &next) != ERR) return kUnknownKey;
+  }
+  return key;
+}
+
+KeyText CursesTerminal::ReadKey(bool wait) {
+  if (screen_ == nullptr) throw InputEnded{"the terminal has been given back", 0};
+  for (;;) {
+    ThrowIfStopped();
+    ApplyPendingResize();
+    bool gotKey = false;
+    KeyText key = NextKey(gotKey);
+    if (gotKey) return key;
+    // Curses has nothing: sleep until the terminal or a signal has news.
+    pollfd input[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wakeRead, POLLIN, 0}};
+    const int ready = poll(input, 2, wait ? -1 : 0);
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      throw InputEnded{std::string("the terminal cannot be read: ") + std::strerror(errno), 0};
+    }
+    if (input[1].revents != 0) DrainWakePipe();
+    if (input[0].revents != 0) ThrowIfInputEnded(input[0].revents);
+    if (!wait && input[0].revents == 0 && g_stopSignal == 0 && !g_resized) return {};
+  }
+}
+
+}  // namespace glimwork

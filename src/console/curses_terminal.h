@@ -1,0 +1,64 @@
+#pragma once
+
+#include "console/curses_colours.h"
+#include "console/curses_keys.h"
+#include "console/pc_screen.h"
+#include "console/terminal.h"
+
+struct screen;  // curses' SCREEN
+
+namespace glimwork {
+
+// The user's terminal window, driven through curses: the PC screen shown
+// top-left in the window, only what changed since the last picture sent
+// out, and the keys brought in with the PC's codes. It is the only part of
+// the program that talks to curses.
+//
+// The window decides the width: 40 columns are offered when it is 40 to 79
+// columns wide; a wider window shows the 80-column picture. A window smaller
+// than the picture shows what fits and a notice, until it grows again.
+//
+// The signals that stop a program (SIGHUP, SIGTERM, SIGINT, SIGQUIT) are
+// only noted when they arrive; the next key read throws InputEnded for
+// them. A crash signal puts the terminal back as it was before the program
+// dies of it.
+class CursesTerminal : public Terminal {
+ public:
+  // Takes over the terminal on standard input and output. Throws
+  // std::runtime_error when curses cannot drive it.
+  CursesTerminal();
+  ~CursesTerminal() override;
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  bool CanShowWidth(int columns) override;
+  void Present(const PcScreen& screen) override;
+  // Waiting blocks until a key, a signal or a resize of the window arrives.
+  KeyText ReadKey(bool wait) override;
+
+  // Leaves the terminal exactly as it was found: its modes, the cursor shown,
+  // the main screen. Nothing is shown or read afterwards.
+  void Restore();
+
+ private:
+  void RegisterKeySequences();
+  void ApplyPendingResize();
+  void DrawCell(int row, int col, const Cell& cell);
+  void DrawTooSmallNotice(int width);
+  void ShowCursor(bool visible);
+  KeyText NextKey(bool& gotKey);
+  void ThrowIfStopped();
+  void ThrowIfInputEnded(short events);
+
+  ::screen* screen_ = nullptr;
+  bool utf8_ = false;
+  int colours_ = 0;
+  FunctionKeyStyle keyStyle_ = FunctionKeyStyle::Xterm;
+  ColourPairs pairs_;
+  PcScreen shown_;  // what the window shows, as last presented
+  bool presented_ = false;
+  bool repaintAll_ = true;
+  int cursorShown_ = -1;  // as last told to the terminal; -1 not yet
+};
+
+}  // namespace glimwork

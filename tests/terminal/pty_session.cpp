@@ -1,0 +1,439 @@
+#include "pty_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utmp.h>
+#include <vterm.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace glimwork::terminal_test {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Output counts as over once the program has written nothing for this long.
+constexpr milliseconds kQuiet(30);
+
+std::string Utf8(uint32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+int IndexOf(const VTermColor& colour, bool foreground) {
+  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
+    return -1;
+  }
+  if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
+  return -2;  // a direct RGB colour, which this program never sends
+}
+
+// The child's environment: this process's, with the window size left to
+// the terminal, then the session's own settings.
+std::vector<std::string> ChildEnvironment(const SessionOptions& options) {
+  std::map<std::string, std::string> env;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    const auto equals = text.find('=');
+    if (equals != std::string::npos) env[text.substr(0, equals)] = text.substr(equals + 1);
+  }
+  env.erase("LINES");
+  env.erase("COLUMNS");
+  env["TERM"] = "xterm-256color";
+  env["LC_ALL"] = "C.UTF-8";
+  for (const auto& [name, value] : options.env) env[name] = value;
+  std::vector<std::string> result;
+  for (const auto& [name, value] : env) result.push_back(name + "=" + value);
+  return result;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+ExitResult Decode(int status, const rusage& usage) {
+  ExitResult result;
+  result.waitStatus = status;
+  result.exited = WIFEXITED(status);
+  if (result.exited) result.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  result.usage = usage;
+  return result;
+}
+
+std::vector<std::string> Fields(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> fields;
+  for (std::string field; in >> field;) fields.push_back(field);
+  return fields;
+}
+
+std::optional<std::string> ReadProcFile(pid_t pid, const char* name) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/" + name);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+struct EmulatorCallbacks {
+  static int SetTermProp(VTermProp prop, VTermValue* value, void* user) {
+    auto* session = static_cast<PtySession*>(user);
+    if (prop == VTERM_PROP_CURSORVISIBLE) session->cursorVisible_ = value->boolean;
+    if (prop == VTERM_PROP_ALTSCREEN) session->altScreen_ = value->boolean;
+    return 1;
+  }
+  // The emulator's answers to the program's queries go back as a terminal's.
+  static void Output(const char* bytes, size_t length, void* user) {
+    auto* session = static_cast<PtySession*>(user);
+    if (session->master_ >= 0) {
+      [[maybe_unused]] ssize_t ignored = write(session->master_, bytes, length);
+    }
+  }
+};
+
+namespace {
+const VTermScreenCallbacks kScreenCallbacks = {
+    nullptr, nullptr, nullptr, EmulatorCallbacks::SetTermProp, nullptr, nullptr, nullptr, nullptr};
+}  // namespace
+
+PtySession::PtySession(const SessionOptions& options) : rows_(options.rows), cols_(options.cols) {
+  vterm_ = vterm_new(rows_, cols_);
+  vterm_set_utf8(vterm_, 1);
+  screen_ = vterm_obtain_screen(vterm_);
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
+  vterm_screen_reset(screen_, 1);
+  vterm_output_set_callback(vterm_, EmulatorCallbacks::Output, this);
+
+  std::vector<std::string> argv = {options.program};
+  argv.insert(argv.end(), options.args.begin(), options.args.end());
+  std::vector<std::string> envp = ChildEnvironment(options);
+  std::vector<char*> argvPointers = Pointers(argv), envpPointers = Pointers(envp);
+
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows_);
+  size.ws_col = static_cast<unsigned short>(cols_);
+  int slave = -1;
+  if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) {
+    throw std::runtime_error(std::string("openpty: ") + std::strerror(errno));
+  }
+  tcgetattr(slave, &initialModes_);
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+  if (pid_ == 0) {
+    close(master_);
+    // A session of its own with the terminal as its controlling terminal
+    // and standard input, output and error.
+    if (login_tty(slave) != 0) _exit(126);
+    if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(126);
+    if (!options.stderrPath.empty()) {
+      const int fd = open(options.stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(126);
+      close(fd);
+    }
+    execve(argvPointers[0], argvPointers.data(), envpPointers.data());
+    _exit(127);
+  }
+  // The terminal's own side stays open here too: what it holds of the
+  // keys sent tells whether the program has read them.
+  slave_ = slave;
+  fcntl(slave_, F_SETFD, FD_CLOEXEC);
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  fcntl(master_, F_SETFD, FD_CLOEXEC);
+  lastOutput_ = lastInput_ = Clock::now();
+}
+
+PtySession::~PtySession() {
+  if (!exit_ && pid_ > 0) {
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+  }
+  if (master_ >= 0) close(master_);
+  if (slave_ >= 0) close(slave_);
+  vterm_free(vterm_);
+}
+
+std::size_t PtySession::Pump(milliseconds first) {
+  if (master_ < 0) return 0;
+  std::size_t total = 0;
+  int timeout = static_cast<int>(first.count());
+  for (;;) {
+    pollfd fd{master_, POLLIN, 0};
+    if (poll(&fd, 1, timeout) <= 0) break;
+    char buffer[8192];
+    const ssize_t n = read(master_, buffer, sizeof buffer);
+    if (n <= 0) break;  // EIO once the child's side is closed
+    output_.append(buffer, static_cast<std::size_t>(n));
+    vterm_input_write(vterm_, buffer, static_cast<std::size_t>(n));
+    total += static_cast<std::size_t>(n);
+    lastOutput_ = Clock::now();
+    timeout = 0;
+  }
+  return total;
+}
+
+bool PtySession::WaitUntilWaiting(milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (Clock::now() < deadline) {
+    Pump(milliseconds(5));
+    if (exit_) return false;
+    if (Clock::now() - std::max(lastOutput_, lastInput_) < kQuiet) continue;
+    if (BlockedOnInput(pid_) && UnreadInput() == 0) {
+      // Still asleep and silent a moment later: not just between two writes.
+      std::this_thread::sleep_for(milliseconds(5));
+      if (Pump() == 0 && BlockedOnInput(pid_) && UnreadInput() == 0) return true;
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid_, &status, WNOHANG, &usage) == pid_) {
+      exit_ = Decode(status, usage);
+      Pump();
+      return false;
+    }
+  }
+  return false;
+}
+
+bool PtySession::Send(const std::string& bytes, milliseconds timeout) {
+  if (!WaitUntilWaiting(timeout)) return false;
+  SendNow(bytes);
+  return true;
+}
+
+std::size_t PtySession::UnreadInput() const {
+  int waiting = 0;
+  if (slave_ < 0 || ioctl(slave_, FIONREAD, &waiting) != 0) return 0;
+  return static_cast<std::size_t>(waiting);
+}
+
+void PtySession::SendNow(const std::string& bytes) {
+  lastInput_ = Clock::now();
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(master_, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+      return;
+    } else {
+      Pump(milliseconds(1));
+    }
+  }
+}
+
+bool PtySession::WaitForText(const std::string& text, milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    if (Text().find(text) != std::string::npos) return true;
+    if (Clock::now() >= deadline) return false;
+    Pump(milliseconds(10));
+  }
+}
+
+ScreenCell PtySession::At(int row, int col) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, col - 1}, &cell);
+  ScreenCell result;
+  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+    result.text += Utf8(cell.chars[i]);
+  }
+  if (result.text.empty()) result.text = " ";
+  result.fg = IndexOf(cell.fg, true);
+  result.bg = IndexOf(cell.bg, false);
+  result.bold = cell.attrs.bold;
+  result.blink = cell.attrs.blink;
+  result.reverse = cell.attrs.reverse;
+  return result;
+}
+
+std::string PtySession::Row(int row) const {
+  std::string text;
+  for (int col = 1; col <= cols_; ++col) text += At(row, col).text;
+  return text;
+}
+
+std::string PtySession::Text() const {
+  std::string text;
+  for (int row = 1; row <= rows_; ++row) text += Row(row) + "\n";
+  return text;
+}
+
+int PtySession::CursorRow() const {
+  VTermPos position;
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return position.row + 1;
+}
+
+int PtySession::CursorCol() const {
+  VTermPos position;
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return position.col + 1;
+}
+
+void PtySession::Resize(int rows, int cols) {
+  Pump();
+  rows_ = rows;
+  cols_ = cols;
+  vterm_set_size(vterm_, rows, cols);
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(cols);
+  // The kernel tells the terminal's foreground process group with SIGWINCH.
+  ioctl(master_, TIOCSWINSZ, &size);
+}
+
+void PtySession::Signal(int signal) {
+  kill(pid_, signal);
+}
+
+std::optional<ExitResult> PtySession::WaitForExit(milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (!exit_) {
+    int status = 0;
+    rusage usage{};
+    const pid_t done = wait4(pid_, &status, WNOHANG, &usage);
+    if (done == pid_) {
+      exit_ = Decode(status, usage);
+      break;
+    }
+    if (Clock::now() >= deadline) return std::nullopt;
+    if (master_ >= 0) {
+      Pump(milliseconds(5));
+    } else {
+      std::this_thread::sleep_for(milliseconds(5));
+    }
+  }
+  Pump();
+  return exit_;
+}
+
+void PtySession::CloseMaster() {
+  Pump();
+  close(master_);
+  master_ = -1;
+}
+
+termios PtySession::Modes() const {
+  termios modes{};
+  tcgetattr(slave_, &modes);
+  return modes;
+}
+
+bool BlockedOnInput(pid_t pid) {
+  const auto stat = ReadProcFile(pid, "stat");
+  if (!stat) return false;
+  const auto close = stat->rfind(')');
+  if (close == std::string::npos || close + 2 >= stat->size() || (*stat)[close + 2] != 'S') {
+    return false;
+  }
+  const auto syscall = ReadProcFile(pid, "syscall");
+  if (!syscall) return false;
+  const std::vector<std::string> f = Fields(*syscall);
+  if (f.size() < 7) return false;  // "running"
+  const long number = std::strtol(f[0].c_str(), nullptr, 10);
+  const auto arg = [&](int i) { return std::strtoull(f[i].c_str(), nullptr, 16); };
+  const auto isMinusOne = [](unsigned long long v) { return v == 0xffffffffULL || v == ~0ULL; };
+  switch (number) {
+    case 0:
+      return arg(1) == 0;  // read(0, ...)
+    case 7:
+      return isMinusOne(arg(3));  // poll(fds, n, -1)
+    case 271:
+      return arg(3) == 0;  // ppoll(fds, n, NULL, ...)
+    case 23:
+      return arg(5) == 0;  // select(..., NULL)
+    case 270:
+      return arg(5) == 0;  // pselect6(..., NULL, ...)
+    case 232:
+    case 281:
+      return isMinusOne(arg(4));  // epoll_wait, epoll_pwait(..., -1)
+    default:
+      return false;
+  }
+}
+
+PlainRun RunWithoutTerminal(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& directory) {
+  int out[2], err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe");
+  std::vector<std::string> argv = {program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> argvPointers = Pointers(argv);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null = open("/dev/null", O_RDONLY);
+    if (null < 0 || dup2(null, STDIN_FILENO) < 0 || dup2(out[1], STDOUT_FILENO) < 0 ||
+        dup2(err[1], STDERR_FILENO) < 0) {
+      _exit(126);
+    }
+    if (!directory.empty() && chdir(directory.c_str()) != 0) _exit(126);
+    // No controlling terminal either: a new session without one.
+    setsid();
+    execv(argvPointers[0], argvPointers.data());
+    _exit(127);
+  }
+  close(out[1]);
+  close(err[1]);
+  PlainRun run;
+  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  int open = 2;
+  while (open > 0) {
+    if (poll(fds, 2, -1) < 0 && errno != EINTR) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        (i == 0 ? run.out : run.err).append(buffer, static_cast<std::size_t>(n));
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  run.exit = Decode(status, usage);
+  return run;
+}
+
+}  // namespace glimwork::terminal_test
