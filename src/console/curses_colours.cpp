@@ -29,17 +29,4 @@ TerminalLook LookOf(int fg, int bg, int colours) {
   return look;
 }
 
-int ColourPairs::PairFor(int fg, int bg) {
-  const auto key = std::make_pair(fg, bg);
-  if (const auto it = pairs_.find(key); it != pairs_.end()) return it->second;
-  const int pair = static_cast<int>(pairs_.size()) + 1;
-  if (pair >= capacity_) {
-    exhausted_ = true;
-    return 0;
-  }
-  define_(pair, fg, bg);
-  pairs_[key] = pair;
-  return pair;
-}
-
 }  // namespace glimwork

@@ -154,14 +154,27 @@ std::string SignalName(int signal) {
 
 constexpr short kInputGone = POLLHUP | POLLERR | POLLNVAL;
 
-// Pairs past 255 do not fit the attribute word: the extended calls take them.
-void DefinePair(int pair, int fg, int bg) {
-  init_extended_pair(pair, fg, bg);
+// Writes all of bytes to the terminal, waiting for room if it must.
+void WriteToTerminal(const std::string& bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data() + written, bytes.size() - written);
+    if (n > 0) {
+      written += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd output{STDOUT_FILENO, POLLOUT, 0};
+      poll(&output, 1, 100);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return;  // the terminal has gone; the next key read finds out
+    }
+  }
 }
 
 }  // namespace
 
-CursesTerminal::CursesTerminal() : pairs_(0, DefinePair) {
+CursesTerminal::CursesTerminal() {
   if (g_active) throw std::logic_error("the terminal is already in use");
   g_haveFoundModes = tcgetattr(STDIN_FILENO, &g_foundModes) == 0;
   int wake[2];
@@ -206,10 +219,13 @@ CursesTerminal::CursesTerminal() : pairs_(0, DefinePair) {
   // A lone Escape is told from the start of a key's sequence after 25 ms.
   set_escdelay(25);
   RegisterKeySequences();
-  if (has_colors() && start_color() == OK) {
-    colours_ = COLORS;
-    pairs_ = ColourPairs(COLOR_PAIRS, DefinePair);
-  }
+  window_.colours = has_colors() ? std::clamp(tigetnum("colors"), 0, 16) : 0;
+  window_.utf8 = utf8_;
+  // Where writing the bottom-right cell would wrap or scroll, it is left out.
+  window_.lastCellSafe = tigetflag("am") <= 0 || tigetflag("xenl") > 0;
+  // Curses clears the screen on its first update; it happens now, before
+  // the program's own output, and curses draws nothing after it.
+  wrefresh(stdscr);
   if (type != nullptr && std::strncmp(type, "linux", 5) == 0) {
     keyStyle_ = FunctionKeyStyle::LinuxConsole;
   }
@@ -222,6 +238,8 @@ CursesTerminal::~CursesTerminal() {
 
 void CursesTerminal::Restore() {
   if (screen_ == nullptr) return;
+  // Curses does not know the colours the writer left set.
+  WriteToTerminal(ScreenWriter::kResetLook);
   endwin();
   delscreen(screen_);
   screen_ = nullptr;
@@ -244,33 +262,6 @@ bool CursesTerminal::CanShowWidth(int columns) {
   return true;
 }
 
-void CursesTerminal::DrawCell(int row, int col, const Cell& cell) {
-  const TerminalLook look = LookOf(cell.fg, cell.bg, colours_);
-  attr_t attributes = A_NORMAL;
-  if (look.bold) attributes |= A_BOLD;
-  if (look.blink) attributes |= A_BLINK;
-  if (look.reverse) attributes |= A_REVERSE;
-  int pair = colours_ > 0 ? pairs_.PairFor(look.fg, look.bg) : 0;
-  const wchar_t glyph[2] = {
-      utf8_ ? static_cast<wchar_t>(Cp437Glyph(cell.ch)) : static_cast<wchar_t>(Cp437Ascii(cell.ch)),
-      L'\0'};
-  cchar_t shown;
-  setcchar(&shown, glyph, attributes, 0, &pair);
-  // Unlike adding a character, this never wraps or scrolls, even in the
-  // window's last cell.
-  mvwadd_wchnstr(stdscr, row, col, &shown, 1);
-}
-
-void CursesTerminal::DrawTooSmallNotice(int width) {
-  const std::string notice = "Window too small, need " + std::to_string(width) + "x25";
-  std::basic_string<chtype> line;
-  for (int col = 0; col < COLS; ++col) {
-    const char c = col < static_cast<int>(notice.size()) ? notice[col] : ' ';
-    line.push_back(static_cast<chtype>(static_cast<unsigned char>(c)) | A_REVERSE);
-  }
-  mvwaddchnstr(stdscr, LINES - 1, 0, line.c_str(), COLS);
-}
-
 void CursesTerminal::ShowCursor(bool visible) {
   if (cursorShown_ == static_cast<int>(visible)) return;
   curs_set(visible ? 1 : 0);
@@ -279,40 +270,24 @@ void CursesTerminal::ShowCursor(bool visible) {
 
 void CursesTerminal::Present(const PcScreen& screen) {
   if (screen_ == nullptr) return;
-  const int width = screen.width();
-  const bool tooSmall = LINES < PcScreen::kRows || COLS < width;
-  // Rows and columns of the picture that the window shows; the window's
-  // last row holds the notice when the picture does not fit.
-  const int rows = std::min(tooSmall ? LINES - 1 : LINES, PcScreen::kRows);
-  const int cols = std::min(COLS, width);
-  const bool cursorInView =
-      screen.cursorVisible() && screen.cursorRow() <= rows && screen.cursorCol() <= cols;
-  if (!cursorInView) ShowCursor(false);
-
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    const bool all = repaintAll_ || !presented_ || width != shown_.width();
-    if (all) werase(stdscr);
-    for (int row = 1; row <= rows; ++row) {
-      for (int col = 1; col <= cols; ++col) {
-        const Cell& cell = screen.at(row, col);
-        if (all || !(cell == shown_.at(row, col))) DrawCell(row - 1, col - 1, cell);
-      }
-    }
-    if (!pairs_.exhausted()) break;
-    // More colour combinations than the terminal has pairs: start the pairs
-    // afresh for what is in view now.
-    pairs_.Reset();
-    pairs_.ClearExhausted();
-    repaintAll_ = true;
-  }
-  if (tooSmall && LINES > 0) DrawTooSmallNotice(width);
+  window_.rows = LINES;
+  window_.cols = COLS;
+  const ScreenWriter::Output output = writer_.Update(screen, window_);
+  // The cursor is hidden before the picture changes under it and shown once
+  // it stands where it belongs.
+  if (output.cursorRow == 0) ShowCursor(false);
+  if (!output.bytes.empty()) WriteToTerminal(output.bytes);
+  if (output.cursorRow != 0) ShowCursor(true);
   shown_ = screen;
   presented_ = true;
-  repaintAll_ = false;
-  if (cursorInView) wmove(stdscr, screen.cursorRow() - 1, screen.cursorCol() - 1);
-  wnoutrefresh(stdscr);
-  doupdate();
-  if (cursorInView) ShowCursor(true);
+}
+
+// After curses has taken a new window size it clears the screen on its next
+// update: that happens here, and the picture is drawn again over it.
+void CursesTerminal::RepaintAfterResize() {
+  wrefresh(stdscr);
+  writer_.Invalidate();
+  if (presented_) Present(PcScreen(shown_));
 }
 
 void CursesTerminal::ApplyPendingResize() {
@@ -323,8 +298,7 @@ void CursesTerminal::ApplyPendingResize() {
       (size.ws_row != LINES || size.ws_col != COLS)) {
     resizeterm(size.ws_row, size.ws_col);
   }
-  repaintAll_ = true;
-  if (presented_) Present(PcScreen(shown_));
+  RepaintAfterResize();
 }
 
 void CursesTerminal::ThrowIfStopped() {
@@ -348,8 +322,7 @@ KeyText CursesTerminal::NextKey(bool& gotKey) {
   int status;
   while ((status = wget_wch(stdscr, &code)) == KEY_CODE_YES && code == KEY_RESIZE) {
     // Curses has taken the new size itself: the picture is drawn afresh.
-    repaintAll_ = true;
-    if (presented_) Present(PcScreen(shown_));
+    RepaintAfterResize();
   }
   if (status == ERR) return {};
   gotKey = true;

@@ -3,6 +3,7 @@
 #include "console/curses_colours.h"
 #include "console/curses_keys.h"
 #include "console/pc_screen.h"
+#include "console/screen_writer.h"
 #include "console/terminal.h"
 
 struct screen;  // curses' SCREEN
@@ -43,8 +44,7 @@ class CursesTerminal : public Terminal {
  private:
   void RegisterKeySequences();
   void ApplyPendingResize();
-  void DrawCell(int row, int col, const Cell& cell);
-  void DrawTooSmallNotice(int width);
+  void RepaintAfterResize();
   void ShowCursor(bool visible);
   KeyText NextKey(bool& gotKey);
   void ThrowIfStopped();
@@ -52,12 +52,13 @@ class CursesTerminal : public Terminal {
 
   ::screen* screen_ = nullptr;
   bool utf8_ = false;
-  int colours_ = 0;
   FunctionKeyStyle keyStyle_ = FunctionKeyStyle::Xterm;
-  ColourPairs pairs_;
+  // The picture goes out through the writer, straight to the terminal;
+  // curses only reads the keys and sets the terminal's modes.
+  ScreenWriter writer_;
+  WindowInfo window_;
   PcScreen shown_;  // what the window shows, as last presented
   bool presented_ = false;
-  bool repaintAll_ = true;
   int cursorShown_ = -1;  // as last told to the terminal; -1 not yet
 };
 

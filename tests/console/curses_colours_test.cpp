@@ -45,23 +45,5 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{15, 0, 0, {-1, -1, true, false, false}},
         LookCase{7, 8, 0, {-1, -1, false, false, false}}));
 
-TEST(ColourPairs, DefinesEachCombinationOnceAndTellsWhenThePairsRunOut) {
-  std::vector<std::vector<int>> defined;
-  ColourPairs pairs(4, [&](int pair, int fg, int bg) { defined.push_back({pair, fg, bg}); });
-  EXPECT_EQ(pairs.PairFor(7, 0), 1);
-  EXPECT_EQ(pairs.PairFor(0, 7), 2);
-  EXPECT_EQ(pairs.PairFor(7, 0), 1);
-  EXPECT_EQ(pairs.PairFor(11, 4), 3);
-  EXPECT_FALSE(pairs.exhausted());
-  EXPECT_EQ(pairs.PairFor(1, 1), 0);  // pair 4 is past the terminal's pairs
-  EXPECT_TRUE(pairs.exhausted());
-  EXPECT_EQ(defined, (std::vector<std::vector<int>>{{1, 7, 0}, {2, 0, 7}, {3, 11, 4}}));
-
-  pairs.Reset();
-  pairs.ClearExhausted();
-  EXPECT_EQ(pairs.PairFor(1, 1), 1);
-  EXPECT_EQ(defined.back(), (std::vector<int>{1, 1, 1}));
-}
-
 }  // namespace
 }  // namespace glimwork

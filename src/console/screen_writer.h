@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "console/curses_colours.h"
+#include "console/pc_screen.h"
+
+namespace glimwork {
+
+// What the writer needs to know of the terminal window.
+struct WindowInfo {
+  int rows = 25, cols = 80;
+  int colours = 16;           // 0 when the terminal has none
+  bool utf8 = true;           // glyphs as UTF-8, else ASCII look-alikes
+  bool lastCellSafe = false;  // writing the bottom-right cell neither wraps nor scrolls
+};
+
+// Brings a terminal window from the picture it shows to the next one with as
+// few bytes as it can: only cells that changed, the colours sent only when
+// they change (the terminal keeps them from one picture to the next), and the
+// cursor moved only when it is not already where the next cell goes. A typed
+// character where the cursor stands costs that one byte.
+//
+// The window shows the PC screen from its top-left corner. When it is smaller
+// than the picture, it shows what fits and a notice on its last row.
+class ScreenWriter {
+ public:
+  // The bytes that show `screen`, and where the cursor is to stand: row and
+  // column from 1, or 0 when it is to be hidden.
+  struct Output {
+    std::string bytes;
+    int cursorRow = 0, cursorCol = 0;
+  };
+  Output Update(const PcScreen& screen, const WindowInfo& window);
+
+  // The next update draws the whole window anew (at start, after a resize,
+  // or when something else wrote to the terminal).
+  void Invalidate() { valid_ = false; }
+
+  // Colours and attributes back to the terminal's own.
+  static constexpr const char* kResetLook = "\x1b[0m";
+
+ private:
+  void MoveTo(std::string& out, int row, int col);
+  void SetLook(std::string& out, const TerminalLook& look);
+  void Put(std::string& out, int row, int col, const Cell& cell, const WindowInfo& window);
+  std::string Glyph(std::uint8_t ch, const WindowInfo& window) const;
+
+  PcScreen shown_;
+  bool valid_ = false;
+  int shownRows_ = 0, shownCols_ = 0;  // what of the picture the window showed
+  bool shownNotice_ = false;
+  // The terminal's cursor, from 1; 0 when not known (after the last column).
+  int row_ = 0, col_ = 0;
+  TerminalLook look_;
+  bool lookKnown_ = false;
+};
+
+}  // namespace glimwork

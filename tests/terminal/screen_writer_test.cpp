@@ -1,0 +1,180 @@
+#include "console/screen_writer.h"
+
+#include <gtest/gtest.h>
+#include <vterm.h>
+
+#include <random>
+
+#include "console/cp437.h"
+#include "console/curses_colours.h"
+
+namespace glimwork::testing {
+namespace {
+
+// A terminal emulator that the writer's bytes are fed into.
+class Emulator {
+ public:
+  Emulator(int rows, int cols) : vt_(vterm_new(rows, cols)) {
+    vterm_set_utf8(vt_, 1);
+    screen_ = vterm_obtain_screen(vt_);
+    vterm_screen_reset(screen_, 1);
+  }
+  ~Emulator() { vterm_free(vt_); }
+  void Feed(const std::string& bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+  VTermScreenCell CellAt(int row, int col) const {
+    VTermScreenCell cell;
+    vterm_screen_get_cell(screen_, VTermPos{row - 1, col - 1}, &cell);
+    return cell;
+  }
+  std::string TextAt(int row, int col) const {
+    const VTermScreenCell cell = CellAt(row, col);
+    return cell.chars[0] == 0 ? " " : Utf8(cell.chars[0]);
+  }
+  std::pair<int, int> Cursor() const {
+    VTermPos pos;
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    return {pos.row + 1, pos.col + 1};
+  }
+
+ private:
+  VTerm* vt_;
+  VTermScreen* screen_;
+};
+
+int Indexed(const VTermColor& colour) {
+  return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : -1;
+}
+
+// Every cell of the window shows the cell of the PC screen: glyph, colours,
+// blink.
+void ExpectShows(const Emulator& emulator, const PcScreen& screen, int rows, int cols) {
+  for (int row = 1; row <= rows; ++row) {
+    for (int col = 1; col <= cols; ++col) {
+      if (row == rows && col == cols) continue;  // never written
+      const Cell& cell = screen.at(row, col);
+      const VTermScreenCell shown = emulator.CellAt(row, col);
+      const TerminalLook look = LookOf(cell.fg, cell.bg, 16);
+      ASSERT_EQ(emulator.TextAt(row, col), Cp437Utf8(cell.ch == 0 ? ' ' : cell.ch))
+          << row << "," << col;
+      ASSERT_EQ(Indexed(shown.fg), look.fg) << row << "," << col;
+      ASSERT_EQ(Indexed(shown.bg), look.bg) << row << "," << col;
+      ASSERT_EQ(static_cast<bool>(shown.attrs.blink), look.blink) << row << "," << col;
+    }
+  }
+}
+
+PcScreen EditorLike() {
+  PcScreen screen;
+  screen.SetWidth(40);
+  screen.SetColours(0, 7);
+  screen.MoveCursor(2, 2, false);
+  screen.Write(std::string(38, ' '));
+  screen.SetColours(7, 0);
+  screen.MoveCursor(5, 3, false);
+  screen.Write("\xb3" + std::string(34, ' ') + "\xb3");
+  screen.SetColours(23, 1);
+  screen.MoveCursor(25, 3, false);
+  screen.Write("F1 = Help");
+  screen.MoveCursor(5, 4, true);
+  return screen;
+}
+
+TEST(ScreenWriter, AFirstUpdateShowsTheWholePicture) {
+  Emulator emulator(25, 40);
+  ScreenWriter writer;
+  const PcScreen screen = EditorLike();
+  const WindowInfo window{25, 40, 16, true, false};
+  const ScreenWriter::Output output = writer.Update(screen, window);
+  emulator.Feed(output.bytes);
+  ExpectShows(emulator, screen, 25, 40);
+  EXPECT_EQ(emulator.TextAt(5, 3), "\u2502");
+  EXPECT_EQ(emulator.Cursor(), std::make_pair(5, 4));
+  EXPECT_EQ(output.cursorRow, 5);
+  EXPECT_EQ(output.cursorCol, 4);
+}
+
+TEST(ScreenWriter, ACharacterTypedWhereTheCursorStandsCostsOneByte) {
+  Emulator emulator(25, 40);
+  ScreenWriter writer;
+  PcScreen screen = EditorLike();
+  const WindowInfo window{25, 40, 16, true, false};
+  // The picture as the editor leaves it: the last thing drawn is the line.
+  screen.SetColours(7, 0);
+  screen.MoveCursor(5, 4, false);
+  screen.Write(std::string(34, ' '));
+  screen.MoveCursor(5, 4, true);
+  emulator.Feed(writer.Update(screen, window).bytes);
+  const std::string typed = "HELLO";
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    screen.MoveCursor(5, 4 + static_cast<int>(i), false);
+    screen.Write(typed.substr(i, 1));
+    screen.MoveCursor(5, 5 + static_cast<int>(i), true);
+    const std::string bytes = writer.Update(screen, window).bytes;
+    if (i > 0) {
+      EXPECT_EQ(bytes, typed.substr(i, 1)) << "key " << i;
+    }
+    EXPECT_LE(bytes.size(), 12u);
+    emulator.Feed(bytes);
+  }
+  ExpectShows(emulator, screen, 25, 40);
+  EXPECT_EQ(emulator.Cursor(), std::make_pair(5, 9));
+  EXPECT_EQ(writer.Update(screen, window).bytes, "") << "nothing changed, nothing sent";
+}
+
+TEST(ScreenWriter, RandomChangesAlwaysLeaveTheWindowShowingTheScreen) {
+  std::mt19937 random(7);
+  for (const WindowInfo window :
+       {WindowInfo{25, 80, 16, true, false}, WindowInfo{30, 100, 16, true, false},
+        WindowInfo{25, 80, 16, true, true}}) {
+    Emulator emulator(window.rows, window.cols);
+    ScreenWriter writer;
+    PcScreen screen;
+    for (int round = 0; round < 200; ++round) {
+      const int changes = random() % 30;
+      for (int i = 0; i < changes; ++i) {
+        screen.SetColours(random() % 32, random() % 16);
+        screen.MoveCursor(1 + random() % 25, 1 + random() % 80, false);
+        screen.Write(std::string(1 + random() % 5, static_cast<char>(random() % 256)));
+      }
+      screen.MoveCursor(1 + random() % 25, 1 + random() % 80, random() % 2);
+      emulator.Feed(writer.Update(screen, window).bytes);
+      ExpectShows(emulator, screen, 25, 80);
+      if (screen.cursorVisible()) {
+        EXPECT_EQ(emulator.Cursor(), std::make_pair(screen.cursorRow(), screen.cursorCol()));
+      }
+    }
+  }
+}
+
+TEST(ScreenWriter, ASmallWindowShowsWhatFitsAndANoticeThenTheWholePictureAgain) {
+  const PcScreen screen = EditorLike();
+  ScreenWriter writer;
+  Emulator small(10, 30);
+  const ScreenWriter::Output output = writer.Update(screen, WindowInfo{10, 30, 16, true, false});
+  small.Feed(output.bytes);
+  std::string notice;
+  for (int col = 1; col <= 29; ++col) notice += small.TextAt(10, col);
+  EXPECT_EQ(notice, "Window too small, need 40x25 ");
+  EXPECT_EQ(small.TextAt(5, 3), "\u2502");
+  EXPECT_EQ(output.cursorRow, 5) << "the cursor's cell is in view";
+
+  Emulator large(25, 40);
+  writer.Invalidate();
+  large.Feed(writer.Update(screen, WindowInfo{25, 40, 16, true, false}).bytes);
+  ExpectShows(large, screen, 25, 40);
+}
+
+TEST(ScreenWriter, WithoutUtf8GlyphsBecomeAsciiLookAlikes) {
+  PcScreen screen;
+  screen.Write(
+      "\xb3\x01"
+      "A");
+  ScreenWriter writer;
+  const std::string bytes = writer.Update(screen, WindowInfo{25, 80, 8, false, false}).bytes;
+  for (unsigned char c : bytes) EXPECT_LT(c, 128);
+  EXPECT_NE(bytes.find(std::string(1, Cp437Ascii(0xb3)) + Cp437Ascii(0x01) + "A"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace glimwork::testing
