@@ -28,7 +28,9 @@ void Console::SetColours(int fg, int bg) {
   screen_.SetColours(fg, bg);
 }
 
-void Console::Clear() { screen_.Clear(); }
+void Console::Clear() {
+  screen_.Clear();
+}
 
 void Console::MoveCursor(int row, int col, bool visible) {
   if (row < 1 || row > PcScreen::kRows || col < 1 || col > screen_.width()) {
@@ -42,17 +44,27 @@ void Console::WriteText(std::string_view text, bool lineEnd) {
   if (lineEnd) screen_.LineEnd();
 }
 
-void Console::WriteNumber(int value, bool lineEnd) { WriteText(NumberText(value), lineEnd); }
+void Console::WriteNumber(int value, bool lineEnd) {
+  WriteText(NumberText(value), lineEnd);
+}
 
-void Console::LineEnd() { screen_.LineEnd(); }
+void Console::LineEnd() {
+  screen_.LineEnd();
+}
+
+void Console::Present() {
+  if (screen_.version() == shownVersion_) return;
+  terminal_.Present(screen_);
+  shownVersion_ = screen_.version();
+}
 
 KeyText Console::PollKey() {
-  terminal_.Present(screen_);
+  Present();
   return terminal_.ReadKey(false);
 }
 
 KeyText Console::WaitKey() {
-  terminal_.Present(screen_);
+  Present();
   return terminal_.ReadKey(true);
 }
 

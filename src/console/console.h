@@ -27,8 +27,8 @@ class Console {
   void WriteNumber(int value, bool lineEnd = false);
   void LineEnd();
 
-  // Shows what has been drawn so far.
-  void Present() { terminal_.Present(screen_); }
+  // Shows what has been drawn since the screen was last shown.
+  void Present();
   // A key if one is waiting, else an empty text.
   KeyText PollKey();
   // Blocks until a key arrives; what was drawn is shown first.
@@ -40,6 +40,7 @@ class Console {
  private:
   Terminal& terminal_;
   PcScreen screen_;
+  std::uint64_t shownVersion_ = ~std::uint64_t{0};
 };
 
 // The console's number format.

@@ -320,9 +320,12 @@ KeyText CursesTerminal::NextKey(bool& gotKey) {
   gotKey = false;
   wint_t code = 0;
   int status;
-  while ((status = wget_wch(stdscr, &code)) == KEY_CODE_YES && code == KEY_RESIZE) {
+  status = wget_wch(stdscr, &code);
+  nodelay(stdscr, TRUE);  // whatever the first read was, the rest only look
+  while (status == KEY_CODE_YES && code == KEY_RESIZE) {
     // Curses has taken the new size itself: the picture is drawn afresh.
     RepaintAfterResize();
+    status = wget_wch(stdscr, &code);
   }
   if (status == ERR) return {};
   gotKey = true;
@@ -338,22 +341,35 @@ KeyText CursesTerminal::NextKey(bool& gotKey) {
 
 KeyText CursesTerminal::ReadKey(bool wait) {
   if (screen_ == nullptr) throw InputEnded{"the terminal has been given back", 0};
+  bool bytesWaiting = false;  // the last poll said the terminal has bytes
+  int emptyWakeUps = 0;
   for (;;) {
     ThrowIfStopped();
     ApplyPendingResize();
-    bool gotKey = false;
-    KeyText key = NextKey(gotKey);
-    if (gotKey) return key;
-    // Curses has nothing: sleep until the terminal or a signal has news.
+    // When curses had nothing a moment ago and nothing has come since, a
+    // waiting read goes straight to sleep instead of asking it again.
+    if (!(wait && cursesHasNothing_)) {
+      // With bytes known to be there, curses reads them without looking first.
+      nodelay(stdscr, bytesWaiting ? FALSE : TRUE);
+      bool gotKey = false;
+      KeyText key = NextKey(gotKey);
+      cursesHasNothing_ = !gotKey;
+      if (gotKey) return key;
+      // Readable again and again, yet nothing comes: the input has ended.
+      if (bytesWaiting && ++emptyWakeUps >= 2) ThrowIfInputEnded(POLLIN);
+    }
+    if (!wait) return {};
+    // Sleep until the terminal or a signal has news.
     pollfd input[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wakeRead, POLLIN, 0}};
-    const int ready = poll(input, 2, wait ? -1 : 0);
+    const int ready = poll(input, 2, -1);
     if (ready < 0) {
       if (errno == EINTR) continue;
       throw InputEnded{std::string("the terminal cannot be read: ") + std::strerror(errno), 0};
     }
     if (input[1].revents != 0) DrainWakePipe();
-    if (input[0].revents != 0) ThrowIfInputEnded(input[0].revents);
-    if (!wait && input[0].revents == 0 && g_stopSignal == 0 && !g_resized) return {};
+    if ((input[0].revents & kInputGone) != 0) ThrowIfInputEnded(input[0].revents);
+    bytesWaiting = (input[0].revents & POLLIN) != 0;
+    if (bytesWaiting) cursesHasNothing_ = false;
   }
 }
 

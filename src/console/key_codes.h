@@ -21,7 +21,11 @@ namespace key {
 inline constexpr char Backspace = 8, Enter = 13, Escape = 27, Space = 32;
 }
 
-inline KeyText ExtendedKey(int scanCode) { return KeyText{'\0', static_cast<char>(scanCode)}; }
-inline KeyText CharKey(char c) { return KeyText(1, c); }
+inline KeyText ExtendedKey(int scanCode) {
+  return KeyText{'\0', static_cast<char>(scanCode)};
+}
+inline KeyText CharKey(char c) {
+  return KeyText(1, c);
+}
 
 }  // namespace glimwork

@@ -1,6 +1,7 @@
 #include "console/pc_screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace glimwork {
 
@@ -19,7 +20,14 @@ std::string PcScreen::Text() const {
   return text;
 }
 
+bool PcScreen::SameRow(const PcScreen& other, int row) const {
+  static_assert(sizeof(Cell) == 3, "cells compare as bytes");
+  return std::memcmp(cells_[row - 1].data(), other.cells_[row - 1].data(),
+                     sizeof(Cell) * kMaxColumns) == 0;
+}
+
 void PcScreen::SetWidth(int width) {
+  ++version_;
   width_ = width;
   cells_.fill({});
   for (auto& row : cells_) row.fill(Cell{' ', static_cast<std::uint8_t>(fg_), 0});
@@ -27,18 +35,21 @@ void PcScreen::SetWidth(int width) {
 }
 
 void PcScreen::Clear() {
+  ++version_;
   const Cell blank{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   for (auto& row : cells_) row.fill(blank);
   cursorRow_ = cursorCol_ = 1;
 }
 
 void PcScreen::MoveCursor(int row, int col, bool visible) {
+  ++version_;
   cursorRow_ = row;
   cursorCol_ = col;
   cursorVisible_ = visible;
 }
 
 void PcScreen::Write(std::string_view text) {
+  ++version_;
   const Cell pen{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   for (char c : text) {
     if (cursorCol_ > width_) break;
@@ -53,6 +64,7 @@ void PcScreen::Write(std::string_view text) {
 }
 
 void PcScreen::LineEnd() {
+  ++version_;
   cursorCol_ = 1;
   if (cursorRow_ < kRows) {
     ++cursorRow_;

@@ -25,7 +25,15 @@ class PcScreen {
 
   int width() const { return width_; }
   const Cell& at(int row, int col) const { return cells_[row - 1][col - 1]; }
-  Cell& at(int row, int col) { return cells_[row - 1][col - 1]; }
+  Cell& at(int row, int col) {
+    ++version_;
+    return cells_[row - 1][col - 1];
+  }
+  // Whether a row holds the same cells as the other screen's.
+  bool SameRow(const PcScreen& other, int row) const;
+  // Changes with every change to the cells or the cursor, so that a picture
+  // that has not changed need not be shown again.
+  std::uint64_t version() const { return version_; }
 
   int cursorRow() const { return cursorRow_; }
   int cursorCol() const { return cursorCol_; }
@@ -50,6 +58,7 @@ class PcScreen {
   int fg_ = 7, bg_ = 0;
   int cursorRow_ = 1, cursorCol_ = 1;
   bool cursorVisible_ = false;
+  std::uint64_t version_ = 0;
   std::array<std::array<Cell, kMaxColumns>, kRows> cells_{};
 };
 

@@ -85,6 +85,7 @@ ScreenWriter::Output ScreenWriter::Update(const PcScreen& screen, const WindowIn
     row_ = col_ = 1;
   }
   for (int row = 1; row <= rows; ++row) {
+    if (!all && screen.SameRow(shown_, row)) continue;
     for (int col = 1; col <= cols; ++col) {
       const Cell& cell = screen.at(row, col);
       if (all || !(cell == shown_.at(row, col))) Put(out, row, col, cell, window);
