@@ -24,13 +24,14 @@ std::string ScreenWriter::Glyph(std::uint8_t ch, const WindowInfo& window) const
   return std::string(1, Cp437Ascii(ch));
 }
 
-void ScreenWriter::MoveTo(std::string& out, int row, int col) {
+void ScreenWriter::MoveTo(std::string& out, int row, int col, const WindowInfo& window) {
   if (row_ == row && col_ == col) return;
-  if (row_ == row && col_ != 0) {
+  const bool forward = row_ == row && col_ != 0 && col > col_;
+  if (forward || (row_ == row && col_ != 0 && window.columnMoves)) {
     // Along the row: forward or to a column, whichever is shorter.
-    const std::string forward = kEsc + std::to_string(col - col_) + "C";
+    const std::string ahead = kEsc + std::to_string(col - col_) + "C";
     const std::string toColumn = kEsc + std::to_string(col) + "G";
-    out += col > col_ && forward.size() <= toColumn.size() ? forward : toColumn;
+    out += forward && (ahead.size() <= toColumn.size() || !window.columnMoves) ? ahead : toColumn;
   } else {
     out += kEsc + std::to_string(row) + ";" + std::to_string(col) + "H";
   }
@@ -61,7 +62,7 @@ void ScreenWriter::SetLook(std::string& out, const TerminalLook& look) {
 void ScreenWriter::Put(std::string& out, int row, int col, const Cell& cell,
                        const WindowInfo& window) {
   if (row == window.rows && col == window.cols && !window.lastCellSafe) return;
-  MoveTo(out, row, col);
+  MoveTo(out, row, col, window);
   SetLook(out, LookOf(cell.fg, cell.bg, window.colours));
   out += Glyph(cell.ch, window);
   // After the window's last column the terminal's cursor is in doubt.
@@ -94,7 +95,7 @@ ScreenWriter::Output ScreenWriter::Update(const PcScreen& screen, const WindowIn
   if (tooSmall && all && window.rows > 0) {
     std::string notice = "Window too small, need " + std::to_string(width) + "x25";
     notice.resize(std::max(0, window.cols - 1), ' ');
-    MoveTo(out, window.rows, 1);
+    MoveTo(out, window.rows, 1, window);
     SetLook(out, TerminalLook{-1, -1, false, false, true});
     out += notice;
     col_ = 0;
@@ -106,7 +107,7 @@ ScreenWriter::Output ScreenWriter::Update(const PcScreen& screen, const WindowIn
   valid_ = true;
 
   if (screen.cursorVisible() && screen.cursorRow() <= rows && screen.cursorCol() <= cols) {
-    MoveTo(out, screen.cursorRow(), screen.cursorCol());
+    MoveTo(out, screen.cursorRow(), screen.cursorCol(), window);
     output.cursorRow = screen.cursorRow();
     output.cursorCol = screen.cursorCol();
   }

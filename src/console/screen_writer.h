@@ -13,6 +13,7 @@ struct WindowInfo {
   int colours = 16;           // 0 when the terminal has none
   bool utf8 = true;           // glyphs as UTF-8, else ASCII look-alikes
   bool lastCellSafe = false;  // writing the bottom-right cell neither wraps nor scrolls
+  bool columnMoves = true;    // the terminal moves to a column of the row (ESC [ n G)
 };
 
 // Brings a terminal window from the picture it shows to the next one with as
@@ -41,7 +42,7 @@ class ScreenWriter {
   static constexpr const char* kResetLook = "\x1b[0m";
 
  private:
-  void MoveTo(std::string& out, int row, int col);
+  void MoveTo(std::string& out, int row, int col, const WindowInfo& window);
   void SetLook(std::string& out, const TerminalLook& look);
   void Put(std::string& out, int row, int col, const Cell& cell, const WindowInfo& window);
   std::string Glyph(std::uint8_t ch, const WindowInfo& window) const;

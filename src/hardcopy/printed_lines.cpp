@@ -13,7 +13,9 @@ std::string Border(PrintSize size) {
 }
 
 std::string FramedBlank(PrintSize size) {
-  return "*" + std::string(size == PrintSize::Normal ? 75 : 38, ' ') + "*";
+  std::string blank(size == PrintSize::Normal ? 77 : 40, ' ');
+  blank.front() = blank.back() = '*';
+  return blank;
 }
 
 // Normal size prints positions 1 to 34 of the line, each followed by a
