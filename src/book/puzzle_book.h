@@ -32,6 +32,8 @@ struct PuzzleBook {
 };
 
 // Whether byte c counts as a letter: only the capitals A to Z do.
-inline bool IsLetter(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+inline bool IsLetter(unsigned char c) {
+  return c >= 'A' && c <= 'Z';
+}
 
 }  // namespace glimwork

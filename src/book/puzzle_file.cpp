@@ -45,7 +45,9 @@ void LoadSettingsHalf(App& app) {
 
 }  // namespace
 
-std::string PuzzleFileName(const std::string& fileStem) { return fileStem + ".DAT"; }
+std::string PuzzleFileName(const std::string& fileStem) {
+  return fileStem + ".DAT";
+}
 
 std::string FitLine(std::string line) {
   line.resize(kLineLength, ' ');
@@ -108,7 +110,8 @@ void SaveAndQuit(App& app) {
 
     const std::string puzzleFile = PuzzleFileName(app.FileStem);
     std::string failure = app.files.Replace(puzzleFile, PuzzleFileText(app.book));
-    if (failure.empty()) failure = app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
+    if (failure.empty())
+      failure = app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
     if (!failure.empty()) {
       ShowFailureOnFrame(app, failure);
       return;

@@ -19,7 +19,9 @@ void MixingGenerator::Seed(std::uint64_t clockReading) {
   engine_.seed(mix);
 }
 
-double MixingGenerator::Next() { return UnitInterval(engine_()); }
+double MixingGenerator::Next() {
+  return UnitInterval(engine_());
+}
 
 double UnitInterval(std::uint64_t bits) {
   return static_cast<double>(bits >> 11) * (1.0 / 9007199254740992.0);

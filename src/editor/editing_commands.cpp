@@ -16,7 +16,9 @@ std::string& LineUnderCursor(App& app) {
 }
 
 // The character position under the cursor, 0-based: 0 .. 33.
-int Position(const App& app) { return app.CursorCol - app.layout.FirstTextCol; }
+int Position(const App& app) {
+  return app.CursorCol - app.layout.FirstTextCol;
+}
 
 // What every editing key does first: the first change to a page since its
 // cipher was made throws the cipher away.
@@ -25,7 +27,9 @@ void BeforeEditing(App& app) {
   app.console.SetColours(app.colours.SolutionFg, app.colours.PuzzleBg);
 }
 
-void MarkPageEdited(App& app) { app.book.PageEdited[app.book.CurrentPage] = 1; }
+void MarkPageEdited(App& app) {
+  app.book.PageEdited[app.book.CurrentPage] = 1;
+}
 
 void RepaintLine(App& app) {
   app.console.SetColours(app.colours.SolutionFg, app.colours.PuzzleBg);
@@ -117,7 +121,9 @@ void GoRight(App& app) {
   if (app.CursorCol < app.layout.LastTextCol) ++app.CursorCol;
 }
 
-void GoToLineStart(App& app) { app.CursorCol = app.layout.FirstTextCol; }
+void GoToLineStart(App& app) {
+  app.CursorCol = app.layout.FirstTextCol;
+}
 
 void GoToLineEnd(App& app) {
   const ScreenLayout& layout = app.layout;

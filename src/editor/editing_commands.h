@@ -17,8 +17,8 @@ void GoLineUp(App& app);
 void GoLineDown(App& app);
 void GoLeft(App& app);
 void GoRight(App& app);
-void GoToLineStart(App& app);  // Home
-void GoToLineEnd(App& app);    // End
+void GoToLineStart(App& app);       // Home
+void GoToLineEnd(App& app);         // End
 void TurnToNextPage(App& app);      // PgDn
 void TurnToPreviousPage(App& app);  // PgUp
 void DeleteLineKey(App& app);       // Shift-F6

@@ -12,8 +12,8 @@ std::string CommandTail(int argc, const char* const* argv) {
 }
 
 std::string BuildFileStem(const std::string& commandTail) {
-  std::string stem = commandTail.substr(std::min(commandTail.find_first_not_of(' '),
-                                                 commandTail.size()));
+  std::string stem =
+      commandTail.substr(std::min(commandTail.find_first_not_of(' '), commandTail.size()));
   for (char& c : stem) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }

@@ -112,7 +112,8 @@ class FullDisk {
   void FillWith(const std::string& name, const std::string& old) {
     WriteWholeFile(directory_ + "/" + name, old);
     if (!mounted_) return;
-    for (int i = 0; i < 16; ++i) WriteWholeFile(directory_ + "/fill" + std::to_string(i), std::string(4096, 'f'));
+    for (int i = 0; i < 16; ++i)
+      WriteWholeFile(directory_ + "/fill" + std::to_string(i), std::string(4096, 'f'));
   }
 
  private:
@@ -169,9 +170,12 @@ TEST(SaveFailureOnDisk, AMissingDirectoryInTheBookNameIsReportedOnTheFrame) {
   TempDir dir;
   auto rig = Rig::OnDisk(dir.path());
   rig->PassTitle();
-  rig->terminal.TypeText("\x1b" "q");
+  rig->terminal.TypeText(
+      "\x1b"
+      "q");
   ASSERT_TRUE(rig->Run("nodir/x"));
-  EXPECT_EQ(rig->terminal.screensAtWait().at(2).RowText(2, 3, 34), "Path not found: NODIR/X.DAT       ");
+  EXPECT_EQ(rig->terminal.screensAtWait().at(2).RowText(2, 3, 34),
+            "Path not found: NODIR/X.DAT       ");
   EXPECT_TRUE(Entries(dir.path()).empty());
 }
 
@@ -183,7 +187,9 @@ TEST(SaveFailureOnDisk, AFullDiskLeavesBothFilesAndTheBook) {
   const std::vector<std::string> before = Entries(dir.path());
   auto rig = Rig::OnDisk(dir.path());
   rig->PassTitle();
-  rig->terminal.TypeText("\x1b" "q");
+  rig->terminal.TypeText(
+      "\x1b"
+      "q");
   ASSERT_FALSE(rig->Run());  // the old file is too short to load
   EXPECT_EQ(rig->app.endMessage, "Input past end of file in LoadFiles");
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
@@ -191,7 +197,9 @@ TEST(SaveFailureOnDisk, AFullDiskLeavesBothFilesAndTheBook) {
   fs::remove(dir / "STORY.DAT");
   auto fresh = Rig::OnDisk(dir.path());
   fresh->PassTitle();
-  fresh->terminal.TypeText("hello\x1b" "q");
+  fresh->terminal.TypeText(
+      "hello\x1b"
+      "q");
   ASSERT_TRUE(fresh->Run());
   EXPECT_EQ(fresh->terminal.screensAtWait().at(7).RowText(2, 3, 20), "Disk full: STORY.DAT");
   EXPECT_EQ(fresh->Solution(1), Line34("HELLO"));
@@ -205,7 +213,9 @@ TEST(SaveFailureOnDisk, ASettingsFileThatCannotBeWrittenKeepsTheProgram) {
   fs::create_directory(dir / "glimwork.cfg");
   auto rig = Rig::OnDisk(dir.path());
   rig->PassTitle();
-  rig->terminal.TypeText("\x1b" "q");
+  rig->terminal.TypeText(
+      "\x1b"
+      "q");
   ASSERT_TRUE(rig->Run());
   EXPECT_EQ(rig->terminal.screensAtWait().at(2).RowText(2, 3, 36),
             "Path/File access error: glimwork.cfg");

@@ -15,8 +15,8 @@ const std::string kClosingNumbers = " 0 \r\n 7 \r\n 0 \r\n 7 \r\n 7 \r\n 1 \r\n"
 
 // A puzzle file written out line by line: 150 solutions, 150 ciphers, then
 // whatever follows.
-std::string FileOf(const std::vector<std::string>& solutions, const std::vector<std::string>& ciphers,
-                   const std::string& tail = "") {
+std::string FileOf(const std::vector<std::string>& solutions,
+                   const std::vector<std::string>& ciphers, const std::string& tail = "") {
   std::string text;
   for (int i = 0; i < 150; ++i) {
     text += (i < static_cast<int>(solutions.size()) ? solutions[i] : kBlank34) + "\r\n";
@@ -97,9 +97,9 @@ TEST(SavingABook, ClosingNumbersDoNotFollowColoursOrMode) {
 struct LoadCase {
   const char* name;
   std::string content;
-  std::string firstSolution;   // page 1 line 1 after loading
-  std::string firstCipher;     // page 1 line 1 of the ciphers
-  std::string lastCipher;      // page 25 line 6 of the ciphers
+  std::string firstSolution;  // page 1 line 1 after loading
+  std::string firstCipher;    // page 1 line 1 of the ciphers
+  std::string lastCipher;     // page 25 line 6 of the ciphers
 };
 
 class LoadingTable : public ::testing::TestWithParam<LoadCase> {};
@@ -119,7 +119,9 @@ TEST_P(LoadingTable, ReadsTheFirstThreeHundredLines) {
   }
 }
 
-std::string Lines(int count, const std::string& line = kBlank34) { return Repeat(line + "\r\n", count); }
+std::string Lines(int count, const std::string& line = kBlank34) {
+  return Repeat(line + "\r\n", count);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadingTable,
@@ -133,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"nulBytesDropped", "A\0B\r\n"s + Lines(299), Line34("AB"), kBlank34, kBlank34},
         LoadCase{"everyByteKept", "\xb3\x01\x7f\xff\r\n"s + Lines(299), Line34("\xb3\x01\x7f\xff"),
                  kBlank34, kBlank34},
-        LoadCase{"lineFeedInsideALineStays", "A\nB\n\rC\r\n" + Lines(299),
-                 Line34("A\nB\n\rC"), kBlank34, kBlank34},
+        LoadCase{"lineFeedInsideALineStays", "A\nB\n\rC\r\n" + Lines(299), Line34("A\nB\n\rC"),
+                 kBlank34, kBlank34},
         LoadCase{"byte26EndsDataMidLine", Lines(299) + "END\x1a" + "MORE\r\n", kBlank34, kBlank34,
                  Line34("END")}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -143,9 +145,9 @@ TEST(LoadingAShortFile, IsFatal) {
   const std::string tooShort[] = {
       "",
       Lines(299),
-      Repeat(kBlank34 + "\n", 456),            // line feeds alone: one single line
-      Lines(100) + "\x1a" + Lines(200),        // byte 26 ends the data
-      Lines(299) + "\r\n\x1a",                 // an empty 300th line is still a line
+      Repeat(kBlank34 + "\n", 456),      // line feeds alone: one single line
+      Lines(100) + "\x1a" + Lines(200),  // byte 26 ends the data
+      Lines(299) + "\r\n\x1a",           // an empty 300th line is still a line
   };
   for (std::size_t i = 0; i < std::size(tooShort); ++i) {
     PuzzleBook book;

@@ -56,10 +56,18 @@ void ExpectPicture(const PcScreen& screen, const Picture& expected, const Colour
       const Cell& cell = screen.at(row, col);
       int fg = 7, bg = 0;
       switch (expected.element[row - 1][col - 1]) {
-        case 'F': fg = c.BorderFg, bg = c.BorderBg; break;
-        case 'A': fg = 0, bg = c.PuzzleBg; break;
-        case 'S': fg = c.SolutionFg, bg = c.PuzzleBg; break;
-        case 'C': fg = c.CipherFg, bg = c.PuzzleBg; break;
+        case 'F':
+          fg = c.BorderFg, bg = c.BorderBg;
+          break;
+        case 'A':
+          fg = 0, bg = c.PuzzleBg;
+          break;
+        case 'S':
+          fg = c.SolutionFg, bg = c.PuzzleBg;
+          break;
+        case 'C':
+          fg = c.CipherFg, bg = c.PuzzleBg;
+          break;
       }
       EXPECT_EQ(cell.fg, fg) << "row " << row << " col " << col;
       EXPECT_EQ(cell.bg, bg) << "row " << row << " col " << col;
@@ -109,17 +117,17 @@ TEST(ScreenLayoutValues, FollowTheOrigin) {
     rig.PassTitle();
     ASSERT_TRUE(rig.Run());
     const ScreenLayout& l = rig.app.layout;
-    EXPECT_EQ((std::vector<int>{l.OriginRow, l.OriginCol, l.FrameBottomRow, l.FrameRightCol,
-                                l.FirstTextRow, l.LastTextRow, l.FirstTextCol, l.LastTextCol,
-                                l.RowStep}),
-              c.values);
+    EXPECT_EQ(
+        (std::vector<int>{l.OriginRow, l.OriginCol, l.FrameBottomRow, l.FrameRightCol,
+                          l.FirstTextRow, l.LastTextRow, l.FirstTextCol, l.LastTextCol, l.RowStep}),
+        c.values);
   }
 }
 
 TEST(DrawCipherLines, BlanksLinesWithTwoHyphensInARowInTheBookToo) {
   Rig rig;
-  rig.files.files["STORY.DAT"] = BookWithPageOne(
-      {"A--B"}, {"Q--R", "Q-R-S", "-", "AB--", "--", "X - - Y"});
+  rig.files.files["STORY.DAT"] =
+      BookWithPageOne({"A--B"}, {"Q--R", "Q-R-S", "-", "AB--", "--", "X - - Y"});
   rig.PassTitle();
   rig.terminal.Type("\x1b");
   ASSERT_FALSE(rig.Run());

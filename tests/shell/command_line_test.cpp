@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"abcdefgh", "ABCDEFGH", ""},
                       CommandLineCase{"abcdefghi", "ABCDEFGHI", "filename too long"},
                       CommandLineCase{"abc def.x", "ABC DEF.X", "file extension used in filename"},
-                      CommandLineCase{"a\tb", "A\tB", ""},
-                      CommandLineCase{"c:\\x", "C:\\X", ""},
+                      CommandLineCase{"a\tb", "A\tB", ""}, CommandLineCase{"c:\\x", "C:\\X", ""},
                       CommandLineCase{"\xe9t\xe9", "\xe9T\xe9", ""}));
 
 TEST(CommandTail, JoinsArgumentsWithSingleBlanks) {
@@ -50,8 +49,9 @@ TEST(RefusedCommandLine, ShowsTheMessageAndTouchesNoFile) {
   EXPECT_FALSE(rig.Run("my.dat"));
   EXPECT_EQ(rig.status, 2);
   EXPECT_EQ(rig.screen().width(), 80);
-  EXPECT_EQ(rig.screen().RowText(1), std::string("Command line error: file extension used in filename") +
-                                         std::string(29, ' '));
+  EXPECT_EQ(
+      rig.screen().RowText(1),
+      std::string("Command line error: file extension used in filename") + std::string(29, ' '));
   EXPECT_EQ(rig.screen().at(1, 1).fg, 7);
   EXPECT_EQ(rig.screen().at(1, 1).bg, 0);
   EXPECT_EQ(rig.screen().cursorRow(), 2);
