@@ -224,6 +224,7 @@ CursesTerminal::CursesTerminal() {
   // Where writing the bottom-right cell would wrap or scroll, it is left out.
   window_.lastCellSafe = tigetflag("am") <= 0 || tigetflag("xenl") > 0;
   window_.columnMoves = !Capability("hpa").empty();
+  window_.clearsInColour = tigetflag("bce") > 0;
   // Curses clears the screen on its first update; it happens now, before
   // the program's own output, and curses draws nothing after it.
   wrefresh(stdscr);

@@ -1,6 +1,7 @@
 #include "console/screen_writer.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "console/cp437.h"
 
@@ -16,24 +17,46 @@ std::string ColourCode(int colour, int base, int brightBase) {
   return std::to_string(brightBase + colour - 8);
 }
 
+int Digits(int n) {
+  return n < 10 ? 1 : n < 100 ? 2 : 3;
+}
+
+void AppendNumber(std::string& out, int n) {
+  char digits[8];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
+
 }  // namespace
 
-std::string ScreenWriter::Glyph(std::uint8_t ch, const WindowInfo& window) const {
-  if (ch == 0) ch = ' ';
-  if (window.utf8) return Cp437Utf8(ch);
-  return std::string(1, Cp437Ascii(ch));
+ScreenWriter::ScreenWriter() {
+  for (int ch = 0; ch < 256; ++ch) utf8Glyphs_[ch] = Cp437Utf8(ch == 0 ? ' ' : ch);
+}
+
+std::string_view ScreenWriter::Glyph(std::uint8_t ch, const WindowInfo& window) const {
+  if (window.utf8) return utf8Glyphs_[ch];
+  static const std::array<char, 256> ascii = [] {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c) table[c] = Cp437Ascii(c == 0 ? ' ' : c);
+    return table;
+  }();
+  return std::string_view(&ascii[ch], 1);
 }
 
 void ScreenWriter::MoveTo(std::string& out, int row, int col, const WindowInfo& window) {
   if (row_ == row && col_ == col) return;
   const bool forward = row_ == row && col_ != 0 && col > col_;
+  out += kEsc;
   if (forward || (row_ == row && col_ != 0 && window.columnMoves)) {
     // Along the row: forward or to a column, whichever is shorter.
-    const std::string ahead = kEsc + std::to_string(col - col_) + "C";
-    const std::string toColumn = kEsc + std::to_string(col) + "G";
-    out += forward && (ahead.size() <= toColumn.size() || !window.columnMoves) ? ahead : toColumn;
+    const bool ahead = forward && (Digits(col - col_) <= Digits(col) || !window.columnMoves);
+    AppendNumber(out, ahead ? col - col_ : col);
+    out += ahead ? 'C' : 'G';
   } else {
-    out += kEsc + std::to_string(row) + ";" + std::to_string(col) + "H";
+    AppendNumber(out, row);
+    out += ';';
+    AppendNumber(out, col);
+    out += 'H';
   }
   row_ = row;
   col_ = col;
@@ -57,13 +80,19 @@ void ScreenWriter::SetLook(std::string& out, const TerminalLook& look) {
   out += kEsc + codes + "m";
   look_ = look;
   lookKnown_ = true;
+  lookFg_ = lookBg_ = -1;  // set again by the caller when it knows them
 }
 
 void ScreenWriter::Put(std::string& out, int row, int col, const Cell& cell,
                        const WindowInfo& window) {
   if (row == window.rows && col == window.cols && !window.lastCellSafe) return;
   MoveTo(out, row, col, window);
-  SetLook(out, LookOf(cell.fg, cell.bg, window.colours));
+  // Runs of cells in one colour pair are the rule: their look is known.
+  if (!lookKnown_ || cell.fg != lookFg_ || cell.bg != lookBg_) {
+    SetLook(out, LookOf(cell.fg, cell.bg, window.colours));
+    lookFg_ = cell.fg;
+    lookBg_ = cell.bg;
+  }
   out += Glyph(cell.ch, window);
   // After the window's last column the terminal's cursor is in doubt.
   col_ = col < window.cols ? col + 1 : 0;
@@ -79,9 +108,12 @@ ScreenWriter::Output ScreenWriter::Update(const PcScreen& screen, const WindowIn
 
   const bool all = !valid_ || width != shown_.width() || rows != shownRows_ || cols != shownCols_ ||
                    tooSmall != shownNotice_;
+  // A terminal that clears in the colours set shows a blank grey-on-black
+  // cell already after clearing; it need not be written.
+  const Cell cleared{' ', 7, 0};
   if (all) {
     lookKnown_ = false;
-    SetLook(out, LookOf(7, 0, window.colours));
+    SetLook(out, LookOf(cleared.fg, cleared.bg, window.colours));
     out += "\x1b[H\x1b[2J";
     row_ = col_ = 1;
   }
@@ -89,7 +121,9 @@ ScreenWriter::Output ScreenWriter::Update(const PcScreen& screen, const WindowIn
     if (!all && screen.SameRow(shown_, row)) continue;
     for (int col = 1; col <= cols; ++col) {
       const Cell& cell = screen.at(row, col);
-      if (all || !(cell == shown_.at(row, col))) Put(out, row, col, cell, window);
+      const bool changed =
+          all ? !(window.clearsInColour && cell == cleared) : !(cell == shown_.at(row, col));
+      if (changed) Put(out, row, col, cell, window);
     }
   }
   if (tooSmall && all && window.rows > 0) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "console/curses_colours.h"
 #include "console/pc_screen.h"
@@ -10,10 +12,11 @@ namespace glimwork {
 // What the writer needs to know of the terminal window.
 struct WindowInfo {
   int rows = 25, cols = 80;
-  int colours = 16;           // 0 when the terminal has none
-  bool utf8 = true;           // glyphs as UTF-8, else ASCII look-alikes
-  bool lastCellSafe = false;  // writing the bottom-right cell neither wraps nor scrolls
-  bool columnMoves = true;    // the terminal moves to a column of the row (ESC [ n G)
+  int colours = 16;             // 0 when the terminal has none
+  bool utf8 = true;             // glyphs as UTF-8, else ASCII look-alikes
+  bool lastCellSafe = false;    // writing the bottom-right cell neither wraps nor scrolls
+  bool columnMoves = true;      // the terminal moves to a column of the row (ESC [ n G)
+  bool clearsInColour = false;  // clearing fills with the background set (bce)
 };
 
 // Brings a terminal window from the picture it shows to the next one with as
@@ -32,6 +35,7 @@ class ScreenWriter {
     std::string bytes;
     int cursorRow = 0, cursorCol = 0;
   };
+  ScreenWriter();
   Output Update(const PcScreen& screen, const WindowInfo& window);
 
   // The next update draws the whole window anew (at start, after a resize,
@@ -45,8 +49,10 @@ class ScreenWriter {
   void MoveTo(std::string& out, int row, int col, const WindowInfo& window);
   void SetLook(std::string& out, const TerminalLook& look);
   void Put(std::string& out, int row, int col, const Cell& cell, const WindowInfo& window);
-  std::string Glyph(std::uint8_t ch, const WindowInfo& window) const;
+  std::string_view Glyph(std::uint8_t ch, const WindowInfo& window) const;
 
+  // Every glyph's UTF-8 bytes, made once.
+  std::array<std::string, 256> utf8Glyphs_;
   PcScreen shown_;
   bool valid_ = false;
   int shownRows_ = 0, shownCols_ = 0;  // what of the picture the window showed
@@ -55,6 +61,7 @@ class ScreenWriter {
   int row_ = 0, col_ = 0;
   TerminalLook look_;
   bool lookKnown_ = false;
+  int lookFg_ = -1, lookBg_ = -1;  // the PC colours the look was made for
 };
 
 }  // namespace glimwork
