@@ -83,9 +83,11 @@ void ScreenWriter::SetLook(std::string& out, const TerminalLook& look) {
   lookFg_ = lookBg_ = -1;  // set again by the caller when it knows them
 }
 
-void ScreenWriter::Put(std::string& out, int row, int col, const Cell& cell,
+void ScreenWriter::Put(std::string& out, const PcScreen& screen, int row, int col,
                        const WindowInfo& window) {
+  const Cell& cell = screen.at(row, col);
   if (row == window.rows && col == window.cols && !window.lastCellSafe) return;
+  SkipAhead(out, screen, row, col);
   MoveTo(out, row, col, window);
   // Runs of cells in one colour pair are the rule: their look is known.
   if (!lookKnown_ || cell.fg != lookFg_ || cell.bg != lookBg_) {
@@ -96,6 +98,19 @@ void ScreenWriter::Put(std::string& out, int row, int col, const Cell& cell,
   out += Glyph(cell.ch, window);
   // After the window's last column the terminal's cursor is in doubt.
   col_ = col < window.cols ? col + 1 : 0;
+}
+
+// A few cells to step over that the terminal already shows as they are, in
+// the colours set now, cost less written again than a cursor move.
+void ScreenWriter::SkipAhead(std::string& out, const PcScreen& screen, int row, int col) {
+  constexpr int kMostRewritten = 4;
+  if (row_ != row || col_ == 0 || col <= col_ || col - col_ > kMostRewritten) return;
+  for (int c = col_; c < col; ++c) {
+    const Cell& passed = screen.at(row, c);
+    if (passed.fg != lookFg_ || passed.bg != lookBg_ || passed.ch < 32 || passed.ch > 126) return;
+  }
+  for (int c = col_; c < col; ++c) out += static_cast<char>(screen.at(row, c).ch);
+  col_ = col;
 }
 
 ScreenWriter::Output ScreenWriter::Update(const PcScreen& screen, const WindowInfo& window) {
@@ -123,7 +138,7 @@ ScreenWriter::Output ScreenWriter::Update(const PcScreen& screen, const WindowIn
       const Cell& cell = screen.at(row, col);
       const bool changed =
           all ? !(window.clearsInColour && cell == cleared) : !(cell == shown_.at(row, col));
-      if (changed) Put(out, row, col, cell, window);
+      if (changed) Put(out, screen, row, col, window);
     }
   }
   if (tooSmall && all && window.rows > 0) {

@@ -48,7 +48,8 @@ class ScreenWriter {
  private:
   void MoveTo(std::string& out, int row, int col, const WindowInfo& window);
   void SetLook(std::string& out, const TerminalLook& look);
-  void Put(std::string& out, int row, int col, const Cell& cell, const WindowInfo& window);
+  void Put(std::string& out, const PcScreen& screen, int row, int col, const WindowInfo& window);
+  void SkipAhead(std::string& out, const PcScreen& screen, int row, int col);
   std::string_view Glyph(std::uint8_t ch, const WindowInfo& window) const;
 
   // Every glyph's UTF-8 bytes, made once.
