@@ -8,6 +8,7 @@
 #include "bench_app.h"
 #include "book/posix_file_store.h"
 #include "book/puzzle_file.h"
+#include "support/temp_dir.h"
 
 namespace glimwork::bench {
 namespace {
@@ -36,27 +37,9 @@ void BM_PuzzleFileText(benchmark::State& state) {
 }
 BENCHMARK(BM_PuzzleFileText);
 
-// A directory of its own for the files, removed at the end.
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "glimwork-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 // Start-up's half: the whole file from the disk, then its lines into the book.
 void BM_LoadBookFromDisk(benchmark::State& state) {
-  ScratchDirectory directory;
+  testing::TempDir directory;
   PosixFileStore store(directory.path());
   if (directory.path().empty() || !store.Replace("STORY.DAT", FullBookFile()).empty()) {
     state.SkipWithError("cannot write the book to a temporary directory");
@@ -74,7 +57,7 @@ BENCHMARK(BM_LoadBookFromDisk);
 // Escape's half: the file text, written beside the old file, flushed to the
 // disk and renamed over it.
 void BM_SaveBookToDisk(benchmark::State& state) {
-  ScratchDirectory directory;
+  testing::TempDir directory;
   PosixFileStore store(directory.path());
   BenchApp bench;
   FillBook(bench.app);

@@ -7,19 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "pty_session.h"
+
 namespace glimwork::bench {
 
-namespace {
-
-std::optional<std::string> ReadProcFile(pid_t pid, const char* name) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/" + name);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
+using terminal_test::ReadProcFile;
 
 std::optional<CpuTime> CpuTimeOf(pid_t pid) {
   const std::optional<std::string> stat = ReadProcFile(pid, "stat");

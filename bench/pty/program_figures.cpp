@@ -10,6 +10,7 @@
 
 #include "proc_figures.h"
 #include "pty_session.h"
+#include "support/temp_dir.h"
 
 namespace glimwork::bench {
 
@@ -21,24 +22,6 @@ using terminal_test::SessionOptions;
 using Clock = std::chrono::steady_clock;
 
 constexpr milliseconds kKeyTimeout(5000);
-
-// A directory of its own for the program's files, removed at the end.
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "glimwork-measure-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 std::unique_ptr<PtySession> Start(const MeasuredProgram& program, const MeasureOptions& options,
                                   const std::string& directory) {
@@ -62,7 +45,7 @@ bool FirstScreenShown(const PtySession& session, const MeasuredProgram& program)
 // Seconds from the start of the program to its first screen.
 std::optional<double> TimeToFirstScreen(const MeasuredProgram& program,
                                         const MeasureOptions& options) {
-  ScratchDirectory directory;
+  testing::TempDir directory;
   const auto start = Clock::now();
   const auto session = Start(program, options, directory.path());
   const auto deadline = start + milliseconds(15000);
@@ -134,7 +117,7 @@ ProgramFigures MeasureProgram(const MeasuredProgram& program, const MeasureOptio
     figures.startSeconds = starts[starts.size() / 2];
   }
 
-  ScratchDirectory directory;
+  testing::TempDir directory;
   const auto session = Start(program, options, directory.path());
   PtySession& s = *session;
   auto fail = [&](const std::string& what) {

@@ -8,6 +8,7 @@
 #include "shell/app.h"
 #include "support/fakes.h"
 #include "support/scripted_terminal.h"
+#include "support/temp_dir.h"
 
 namespace glimwork::testing {
 
@@ -46,20 +47,6 @@ struct Rig {
   // The edit position as (line, column 1..34).
   int Column() const { return app.CursorCol - app.layout.FirstTextCol + 1; }
   int Line() const { return app.book.CurrentLine; }
-};
-
-// A fresh, empty directory that is removed with everything in it at the end.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
 };
 
 // The whole content of a file, or nothing when it cannot be read.

@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "console/cp437.h"
+
 extern char** environ;
 
 namespace glimwork::terminal_test {
@@ -29,26 +31,6 @@ using Clock = std::chrono::steady_clock;
 
 // Output counts as over once the program has written nothing for this long.
 constexpr milliseconds kQuiet(30);
-
-std::string Utf8(uint32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
 
 int IndexOf(const VTermColor& colour, bool foreground) {
   if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
@@ -99,14 +81,6 @@ std::vector<std::string> Fields(const std::string& text) {
   std::vector<std::string> fields;
   for (std::string field; in >> field;) fields.push_back(field);
   return fields;
-}
-
-std::optional<std::string> ReadProcFile(pid_t pid, const char* name) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/" + name);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace
@@ -274,7 +248,7 @@ ScreenCell PtySession::At(int row, int col) const {
   for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
     result.text += Utf8(cell.chars[i]);
   }
-  if (result.text.empty()) result.text = " ";
+  if (result.text.empty()) result.text.assign(1, ' ');
   result.fg = IndexOf(cell.fg, true);
   result.bg = IndexOf(cell.bg, false);
   result.bold = cell.attrs.bold;
@@ -434,6 +408,14 @@ PlainRun RunWithoutTerminal(const std::string& program, const std::vector<std::s
   wait4(pid, &status, 0, &usage);
   run.exit = Decode(status, usage);
   return run;
+}
+
+std::optional<std::string> ReadProcFile(pid_t pid, const char* name) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/" + name);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace glimwork::terminal_test

@@ -119,6 +119,9 @@ class PtySession {
   std::chrono::steady_clock::time_point lastOutput_, lastInput_;
 };
 
+// The whole of /proc/<pid>/<name>, or nothing when it cannot be read.
+std::optional<std::string> ReadProcFile(pid_t pid, const char* name);
+
 // Whether the process sleeps in a call that waits for input without a time
 // limit (read, poll, select and their kin): a program waiting for a key.
 bool BlockedOnInput(pid_t pid);
