@@ -4,7 +4,7 @@ namespace glimwork {
 
 namespace {
 
-// Epson ESC/P: ESC W 1 and ESC W 0 switch double width on and off.
+// ESC/P: ESC W 1 and ESC W 0 switch double width on and off.
 const std::string kWidthOn = "\x1bW1";
 const std::string kWidthOff = "\x1bW0";
 
