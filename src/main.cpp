@@ -29,16 +29,9 @@ int RunOnTerminal(int argc, char** argv) {
   MixingGenerator random;
   App app(Platform{console, files, printer, clock, random});
 
-  int status = 0;
-  try {
-    status = RunProgram(app, CommandTail(argc, argv));
-  } catch (const InputEnded& ended) {
-    // RunProgram keeps the book safe when the input ends while it runs; one
-    // that ends outside it has nothing to keep.
-    terminal.Restore();
-    Note(ended.reason);
-    return 1;
-  }
+  // A terminal that goes away while the program runs ends it inside
+  // RunProgram, with the book kept safe.
+  const int status = RunProgram(app, CommandTail(argc, argv));
   terminal.Restore();
   if (!app.endMessage.empty()) Note(app.endMessage);
   return status;

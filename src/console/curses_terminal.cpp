@@ -280,8 +280,6 @@ void CursesTerminal::Present(const PcScreen& screen) {
   if (output.cursorRow == 0) ShowCursor(false);
   if (!output.bytes.empty()) WriteToTerminal(output.bytes);
   if (output.cursorRow != 0) ShowCursor(true);
-  shown_ = screen;
-  presented_ = true;
 }
 
 // After curses has taken a new window size it clears the screen on its next
@@ -289,7 +287,7 @@ void CursesTerminal::Present(const PcScreen& screen) {
 void CursesTerminal::RepaintAfterResize() {
   wrefresh(stdscr);
   writer_.Invalidate();
-  if (presented_) Present(PcScreen(shown_));
+  if (writer_.hasShown()) Present(writer_.shown());
 }
 
 void CursesTerminal::ApplyPendingResize() {

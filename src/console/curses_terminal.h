@@ -57,8 +57,6 @@ class CursesTerminal : public Terminal {
   // curses only reads the keys and sets the terminal's modes.
   ScreenWriter writer_;
   WindowInfo window_;
-  PcScreen shown_;  // what the window shows, as last presented
-  bool presented_ = false;
   // Curses was last asked for a key and had none, and nothing was read since.
   bool cursesHasNothing_ = false;
   int cursorShown_ = -1;  // as last told to the terminal; -1 not yet

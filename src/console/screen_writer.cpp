@@ -149,7 +149,8 @@ ScreenWriter::Output ScreenWriter::Update(const PcScreen& screen, const WindowIn
     out += notice;
     col_ = 0;
   }
-  shown_ = screen;
+  if (&screen != &shown_) shown_ = screen;
+  hasShown_ = true;
   shownRows_ = rows;
   shownCols_ = cols;
   shownNotice_ = tooSmall;

@@ -42,6 +42,10 @@ class ScreenWriter {
   // or when something else wrote to the terminal).
   void Invalidate() { valid_ = false; }
 
+  // The screen as last shown, to draw again after a resize.
+  bool hasShown() const { return hasShown_; }
+  const PcScreen& shown() const { return shown_; }
+
   // Colours and attributes back to the terminal's own.
   static constexpr const char* kResetLook = "\x1b[0m";
 
@@ -55,6 +59,7 @@ class ScreenWriter {
   // Every glyph's UTF-8 bytes, made once.
   std::array<std::string, 256> utf8Glyphs_;
   PcScreen shown_;
+  bool hasShown_ = false;
   bool valid_ = false;
   int shownRows_ = 0, shownCols_ = 0;  // what of the picture the window showed
   bool shownNotice_ = false;

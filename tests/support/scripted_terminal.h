@@ -33,10 +33,7 @@ class ScriptedTerminal : public Terminal {
   std::size_t KeysLeft() const { return script_.size(); }
 
   bool CanShowWidth(int columns) override { return columns == 80 || narrowPossible; }
-  void Present(const PcScreen& screen) override {
-    last_ = screen;
-    ++presents_;
-  }
+  void Present(const PcScreen& screen) override { last_ = screen; }
   KeyText ReadKey(bool wait) override;
   bool OutputRedirected() const override { return redirected; }
 
@@ -57,7 +54,6 @@ class ScriptedTerminal : public Terminal {
   };
   std::deque<Entry> script_;
   PcScreen last_;
-  int presents_ = 0;
   int nonWaitingReads_ = 0;
   bool ranOut_ = false;
   std::vector<PcScreen> screensAtWait_;
