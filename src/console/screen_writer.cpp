@@ -89,15 +89,44 @@ void ScreenWriter::Put(std::string& out, const PcScreen& screen, int row, int co
   if (row == window.rows && col == window.cols && !window.lastCellSafe) return;
   SkipAhead(out, screen, row, col);
   MoveTo(out, row, col, window);
-  // Runs of cells in one colour pair are the rule: their look is known.
-  if (!lookKnown_ || cell.fg != lookFg_ || cell.bg != lookBg_) {
-    SetLook(out, LookOf(cell.fg, cell.bg, window.colours));
-    lookFg_ = cell.fg;
-    lookBg_ = cell.bg;
-  }
+  SetLookOf(out, cell, window);
   out += Glyph(cell.ch, window);
   // After the window's last column the terminal's cursor is in doubt.
   col_ = col < window.cols ? col + 1 : 0;
+}
+
+// Runs of cells in one colour pair are the rule: their look is known.
+void ScreenWriter::SetLookOf(std::string& out, const Cell& cell, const WindowInfo& window) {
+  if (lookKnown_ && cell.fg == lookFg_ && cell.bg == lookBg_) return;
+  SetLook(out, LookOf(cell.fg, cell.bg, window.colours));
+  lookFg_ = cell.fg;
+  lookBg_ = cell.bg;
+}
+
+// How many cells from `col` on are the same blank as the one there, when
+// they are enough to be erased in one go rather than written; else 0.
+int ScreenWriter::BlankRun(const PcScreen& screen, int row, int col, int cols,
+                           const WindowInfo& window) const {
+  // An erase and the step past it cost about what eight blanks do.
+  constexpr int kShortestErased = 9;
+  if (!window.erasesCharacters) return 0;
+  const Cell& cell = screen.at(row, col);
+  if (cell.ch != ' ' && cell.ch != 0) return 0;
+  // Reverse video stands for a background only where there are no
+  // colours, and an erase does not carry it.
+  if (LookOf(cell.fg, cell.bg, window.colours).reverse) return 0;
+  int end = col;
+  while (end <= cols && screen.at(row, end) == cell) ++end;
+  return end - col >= kShortestErased ? end - col : 0;
+}
+
+void ScreenWriter::Erase(std::string& out, const Cell& cell, int row, int col, int count,
+                         const WindowInfo& window) {
+  MoveTo(out, row, col, window);
+  SetLookOf(out, cell, window);
+  out += kEsc;
+  AppendNumber(out, count);
+  out += 'X';
 }
 
 // A few cells to step over that the terminal already shows as they are, in
@@ -138,7 +167,13 @@ ScreenWriter::Output ScreenWriter::Update(const PcScreen& screen, const WindowIn
       const Cell& cell = screen.at(row, col);
       const bool changed =
           all ? !(window.clearsInColour && cell == cleared) : !(cell == shown_.at(row, col));
-      if (changed) Put(out, screen, row, col, window);
+      if (!changed) continue;
+      if (const int run = BlankRun(screen, row, col, cols, window); run > 0) {
+        Erase(out, cell, row, col, run, window);
+        col += run - 1;
+        continue;
+      }
+      Put(out, screen, row, col, window);
     }
   }
   if (tooSmall && all && window.rows > 0) {
@@ -149,6 +184,13 @@ ScreenWriter::Output ScreenWriter::Update(const PcScreen& screen, const WindowIn
     out += notice;
     col_ = 0;
   }
+  // After a whole picture the colours are those of its last cell; those the
+  // program draws in now are the likelier for the next change.
+  if (all)
+    SetLookOf(
+        out,
+        Cell{' ', static_cast<std::uint8_t>(screen.fg()), static_cast<std::uint8_t>(screen.bg())},
+        window);
   if (&screen != &shown_) shown_ = screen;
   hasShown_ = true;
   shownRows_ = rows;

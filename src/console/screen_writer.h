@@ -17,12 +17,16 @@ struct WindowInfo {
   bool lastCellSafe = false;    // writing the bottom-right cell neither wraps nor scrolls
   bool columnMoves = true;      // the terminal moves to a column of the row (ESC [ n G)
   bool clearsInColour = false;  // clearing fills with the background set (bce)
+  // Blanks in the colours set can be written as one erase of n characters
+  // (ESC [ n X), which leaves the cursor where it is; only with bce.
+  bool erasesCharacters = false;
 };
 
 // Brings a terminal window from the picture it shows to the next one with as
 // few bytes as it can: only cells that changed, the colours sent only when
 // they change (the terminal keeps them from one picture to the next), and the
-// cursor moved only when it is not already where the next cell goes. A typed
+// cursor moved only when it is not already where the next cell goes, runs of
+// blanks erased rather than written where the terminal can. A typed
 // character where the cursor stands costs that one byte.
 //
 // The window shows the PC screen from its top-left corner. When it is smaller
@@ -54,6 +58,10 @@ class ScreenWriter {
   void SetLook(std::string& out, const TerminalLook& look);
   void Put(std::string& out, const PcScreen& screen, int row, int col, const WindowInfo& window);
   void SkipAhead(std::string& out, const PcScreen& screen, int row, int col);
+  int BlankRun(const PcScreen& screen, int row, int col, int cols, const WindowInfo& window) const;
+  void Erase(std::string& out, const Cell& cell, int row, int col, int count,
+             const WindowInfo& window);
+  void SetLookOf(std::string& out, const Cell& cell, const WindowInfo& window);
   std::string_view Glyph(std::uint8_t ch, const WindowInfo& window) const;
 
   // Every glyph's UTF-8 bytes, made once.

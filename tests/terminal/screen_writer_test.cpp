@@ -4,6 +4,7 @@
 #include <vterm.h>
 
 #include <random>
+#include <regex>
 
 #include "console/cp437.h"
 #include "console/curses_colours.h"
@@ -123,9 +124,11 @@ TEST(ScreenWriter, ACharacterTypedWhereTheCursorStandsCostsOneByte) {
 
 TEST(ScreenWriter, RandomChangesAlwaysLeaveTheWindowShowingTheScreen) {
   std::mt19937 random(7);
+  WindowInfo erasing{25, 80, 16, true, false};
+  erasing.clearsInColour = erasing.erasesCharacters = true;
   for (const WindowInfo window :
        {WindowInfo{25, 80, 16, true, false}, WindowInfo{30, 100, 16, true, false},
-        WindowInfo{25, 80, 16, true, true}}) {
+        WindowInfo{25, 80, 16, true, true}, erasing}) {
     Emulator emulator(window.rows, window.cols);
     ScreenWriter writer;
     PcScreen screen;
@@ -134,7 +137,10 @@ TEST(ScreenWriter, RandomChangesAlwaysLeaveTheWindowShowingTheScreen) {
       for (int i = 0; i < changes; ++i) {
         screen.SetColours(random() % 32, random() % 16);
         screen.MoveCursor(1 + random() % 25, 1 + random() % 80, false);
-        screen.Write(std::string(1 + random() % 5, static_cast<char>(random() % 256)));
+        // Now and then a run of blanks long enough to be erased.
+        const bool blanks = random() % 4 == 0;
+        screen.Write(std::string(blanks ? 5 + random() % 40 : 1 + random() % 5,
+                                 blanks ? ' ' : static_cast<char>(random() % 256)));
       }
       screen.MoveCursor(1 + random() % 25, 1 + random() % 80, random() % 2);
       emulator.Feed(writer.Update(screen, window).bytes);
@@ -162,6 +168,36 @@ TEST(ScreenWriter, ASmallWindowShowsWhatFitsAndANoticeThenTheWholePictureAgain) 
   writer.Invalidate();
   large.Feed(writer.Update(screen, WindowInfo{25, 40, 16, true, false}).bytes);
   ExpectShows(large, screen, 25, 40);
+}
+
+// Where the terminal erases in the colours set, a long run of blanks is one
+// erase; a short one stays blanks, and the cells after a run are still
+// written where they belong.
+TEST(ScreenWriter, LongRunsOfBlanksAreErasedWhereTheTerminalCan) {
+  PcScreen screen = EditorLike();
+  WindowInfo window{25, 40, 16, true, false};
+  window.clearsInColour = window.erasesCharacters = true;
+  ScreenWriter writer;
+  Emulator emulator(25, 40);
+  emulator.Feed(writer.Update(screen, window).bytes);
+  screen.SetColours(7, 1);
+  screen.MoveCursor(10, 3, false);
+  screen.Write(std::string(30, ' ') + "X" + std::string(3, ' ') + "Y");
+  screen.MoveCursor(25, 1, false);
+  screen.Write(std::string(40, ' '));  // the last cell too, which is never written
+  const std::string bytes = writer.Update(screen, window).bytes;
+  emulator.Feed(bytes);
+  ExpectShows(emulator, screen, 25, 39);
+  EXPECT_NE(bytes.find("\x1b[30X"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("X   Y"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("\x1b[40X"), std::string::npos) << bytes;
+  EXPECT_EQ(Indexed(emulator.CellAt(25, 40).bg), LookOf(7, 1, 16).bg) << "the last cell erased";
+  EXPECT_LT(bytes.size(), 50u);
+
+  // Without bce an erase would leave the terminal's own background.
+  window.clearsInColour = window.erasesCharacters = false;
+  ScreenWriter plain;
+  EXPECT_FALSE(std::regex_search(plain.Update(screen, window).bytes, std::regex("\x1b\\[[0-9]+X")));
 }
 
 TEST(ScreenWriter, WithoutUtf8GlyphsBecomeAsciiLookAlikes) {
