@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -128,6 +129,7 @@ PtySession::PtySession(const SessionOptions& options) : rows_(options.rows), col
     throw std::runtime_error(std::string("openpty: ") + std::strerror(errno));
   }
   tcgetattr(slave, &initialModes_);
+  startedAt_ = Clock::now();
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
   if (pid_ == 0) {
@@ -344,20 +346,29 @@ bool BlockedOnInput(pid_t pid) {
   const long number = std::strtol(f[0].c_str(), nullptr, 10);
   const auto arg = [&](int i) { return std::strtoull(f[i].c_str(), nullptr, 16); };
   const auto isMinusOne = [](unsigned long long v) { return v == 0xffffffffULL || v == ~0ULL; };
+  // The numbers differ between machines (arm64 has no poll, select or
+  // epoll_wait of its own, only their newer forms).
   switch (number) {
-    case 0:
+    case SYS_read:
       return arg(1) == 0;  // read(0, ...)
-    case 7:
-      return isMinusOne(arg(3));  // poll(fds, n, -1)
-    case 271:
+    case SYS_ppoll:
       return arg(3) == 0;  // ppoll(fds, n, NULL, ...)
-    case 23:
-      return arg(5) == 0;  // select(..., NULL)
-    case 270:
+    case SYS_pselect6:
       return arg(5) == 0;  // pselect6(..., NULL, ...)
-    case 232:
-    case 281:
-      return isMinusOne(arg(4));  // epoll_wait, epoll_pwait(..., -1)
+    case SYS_epoll_pwait:
+      return isMinusOne(arg(4));  // epoll_pwait(..., -1, ...)
+#ifdef SYS_poll
+    case SYS_poll:
+      return isMinusOne(arg(3));  // poll(fds, n, -1)
+#endif
+#ifdef SYS_select
+    case SYS_select:
+      return arg(5) == 0;  // select(..., NULL)
+#endif
+#ifdef SYS_epoll_wait
+    case SYS_epoll_wait:
+      return isMinusOne(arg(4));  // epoll_wait(..., -1)
+#endif
     default:
       return false;
   }

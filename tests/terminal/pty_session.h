@@ -60,6 +60,8 @@ class PtySession {
   PtySession& operator=(const PtySession&) = delete;
 
   pid_t pid() const { return pid_; }
+  // Just before the program was forked.
+  std::chrono::steady_clock::time_point startedAt() const { return startedAt_; }
   int rows() const { return rows_; }
   int cols() const { return cols_; }
 
@@ -116,7 +118,7 @@ class PtySession {
   std::string output_;
   std::optional<ExitResult> exit_;
   termios initialModes_{};
-  std::chrono::steady_clock::time_point lastOutput_, lastInput_;
+  std::chrono::steady_clock::time_point lastOutput_, lastInput_, startedAt_;
 };
 
 // The whole of /proc/<pid>/<name>, or nothing when it cannot be read.
