@@ -1,4 +1,4 @@
-// The terminal backend's share of a typed key: curses bringing a real
+// The terminal backend's share of a typed key: the terminal bringing a real
 // terminal (a pseudo-terminal whose other end is drained) up to date with a
 // picture that differs from the last in one cell and the cursor position.
 #include <benchmark/benchmark.h>
@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "bench_app.h"
-#include "console/curses_terminal.h"
+#include "console/tty_terminal.h"
 #include "editor/edit_loop.h"
 
 namespace glimwork::bench {
@@ -107,7 +107,7 @@ void BM_TerminalUpdateAfterTypedKey(benchmark::State& state) {
   }
   long long bytes = 0;
   {
-    CursesTerminal terminal;
+    TtyTerminal terminal;
     terminal.Present(before);
     const long long start = pty.Received();
     bool typed = false;

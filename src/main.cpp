@@ -7,7 +7,7 @@
 #include "book/posix_file_store.h"
 #include "cipher/system_random.h"
 #include "console/console.h"
-#include "console/curses_terminal.h"
+#include "console/tty_terminal.h"
 #include "hardcopy/device_printer.h"
 #include "shell/app.h"
 #include "shell/command_line.h"
@@ -21,7 +21,7 @@ void Note(const std::string& message) {
 
 int RunOnTerminal(int argc, char** argv) {
   using namespace glimwork;
-  CursesTerminal terminal;
+  TtyTerminal terminal;
   Console console(terminal);
   PosixFileStore files(".");
   DevicePrinter printer(GLIMWORK_PRINTER);

@@ -72,8 +72,10 @@ TEST_P(StopSignal, EndsTheProgramWithTheTerminalRestored) {
   Type("a");
   Settle();
   s.Signal(GetParam());
+  s.SendNow("abc");  // typed too late: left neither to the program nor to the shell
   const auto exit = s.WaitForExit();
   ASSERT_TRUE(exit);
+  EXPECT_EQ(s.UnreadInput(), 0u);
   // Ended by the program itself, not by the signal.
   EXPECT_TRUE(exit->exited) << "killed by signal " << exit->signal;
   EXPECT_NE(exit->exitCode, 0);

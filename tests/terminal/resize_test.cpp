@@ -12,7 +12,12 @@ std::string Prefix(const PtySession& s, int row, int cols) {
   return Cells(s, row, 1, cols);
 }
 
-class Resize : public TerminalTest {};
+class Resize : public TerminalTest {
+ protected:
+  // Types a key on line 1 of the editor, which then shows `line`: the key
+  // costs no more than a few bytes.
+  void ExpectTheNextKeyIsCheap(const std::string& line);
+};
 
 TEST_F(Resize, ToASmallWindowAndBack) {
   PtySession& s = Start(25, 40);
@@ -70,6 +75,60 @@ TEST_F(Resize, ATinyWindowNeverBreaksTheProgram) {
   Settle();
   EXPECT_EQ(Cells(s, 5, 4, 6), "XXXXX ");
   EXPECT_EQ(Cells(s, 25, 3, 9), "F1 = Help");
+}
+
+// How many times the output since `from` clears the whole window.
+int Repaints(const PtySession& s, std::size_t from) {
+  int count = 0;
+  for (auto at = s.output().find("\x1b[2J", from); at != std::string::npos;
+       at = s.output().find("\x1b[2J", at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+void Resize::ExpectTheNextKeyIsCheap(const std::string& line) {
+  PtySession& s = *session;
+  const std::size_t before = s.output().size();
+  Type("z");
+  Settle();
+  EXPECT_LE(s.output().size() - before, 4u) << "bytes for one key after a resize";
+  EXPECT_EQ(Cells(s, 5, 4, static_cast<int>(line.size())), line) << s.Text();
+  EXPECT_EQ(Cells(s, 25, 3, 9), "F1 = Help");
+}
+
+TEST_F(Resize, DrawsThePictureOnceAndTheNextKeyCostsItsByte) {
+  PtySession& s = Start(25, 40);
+  TypeText("abc");
+  Settle();
+  const std::size_t before = s.output().size();
+  s.Resize(25, 60);
+  Settle();
+  EXPECT_EQ(Repaints(s, before), 1);
+  ExpectTheNextKeyIsCheap("ABCZ");
+}
+
+TEST_F(Resize, AStormOfResizesEndsInOnePictureOfTheLastSize) {
+  PtySession& s = Start(25, 40);
+  TypeText("abc");
+  Settle();
+  const std::size_t before = s.output().size();
+  constexpr int kResizes = 40;
+  for (int i = 0; i < kResizes; ++i) {
+    if (i % 2 == 0) {
+      s.Resize(12 + i % 7, 30 + i);
+    } else {
+      s.Resize(25, 40 + i);
+    }
+    s.Pump();
+  }
+  s.Resize(25, 40);
+  Settle();
+  const int repaints = Repaints(s, before);
+  EXPECT_GE(repaints, 1);
+  EXPECT_LE(repaints, kResizes + 1) << "never more than one picture a resize";
+  EXPECT_EQ(s.Text().find("too small"), std::string::npos) << s.Text();
+  ExpectTheNextKeyIsCheap("ABCZ");
 }
 
 }  // namespace

@@ -64,11 +64,17 @@ void ExpectTerminalRestored(const PtySession& session) {
   EXPECT_TRUE(now.c_lflag & ICANON);
   EXPECT_TRUE(now.c_lflag & ECHO);
 
-  // The last word on the cursor and on the screen is: shown, main screen.
+  // The last word on the cursor, the keypad, pasting and the screen is:
+  // shown, normal, unmarked, main screen.
   const std::string& out = session.output();
-  const auto hidden = out.rfind("\x1b[?25l"), shown = out.rfind("\x1b[?25h");
-  ASSERT_NE(shown, std::string::npos);
-  EXPECT_TRUE(hidden == std::string::npos || hidden < shown);
+  for (const auto& [on, off] : {std::pair{"\x1b[?25l", "\x1b[?25h"},
+                                {"\x1b[?1h", "\x1b[?1l"},
+                                {"\x1b[?2004h", "\x1b[?2004l"}}) {
+    const auto set = out.rfind(on), reset = out.rfind(off);
+    EXPECT_TRUE(set == std::string::npos || (reset != std::string::npos && set < reset))
+        << "left with " << &on[1];
+  }
+  EXPECT_NE(out.rfind("\x1b[?25h"), std::string::npos);
   EXPECT_TRUE(session.CursorVisible());
   const auto entered = out.rfind("\x1b[?1049h"), left = out.rfind("\x1b[?1049l");
   ASSERT_NE(entered, std::string::npos);

@@ -1,0 +1,114 @@
+#include "console/terminal_description.h"
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string_view>
+
+namespace glimwork {
+
+namespace {
+
+// A terminfo string without its padding ("$<5>"), or nothing.
+std::string StringCapability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  std::string text;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      if (const char* end = std::strchr(p, '>')) {
+        p = end;
+        continue;
+      }
+    }
+    text += *p;
+  }
+  return text;
+}
+
+bool Flag(const char* name) {
+  return tigetflag(name) > 0;
+}
+
+// The key capabilities of terminfo that a key decoder can use: the
+// function keys, the cursor and editing keys plain and shifted, the keypad.
+const char* const kKeyNames[] = {
+    "kcuu1", "kcud1", "kcub1", "kcuf1", "khome", "kend", "kich1", "kdch1", "kpp",   "knp",
+    "kbs",   "kent",  "kcbt",  "ka1",   "ka3",   "kb2",  "kc1",   "kc3",   "kri",   "kind",
+    "kLFT",  "kRIT",  "kHOM",  "kEND",  "kIC",   "kDC",  "kPRV",  "kNXT",  "kll",   "kbeg",
+    "kslt",  "kfnd",  "kUP",   "kDN",   "kUP5",  "kDN5", "kLFT5", "kRIT5", "kHOM5", "kEND5"};
+
+std::map<std::string, std::string> KeyStrings() {
+  std::map<std::string, std::string> keys;
+  auto add = [&keys](const std::string& name) {
+    if (std::string bytes = StringCapability(name.c_str()); !bytes.empty()) keys[name] = bytes;
+  };
+  for (const char* name : kKeyNames) add(name);
+  for (int f = 1; f <= 63; ++f) add("kf" + std::to_string(f));
+  return keys;
+}
+
+// Bracketed paste is switched with the entry's own strings where it has
+// them; most entries of the emulators that know the mode do not, and an
+// emulator of that kind that does not know it ignores the request. The
+// Linux console and the plain serial terminals are not asked.
+bool KnowsBracketedPaste(std::string_view type) {
+  const std::string_view family = type.substr(0, type.find_first_of("-."));
+  for (std::string_view name : {"xterm", "rxvt", "screen", "tmux", "vte", "gnome", "konsole", "st",
+                                "kitty", "alacritty", "foot", "mlterm", "wezterm", "putty"}) {
+    if (family == name) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TerminalDescription LoadTerminalDescription(const std::string& type) {
+  const std::string quoted = "\"" + type + "\"";
+  ReleaseTerminalDescription();  // a description loaded before is not kept
+  int error = 0;
+  if (type.empty() || setupterm(type.c_str(), STDOUT_FILENO, &error) != OK) {
+    throw std::runtime_error("cannot drive a terminal of type " + quoted);
+  }
+  TerminalDescription d;
+  d.type = type;
+  d.placesCursor = !StringCapability("cup").empty();
+  if (!d.placesCursor) {
+    ReleaseTerminalDescription();
+    throw std::runtime_error("a terminal of type " + quoted + " cannot place the cursor");
+  }
+  d.enterScreen = StringCapability("smcup");
+  d.leaveScreen = StringCapability("rmcup");
+  d.keypadOn = StringCapability("smkx");
+  d.keypadOff = StringCapability("rmkx");
+  d.hideCursor = StringCapability("civis");
+  d.showCursor = StringCapability("cnorm");
+  d.resetLook = StringCapability("sgr0");
+  d.pasteOn = StringCapability("BE");
+  d.pasteOff = StringCapability("BD");
+  if ((d.pasteOn.empty() || d.pasteOff.empty()) && KnowsBracketedPaste(type)) {
+    d.pasteOn = "\x1b[?2004h";
+    d.pasteOff = "\x1b[?2004l";
+  }
+  d.colours = std::max(0, tigetnum("colors"));
+  // Where writing the bottom-right cell would wrap or scroll, it is left out.
+  d.lastCellSafe = !Flag("am") || Flag("xenl");
+  d.columnMoves = !StringCapability("hpa").empty();
+  d.clearsInColour = Flag("bce");
+  // The writer sends the ECMA-48 form itself; any other is left unused.
+  d.erasesCharacters = StringCapability("ech") == "\x1b[%p1%dX";
+  d.keys = KeyStrings();
+  return d;
+}
+
+void ReleaseTerminalDescription() {
+  if (cur_term != nullptr) del_curterm(cur_term);
+  cur_term = nullptr;
+}
+
+}  // namespace glimwork

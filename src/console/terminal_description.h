@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace glimwork {
+
+// What terminfo says of the terminal in use: the few capabilities the
+// program sends, the facts about how the screen behaves, and every key
+// string it describes. Strings come without their padding ("$<5>").
+struct TerminalDescription {
+  std::string type;                      // TERM as found
+  std::string enterScreen, leaveScreen;  // smcup, rmcup
+  std::string keypadOn, keypadOff;       // smkx, rmkx
+  std::string hideCursor, showCursor;    // civis, cnorm
+  std::string pasteOn, pasteOff;         // bracketed paste, where known
+  std::string resetLook;                 // sgr0
+  int colours = 0;                       // colors; 0 when it has none
+  bool placesCursor = false;             // cup
+  bool lastCellSafe = false;             // the bottom-right cell neither wraps nor scrolls
+  bool columnMoves = false;              // hpa
+  bool clearsInColour = false;           // bce
+  bool erasesCharacters = false;         // ech, as ESC [ n X
+  // Key capability name (kf1, kcuu1, khome, ka1, ...) to the bytes the key sends.
+  std::map<std::string, std::string> keys;
+};
+
+// Loads the description of `type` (TERM) from the terminfo database.
+// Throws std::runtime_error, in words for the user, when there is none.
+TerminalDescription LoadTerminalDescription(const std::string& type);
+
+// Gives back what loading took from the terminfo library.
+void ReleaseTerminalDescription();
+
+}  // namespace glimwork

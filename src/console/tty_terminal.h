@@ -1,0 +1,77 @@
+#pragma once
+
+#include <termios.h>
+
+#include <chrono>
+#include <string>
+
+#include "console/key_decoder.h"
+#include "console/pc_screen.h"
+#include "console/screen_writer.h"
+#include "console/terminal.h"
+#include "console/terminal_description.h"
+
+namespace glimwork {
+
+// The user's terminal on standard input and output, driven from its terminfo
+// description: the PC screen shown top-left in the window with only what
+// changed since the last picture, and the keys decoded from the bytes the
+// terminal sends. It is the only part of the program that talks to the
+// terminal.
+//
+// The window decides the width: 40 columns are offered when it is 40 to 79
+// columns wide; a wider window shows the 80-column picture. A window smaller
+// than the picture shows what fits and a notice, until it grows again. A
+// resize draws the picture once, anew.
+//
+// The signals that stop a program are only noted when they arrive; the next
+// key read throws InputEnded for them. A crash signal puts the terminal back
+// as it was found before the program dies of it.
+class TtyTerminal : public Terminal {
+ public:
+  // Takes over the terminal: raw modes, the alternate screen, keypad
+  // transmit, bracketed paste. Throws std::runtime_error when the terminal
+  // cannot be driven.
+  TtyTerminal();
+  ~TtyTerminal() override;
+  TtyTerminal(const TtyTerminal&) = delete;
+  TtyTerminal& operator=(const TtyTerminal&) = delete;
+
+  bool CanShowWidth(int columns) override;
+  void Present(const PcScreen& screen) override;
+  // Waiting blocks until a key or a signal arrives; a resize meanwhile
+  // draws the picture again.
+  KeyText ReadKey(bool wait) override;
+
+  // Leaves the terminal as it was found: its modes, the cursor shown, the
+  // main screen, and nothing left of what was typed. Nothing is shown or
+  // read afterwards.
+  void Restore();
+
+ private:
+  enum class Wait { Input, Signal, TimedOut };
+  void TakeWindowSize();
+  void RepaintForNewSize();
+  void Send(std::string bytes);
+  Wait WaitForInput(int milliseconds);
+  bool InputWaiting();
+  void ReadWaiting();
+  void ThrowIfStopped() const;
+
+  TerminalDescription terminal_;
+  KeyDecoder decoder_;
+  ScreenWriter writer_;
+  WindowInfo window_;
+  termios foundModes_{};
+  bool active_ = false;
+  int escapeDelay_;
+  // Bytes not yet sent: the modes set at start go out with the first
+  // picture, and a blank picture waits for what follows it.
+  std::string pending_;
+  bool pendingIsBlankPicture_ = false;
+  int cursorShown_ = -1;  // as last told to the terminal; -1 not yet
+  bool hungUp_ = false;   // the last wait saw the terminal hang up
+  std::chrono::steady_clock::time_point lastRead_;
+};
+
+}  // namespace glimwork

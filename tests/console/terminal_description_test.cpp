@@ -1,0 +1,68 @@
+#include "console/terminal_description.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace glimwork {
+namespace {
+
+struct DescriptionCase {
+  const char* type;
+  bool erasesInColour;  // ech and bce
+  const char* pasteOn;  // "" when not asked for
+};
+
+class TerminalDescriptionOf : public ::testing::TestWithParam<DescriptionCase> {
+ protected:
+  void TearDown() override { ReleaseTerminalDescription(); }
+};
+
+TEST_P(TerminalDescriptionOf, TellsWhatTheProgramUses) {
+  const TerminalDescription d = LoadTerminalDescription(GetParam().type);
+  EXPECT_TRUE(d.placesCursor);
+  EXPECT_EQ(d.erasesCharacters && d.clearsInColour, GetParam().erasesInColour);
+  EXPECT_EQ(d.pasteOn, GetParam().pasteOn);
+  EXPECT_EQ(d.pasteOn.empty(), d.pasteOff.empty());
+  // Every description has the cursor keys, and those of the xterm kind the
+  // twelve function keys in their shifted forms too.
+  EXPECT_EQ(d.keys.count("kcuu1"), 1u);
+  EXPECT_EQ(d.keys.count("kf1"), 1u);
+  for (const auto& [name, bytes] : d.keys) {
+    EXPECT_EQ(bytes.find("$<"), std::string::npos) << name << " keeps its padding";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TerminalDescriptionOf,
+                         ::testing::Values(DescriptionCase{"xterm-256color", true, "\x1b[?2004h"},
+                                           DescriptionCase{"screen-256color", false, "\x1b[?2004h"},
+                                           DescriptionCase{"tmux-256color", false, "\x1b[?2004h"},
+                                           DescriptionCase{"linux", true, ""}),
+                         [](const auto& info) {
+                           std::string name = info.param.type;
+                           return name.substr(0, name.find('-'));
+                         });
+
+TEST(TerminalDescription, TheColoursAreTheEntrysOwnNotCutTo16) {
+  EXPECT_EQ(LoadTerminalDescription("xterm-256color").colours, 256);
+  EXPECT_EQ(LoadTerminalDescription("xterm").colours, 8);
+  ReleaseTerminalDescription();
+}
+
+TEST(TerminalDescription, AnUnknownOrUnusableTypeIsRefusedInWords) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"no-such-terminal", "cannot drive a terminal of type \"no-such-terminal\""},
+      {"", "cannot drive a terminal of type \"\""},
+      {"dumb", "a terminal of type \"dumb\" cannot place the cursor"}};
+  for (const auto& [type, message] : cases) {
+    try {
+      LoadTerminalDescription(type);
+      ADD_FAILURE() << type << " was taken";
+    } catch (const std::runtime_error& refused) {
+      EXPECT_STREQ(refused.what(), message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace glimwork
