@@ -3,6 +3,9 @@
 // with the Google Benchmark results, as one table.
 //
 //   glimwork_measure --program PATH [--peer PATH] [--benchmarks RESULTS.json]
+//                    [--other-link PATH]
+// The last is the same program linked the other way, for its start-up,
+// memory and the cost of its first exception.
 #include <unistd.h>
 
 #include <cstdio>
@@ -105,11 +108,35 @@ std::string Verdict(bool met) {
 
 void TerminalRows(const ProgramFigures& ours, const std::optional<ProgramFigures>& peer,
                   const MeasureOptions& options, const std::string& peerName) {
-  std::printf("In a pseudo-terminal (%d x %d, xterm-256color): glimwork / %s\n", options.rows,
-              options.cols, peerName.c_str());
+  std::printf(
+      "In a pseudo-terminal (%d x %d, xterm-256color; large window %d x %d): glimwork / %s\n",
+      options.rows, options.cols, options.largeRows, options.largeCols, peerName.c_str());
   auto ratioTarget = [](double limit) {
     return [limit](double, std::optional<double> ratio) {
       return ratio ? Verdict(*ratio <= limit) : std::string("no peer");
+    };
+  };
+  auto atMost = [](double limit) {
+    return [limit](double value, std::optional<double>) { return Verdict(value <= limit); };
+  };
+  auto seconds = [](std::optional<double> ProgramFigures::*field) {
+    return [field](const ProgramFigures& f) { return f.*field; };
+  };
+  auto kib = [](std::optional<long> ProgramFigures::*field) {
+    return [field](const ProgramFigures& f) -> std::optional<double> {
+      if (!(f.*field)) return std::nullopt;
+      return static_cast<double>(*(f.*field));
+    };
+  };
+  auto showKib = [](double v) { return Kib(static_cast<long>(v)); };
+  // How much a figure grows from the window of the picture's size to the
+  // large one; met while it stays within `slack` of it.
+  auto growth = [](std::function<std::optional<double>(const ProgramFigures&)> small,
+                   std::function<std::optional<double>(const ProgramFigures&)> large) {
+    return [small, large](const ProgramFigures& f) -> std::optional<double> {
+      const auto a = small(f), b = large(f);
+      if (!a || !b || *a <= 0) return std::nullopt;
+      return *b / *a;
     };
   };
   const Comparison rows[] = {
@@ -126,14 +153,33 @@ void TerminalRows(const ProgramFigures& ours, const std::optional<ProgramFigures
        [](double v) { return Number(v); }, "", nullptr},
       {"CPU per typed key", [](const ProgramFigures& f) { return f.cpuSecondsPerKey; }, Duration,
        "ratio <= 0.5", ratioTarget(0.5)},
-      {"start-up to the first screen", [](const ProgramFigures& f) { return f.startSeconds; },
-       Duration, "ratio <= 0.5", ratioTarget(0.5)},
-      {"peak resident memory (VmHWM)",
+      {"system calls per typed key", [](const ProgramFigures& f) { return f.syscallsPerKey; },
+       [](double v) { return Number(v); }, "<= 3", atMost(3)},
+      {"start-up to the first screen, from fork", seconds(&ProgramFigures::startSeconds), Duration,
+       "ratio <= 0.5", ratioTarget(0.5)},
+      {"CPU by the first screen", seconds(&ProgramFigures::startCpuSeconds), Duration, "", nullptr},
+      {"memory by the first screen (VmHWM)", kib(&ProgramFigures::startPeakKiB), showKib, "",
+       nullptr},
+      {"  the same in a large window: start-up", seconds(&ProgramFigures::largeStartSeconds),
+       Duration, "", nullptr},
+      {"  CPU, large window / picture's size",
+       growth(seconds(&ProgramFigures::startCpuSeconds),
+              seconds(&ProgramFigures::largeStartCpuSeconds)),
+       Ratio, "about 1: no growth", atMost(1.25)},
+      {"  memory, large window / picture's size",
+       growth(kib(&ProgramFigures::startPeakKiB), kib(&ProgramFigures::largeStartPeakKiB)), Ratio,
+       "about 1: no growth", atMost(1.05)},
+      {"bytes for the first key after a resize",
        [](const ProgramFigures& f) -> std::optional<double> {
-         if (!f.peakResidentKiB) return std::nullopt;
-         return static_cast<double>(*f.peakResidentKiB);
+         if (!f.bytesForKeyAfterResize) return std::nullopt;
+         return static_cast<double>(*f.bytesForKeyAfterResize);
        },
-       [](double v) { return Kib(static_cast<long>(v)); }, "ratio <= 1", ratioTarget(1)},
+       [](double v) { return Number(v); }, "<= 4", atMost(4)},
+      {"help and back, bytes per changed cell",
+       [](const ProgramFigures& f) { return f.helpBytesPerChangedCell; },
+       [](double v) { return Number(v); }, "about 1.1", atMost(1.15)},
+      {"peak resident memory (VmHWM)", kib(&ProgramFigures::peakResidentKiB), showKib, "ratio <= 1",
+       ratioTarget(1)},
   };
   for (const Comparison& row : rows) {
     const std::optional<double> mine = row.value(ours);
@@ -163,20 +209,42 @@ void TerminalRows(const ProgramFigures& ours, const std::optional<ProgramFigures
   }
 }
 
+// The program as built beside the same sources linked the other way.
+void LinkRows(const ProgramFigures& built, const ProgramFigures& other, const std::string& how,
+              const std::string& otherHow) {
+  std::printf("Linked %s / linked %s\n", how.c_str(), otherHow.c_str());
+  const auto row = [](const std::string& what, std::optional<double> a, std::optional<double> b,
+                      const std::function<std::string(double)>& show) {
+    Row(what, a ? show(*a) : "-", b ? show(*b) : "-", a && b && *b > 0 ? Ratio(*a / *b) : "");
+  };
+  const auto kib = [](std::optional<long> v) -> std::optional<double> {
+    if (!v) return std::nullopt;
+    return static_cast<double>(*v);
+  };
+  const auto showKib = [](double v) { return Kib(static_cast<long>(v)); };
+  row("start-up to the first screen, from fork", built.startSeconds, other.startSeconds, Duration);
+  row("CPU by the first screen", built.startCpuSeconds, other.startCpuSeconds, Duration);
+  row("memory by the first screen (VmHWM)", kib(built.startPeakKiB), kib(other.startPeakKiB),
+      showKib);
+  row("CPU of a run a hang-up ends (an exception)", built.hangUpRunCpuSeconds,
+      other.hangUpRunCpuSeconds, Duration);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string program, peerPath = "/usr/bin/nano", benchmarks;
+  std::string program, peerPath = "/usr/bin/nano", benchmarks, otherLink;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--program") program = argv[i + 1];
     if (option == "--peer") peerPath = argv[i + 1];
     if (option == "--benchmarks") benchmarks = argv[i + 1];
+    if (option == "--other-link") otherLink = argv[i + 1];
   }
   if (program.empty()) {
     std::fprintf(stderr,
                  "usage: glimwork_measure --program PATH [--peer PATH] "
-                 "[--benchmarks RESULTS.json]\n");
+                 "[--benchmarks RESULTS.json] [--other-link PATH]\n");
     return 2;
   }
 
@@ -190,6 +258,8 @@ int main(int argc, char** argv) {
   glimwork.firstScreenRow = 9;
   glimwork.fromFirstScreenToEditing = " ";
   glimwork.quit = "\x1b";
+  glimwork.help = "\x1bOP";
+  glimwork.leaveHelp = " ";
 
   MeasuredProgram nano;
   nano.name = "nano";
@@ -197,6 +267,8 @@ int main(int argc, char** argv) {
   nano.args = {"--ignorercfiles", "story.txt"};
   nano.firstScreenText = "^X Exit";
   nano.quit = "\x18n";  // leave, and do not save
+  nano.help = "\x07";
+  nano.leaveHelp = "\x18";
 
   std::fprintf(stderr, "Measuring glimwork in a pseudo-terminal\n");
   const ProgramFigures ours = MeasureProgram(glimwork, options);
@@ -211,5 +283,11 @@ int main(int argc, char** argv) {
   std::printf("%s\n", std::string(110, '-').c_str());
   BenchmarkRows(benchmarks.empty() ? std::nullopt : ReadBenchmarkResults(benchmarks));
   TerminalRows(ours, peer, options, peer ? nano.name : "no peer installed");
+  if (!otherLink.empty()) {
+    std::fprintf(stderr, "Measuring glimwork linked the other way\n");
+    MeasuredProgram other = glimwork;
+    other.path = std::filesystem::absolute(otherLink).string();
+    LinkRows(ours, MeasureStartAndEnd(other, options), "as built (static PIE)", "static, not PIE");
+  }
   return 0;
 }

@@ -18,8 +18,11 @@ struct MeasuredProgram {
   std::string fromFirstScreenToEditing;  // keys; may be empty
   std::string backspace = "\x7f";
   std::string home = "\x1bOH";  // what the terminal sends in keypad mode
+  std::string end = "\x1bOF";
   std::string enter = "\r";
   std::string quit;  // keys that end the program
+  // Keys that open the program's help and leave it again; empty: not measured.
+  std::string help, leaveHelp;
 };
 
 struct MeasureOptions {
@@ -27,6 +30,8 @@ struct MeasureOptions {
   int startRuns = 9;      // start-up is the median of this many starts
   int lineKeys = 20;      // characters typed at the end of a line, and mid-line
   int cpuKeyPairs = 500;  // a character and a Backspace each
+  int syscallKeyPairs = 100;
+  int largeRows = 200, largeCols = 300;  // a window far larger than the picture
 };
 
 // What one program costs in the terminal. Nothing where it could not be
@@ -37,11 +42,25 @@ struct ProgramFigures {
   std::optional<double> cpuSecondsPerKey;
   bool cpuFromScheduler = false;               // else from clock ticks
   std::optional<double> cpuTickSecondsPerKey;  // from clock ticks in any case
-  std::optional<double> startSeconds;
+  std::optional<double> syscallsPerKey;
+  std::optional<double> startSeconds;     // from fork to the first screen
+  std::optional<double> startCpuSeconds;  // CPU used by then
+  std::optional<long> startPeakKiB;       // memory by then
+  // The same in the large window.
+  std::optional<double> largeStartSeconds, largeStartCpuSeconds;
+  std::optional<long> largeStartPeakKiB;
   std::optional<long> peakResidentKiB;
+  std::optional<std::size_t> bytesForKeyAfterResize;  // the first key after one
+  std::optional<double> helpBytesPerChangedCell;      // to the help and back
+  // CPU of a whole run ended by a hang-up at the first screen.
+  std::optional<double> hangUpRunCpuSeconds;
   std::string failure;  // what went wrong, if something did
 };
 
 ProgramFigures MeasureProgram(const MeasuredProgram& program, const MeasureOptions& options);
+
+// Only what depends on how the program was linked: start-up, memory, the
+// cost of a run that ends by a hang-up.
+ProgramFigures MeasureStartAndEnd(const MeasuredProgram& program, const MeasureOptions& options);
 
 }  // namespace glimwork::bench
