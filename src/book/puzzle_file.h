@@ -7,14 +7,6 @@
 
 namespace glimwork {
 
-struct App;
-
-// Loads the puzzle file, then the settings file, at start-up.
-void LoadFiles(App& app);
-// Writes both files and ends the program; when a file cannot be written the
-// user is told on the frame and the editor goes on with the book intact.
-void SaveAndQuit(App& app);
-
 // The puzzle file's name for a book.
 std::string PuzzleFileName(const std::string& fileStem);
 // The blank form of a cipher line: each letter becomes "_", 34 characters.

@@ -1,4 +1,4 @@
-#include "cipher/create_cipher.h"
+#include "editor/create_cipher.h"
 
 #include <gtest/gtest.h>
 
