@@ -24,13 +24,14 @@ std::string WriteEmergencyCopy(FileStore& files, const std::string& fileStem,
                                const PuzzleBook& book, const std::optional<LoadedBook>& loaded) {
   if (!BookChangedSinceLoading(loaded, book))
     return "the book had not changed; nothing was written";
-  PuzzleBook copy = book;
-  const std::string content = PuzzleFileText(copy);
+  const std::string content = PuzzleFileText(book);
   for (int number = 0; number <= kMostNumberedNames; ++number) {
     const std::string name = CopyName(fileStem, number);
-    const std::string failure = files.CreateNew(name, content);
-    if (failure.empty()) return "the book was saved to " + name;
-    if (failure != kFileExists) return "the book could not be saved: " + failure;
+    const CreateResult created = files.CreateNew(name, content);
+    if (created.outcome == CreateResult::Outcome::Written) return "the book was saved to " + name;
+    if (created.outcome == CreateResult::Outcome::Failed) {
+      return "the book could not be saved: " + created.failure;
+    }
   }
   return "the book could not be saved: too many copies beside " + CopyName(fileStem, 0);
 }

@@ -38,15 +38,17 @@ std::string TemplateLineOf(const std::string& cipherLine) {
   return blankForm;
 }
 
-std::string PuzzleFileText(PuzzleBook& book) {
+void BuildTemplateLines(PuzzleBook& book) {
+  ForEachLine(
+      [&](int p, int l) { book.TemplateLines[p][l] = TemplateLineOf(book.CipherLines[p][l]); });
+}
+
+std::string PuzzleFileText(const PuzzleBook& book) {
   std::string text;
   text.reserve(450 * 36 + 6 * 5);
   ForEachLine([&](int p, int l) { text += book.SolutionLines[p][l] + kLineEnd; });
   ForEachLine([&](int p, int l) { text += book.CipherLines[p][l] + kLineEnd; });
-  ForEachLine([&](int p, int l) {
-    book.TemplateLines[p][l] = TemplateLineOf(book.CipherLines[p][l]);
-    text += book.TemplateLines[p][l] + kLineEnd;
-  });
+  ForEachLine([&](int p, int l) { text += TemplateLineOf(book.CipherLines[p][l]) + kLineEnd; });
   // Six numbers that other tools expect after the forms; they never change.
   for (const char* number : {" 0 ", " 7 ", " 0 ", " 7 ", " 7 ", " 1 "}) {
     text += std::string(number) + kLineEnd;

@@ -19,6 +19,7 @@ void SaveAndQuit(App& app) {
     app.console.WriteText(std::string(27, ' '), true);
     app.console.Present();
 
+    BuildTemplateLines(app.book);
     const std::string puzzleFile = PuzzleFileName(app.FileStem);
     std::string failure = app.files.Replace(puzzleFile, PuzzleFileText(app.book));
     if (failure.empty())
