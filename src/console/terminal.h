@@ -15,7 +15,7 @@ struct InputEnded {
 };
 
 // What shows the PC screen to the user and brings the keys in. The real one
-// is a terminal window (curses); tests use a scripted one.
+// is a terminal window; tests use a scripted one.
 class Terminal {
  public:
   virtual ~Terminal() = default;

@@ -1,7 +1,5 @@
 #include "console/terminal_description.h"
 
-#define NCURSES_NOMACROS
-#include <curses.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -72,7 +70,7 @@ TerminalDescription LoadTerminalDescription(const std::string& type) {
   const std::string quoted = "\"" + type + "\"";
   ReleaseTerminalDescription();  // a description loaded before is not kept
   int error = 0;
-  if (type.empty() || setupterm(type.c_str(), STDOUT_FILENO, &error) != OK) {
+  if (type.empty() || setupterm(type.c_str(), STDOUT_FILENO, &error) != 0) {
     throw std::runtime_error("cannot drive a terminal of type " + quoted);
   }
   TerminalDescription d;

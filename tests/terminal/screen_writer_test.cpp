@@ -6,8 +6,8 @@
 #include <random>
 #include <regex>
 
+#include "console/ansi_colours.h"
 #include "console/cp437.h"
-#include "console/curses_colours.h"
 
 namespace glimwork::testing {
 namespace {
