@@ -46,6 +46,7 @@ TEST_F(Ending, EscapeSavesAndQuitsAtOnce) {
   PtySession& s = Start();
   TypeText("hi");
   ASSERT_TRUE(s.WaitUntilWaiting());
+  const std::size_t shown = s.output().size();
   s.SendNow("\x1b");
   const auto exit = s.WaitForExit();
   ASSERT_TRUE(exit);
@@ -55,6 +56,23 @@ TEST_F(Ending, EscapeSavesAndQuitsAtOnce) {
   EXPECT_EQ(book.size(), 450u * 36 + 6 * 5);
   EXPECT_EQ(book.substr(0, 4), "HI  ");
   ExpectTerminalRestored(s);
+  // The cleared screen the program ends on is thrown away with the
+  // alternate screen: it is not sent.
+  EXPECT_EQ(s.output().find("\x1b[2J", shown), std::string::npos);
+  EXPECT_LT(s.output().size() - shown, 128u) << "more than the saving notice and the reset";
+}
+
+TEST_F(Ending, AFatalFailureIsReportedAndTheTerminalRestoredAfterAKey) {
+  std::ofstream(dir / "STORY.DAT") << "A BOOK CUT SHORT\r\n";
+  PtySession& s = StartCatchingErrors();
+  ASSERT_TRUE(s.WaitForText("Input past end of file")) << s.Text();
+  Type("x");
+  const auto exit = s.WaitForExit();
+  ASSERT_TRUE(exit);
+  EXPECT_TRUE(exit->exited);
+  EXPECT_EQ(exit->exitCode, 1);
+  ExpectTerminalRestored(s);
+  EXPECT_NE(FileText(errPath()).find("Input past end of file"), std::string::npos);
 }
 
 class StopSignal : public Ending, public ::testing::WithParamInterface<int> {};
