@@ -200,7 +200,9 @@ TtyTerminal::Wait TtyTerminal::WaitForInput(int milliseconds) {
 
 bool TtyTerminal::InputWaiting() {
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  return poll(&input, 1, 0) > 0;
+  if (poll(&input, 1, 0) <= 0) return false;
+  hungUp_ = (input.revents & kInputGone) != 0;
+  return true;
 }
 
 // One read of whatever the terminal has, for the decoder.
@@ -227,26 +229,24 @@ KeyText TtyTerminal::ReadKey(bool wait) {
     ThrowIfStopped();
     if (terminal_signals::TakeResize()) RepaintForNewSize();
     if (const auto key = decoder_.Next(false)) return key->key;
-    if (!wait) {
+    Wait waited = Wait::Signal;
+    if (decoder_.HasPending()) {
+      // Bytes that may still grow into a key's sequence wait for the rest as
+      // long as the escape delay, then count as they are; so also when they
+      // were typed ahead, for the whole key to be dropped.
+      waited = WaitForInput(escapeDelay_);
+      if (waited == Wait::TimedOut) {
+        if (const auto key = decoder_.Next(true)) return key->key;
+        continue;
+      }
+    } else if (!wait) {
       if (std::chrono::steady_clock::now() - lastRead_ < kTypingAheadTakesAtLeast) return {};
       if (!InputWaiting()) return {};
-      ReadWaiting();
-      if (const auto key = decoder_.Next(false)) return key->key;
-      return {};
+      waited = Wait::Input;
+    } else {
+      waited = WaitForInput(-1);
     }
-    // Bytes that may still grow into a key's sequence wait for the rest as
-    // long as the escape delay; then they count as they are.
-    const bool partial = decoder_.HasPending();
-    switch (WaitForInput(partial ? escapeDelay_ : -1)) {
-      case Wait::Input:
-        ReadWaiting();
-        break;
-      case Wait::TimedOut:
-        if (const auto key = decoder_.Next(true)) return key->key;
-        break;
-      case Wait::Signal:
-        break;
-    }
+    if (waited == Wait::Input) ReadWaiting();
   }
 }
 
