@@ -154,12 +154,12 @@ void TerminalRows(const ProgramFigures& ours, const std::optional<ProgramFigures
       {"CPU per typed key", [](const ProgramFigures& f) { return f.cpuSecondsPerKey; }, Duration,
        "ratio <= 0.5", ratioTarget(0.5)},
       {"system calls per typed key", [](const ProgramFigures& f) { return f.syscallsPerKey; },
-       [](double v) { return Number(v); }, "<= 3", atMost(3)},
+       Ratio, "<= 3", atMost(3)},
       {"start-up to the first screen, from fork", seconds(&ProgramFigures::startSeconds), Duration,
        "ratio <= 0.5", ratioTarget(0.5)},
-      {"CPU by the first screen", seconds(&ProgramFigures::startCpuSeconds), Duration, "", nullptr},
-      {"memory by the first screen (VmHWM)", kib(&ProgramFigures::startPeakKiB), showKib, "",
-       nullptr},
+      {"CPU until it waits for the first key", seconds(&ProgramFigures::startCpuSeconds), Duration,
+       "", nullptr},
+      {"memory by then (VmHWM)", kib(&ProgramFigures::startPeakKiB), showKib, "", nullptr},
       {"  the same in a large window: start-up", seconds(&ProgramFigures::largeStartSeconds),
        Duration, "", nullptr},
       {"  CPU, large window / picture's size",
@@ -223,9 +223,9 @@ void LinkRows(const ProgramFigures& built, const ProgramFigures& other, const st
   };
   const auto showKib = [](double v) { return Kib(static_cast<long>(v)); };
   row("start-up to the first screen, from fork", built.startSeconds, other.startSeconds, Duration);
-  row("CPU by the first screen", built.startCpuSeconds, other.startCpuSeconds, Duration);
-  row("memory by the first screen (VmHWM)", kib(built.startPeakKiB), kib(other.startPeakKiB),
-      showKib);
+  row("CPU until it waits for the first key", built.startCpuSeconds, other.startCpuSeconds,
+      Duration);
+  row("memory by then (VmHWM)", kib(built.startPeakKiB), kib(other.startPeakKiB), showKib);
   row("CPU of a run a hang-up ends (an exception)", built.hangUpRunCpuSeconds,
       other.hangUpRunCpuSeconds, Duration);
 }
@@ -266,6 +266,7 @@ int main(int argc, char** argv) {
   nano.path = std::filesystem::absolute(peerPath).string();
   nano.args = {"--ignorercfiles", "story.txt"};
   nano.firstScreenText = "^X Exit";
+  nano.firstScreenRow = -1;
   nano.quit = "\x18n";  // leave, and do not save
   nano.help = "\x07";
   nano.leaveHelp = "\x18";

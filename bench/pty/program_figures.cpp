@@ -39,8 +39,10 @@ std::unique_ptr<PtySession> Start(const MeasuredProgram& program, const MeasureO
 }
 
 bool FirstScreenShown(const PtySession& session, const MeasuredProgram& program) {
-  if (program.firstScreenRow > 0) {
-    return session.Row(program.firstScreenRow).find(program.firstScreenText) != std::string::npos;
+  if (program.firstScreenRow != 0) {
+    const int row = program.firstScreenRow > 0 ? program.firstScreenRow
+                                               : session.rows() + 1 + program.firstScreenRow;
+    return session.Row(row).find(program.firstScreenText) != std::string::npos;
   }
   return session.Text().find(program.firstScreenText) != std::string::npos;
 }
@@ -52,7 +54,7 @@ struct StartFigures {
 };
 
 // From the fork of the program to its first screen, and what it had used
-// by then.
+// by the time it waits for the first key.
 std::optional<StartFigures> StartOnce(const MeasuredProgram& program, const MeasureOptions& options,
                                       int rows, int cols) {
   testing::TempDir directory;
@@ -67,6 +69,8 @@ std::optional<StartFigures> StartOnce(const MeasuredProgram& program, const Meas
   }
   StartFigures figures;
   figures.seconds = std::chrono::duration<double>(Clock::now() - session->startedAt()).count();
+  // What it used until it waits for the first key.
+  if (!session->WaitUntilWaiting()) return std::nullopt;
   if (const std::optional<CpuTime> cpu = CpuTimeOf(session->pid())) {
     figures.cpuSeconds = cpu->schedulerSeconds ? *cpu->schedulerSeconds : cpu->ticksSeconds;
   }
@@ -270,7 +274,11 @@ ProgramFigures MeasureProgram(const MeasuredProgram& program, const MeasureOptio
     }
     return true;
   });
-  if (calls) figures.syscallsPerKey = static_cast<double>(*calls) / syscallKeys;
+  // Attaching and leaving make a few calls of their own, counted without keys.
+  const std::optional<long> overhead = CountSystemCalls(s.pid(), [] { return true; });
+  if (calls && overhead) {
+    figures.syscallsPerKey = static_cast<double>(*calls - *overhead) / syscallKeys;
+  }
   figures.bytesForKeyAfterResize = BytesForKeyAfterResize(s, program, options);
   figures.helpBytesPerChangedCell = HelpBytesPerChangedCell(s, program);
 

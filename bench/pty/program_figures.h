@@ -12,7 +12,9 @@ struct MeasuredProgram {
   std::string name;
   std::string path;
   std::vector<std::string> args;
-  // Shows once the first screen is up, on `firstScreenRow` (0: any row).
+  // Shows once the first screen is up, on `firstScreenRow` (0: any row;
+  // below 0: counted from the bottom, -1 the last). Looking at one row
+  // keeps the meter's own time out of the figure.
   std::string firstScreenText;
   int firstScreenRow = 0;
   std::string fromFirstScreenToEditing;  // keys; may be empty

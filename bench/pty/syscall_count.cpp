@@ -25,16 +25,18 @@ bool Traced(pid_t pid) {
   return at != std::string::npos && std::stol(status->substr(at + 10)) != 0;
 }
 
-// The calls column of the total line of strace's summary.
+// The calls column of the total line of strace's summary; a summary
+// without one counted none.
 std::optional<long> TotalCalls(const std::string& path) {
   std::ifstream in(path);
+  if (!in) return std::nullopt;
   for (std::string line; std::getline(in, line);) {
     std::istringstream fields(line);
     std::vector<std::string> f;
     for (std::string field; fields >> field;) f.push_back(field);
     if (f.size() >= 5 && f.back() == "total") return std::stol(f[3]);
   }
-  return std::nullopt;
+  return 0;
 }
 
 }  // namespace

@@ -108,14 +108,6 @@ const VTermScreenCallbacks kScreenCallbacks = {
 }  // namespace
 
 PtySession::PtySession(const SessionOptions& options) : rows_(options.rows), cols_(options.cols) {
-  vterm_ = vterm_new(rows_, cols_);
-  vterm_set_utf8(vterm_, 1);
-  screen_ = vterm_obtain_screen(vterm_);
-  vterm_screen_enable_altscreen(screen_, 1);
-  vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
-  vterm_screen_reset(screen_, 1);
-  vterm_output_set_callback(vterm_, EmulatorCallbacks::Output, this);
-
   std::vector<std::string> argv = {options.program};
   argv.insert(argv.end(), options.args.begin(), options.args.end());
   std::vector<std::string> envp = ChildEnvironment(options);
@@ -146,6 +138,15 @@ PtySession::PtySession(const SessionOptions& options) : rows_(options.rows), col
     execve(argvPointers[0], argvPointers.data(), envpPointers.data());
     _exit(127);
   }
+  // The emulator is made only now, so that the child, which leaves a copy
+  // of this process behind at its exec, does not pay for it in CPU time.
+  vterm_ = vterm_new(rows_, cols_);
+  vterm_set_utf8(vterm_, 1);
+  screen_ = vterm_obtain_screen(vterm_);
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
+  vterm_screen_reset(screen_, 1);
+  vterm_output_set_callback(vterm_, EmulatorCallbacks::Output, this);
   // The terminal's own side stays open here too: what it holds of the
   // keys sent tells whether the program has read them.
   slave_ = slave;
@@ -163,7 +164,7 @@ PtySession::~PtySession() {
   }
   if (master_ >= 0) close(master_);
   if (slave_ >= 0) close(slave_);
-  vterm_free(vterm_);
+  if (vterm_ != nullptr) vterm_free(vterm_);
 }
 
 std::size_t PtySession::Pump(milliseconds first) {
