@@ -4,7 +4,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -74,10 +73,10 @@ TtyTerminal::TtyTerminal()
       decoder_(FamilyOfTerminal(terminal_.type), terminal_.keys),
       escapeDelay_(EscapeDelayMilliseconds(std::getenv("ESCDELAY"))) {
   try {
-    const bool haveModes = tcgetattr(STDIN_FILENO, &foundModes_) == 0;
+    haveModes_ = tcgetattr(STDIN_FILENO, &foundModes_) == 0;
     terminal_signals::Install();
-    terminal_signals::SetCrashRestore({}, haveModes ? &foundModes_ : nullptr);
-    if (haveModes) {
+    terminal_signals::SetCrashRestore({}, haveModes_ ? &foundModes_ : nullptr);
+    if (haveModes_) {
       const termios raw = RawModes(foundModes_);
       tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
     }
@@ -91,14 +90,10 @@ TtyTerminal::TtyTerminal()
     TakeWindowSize();
     active_ = true;
     g_active = true;
-    // What puts the terminal back if the program crashes.
-    terminal_signals::SetCrashRestore(std::string(ScreenWriter::kResetLook) + terminal_.resetLook +
-                                          terminal_.showCursor + terminal_.keypadOff +
-                                          terminal_.pasteOff + terminal_.leaveScreen,
-                                      haveModes ? &foundModes_ : nullptr);
+    terminal_signals::SetCrashRestore(ResetBytes(), haveModes_ ? &foundModes_ : nullptr);
     pending_ = terminal_.enterScreen + terminal_.keypadOn + terminal_.pasteOn;
   } catch (...) {
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &foundModes_);
+    if (haveModes_) tcsetattr(STDIN_FILENO, TCSADRAIN, &foundModes_);
     terminal_signals::ClearCrashRestore();
     terminal_signals::Remove();
     ReleaseTerminalDescription();
@@ -110,18 +105,24 @@ TtyTerminal::~TtyTerminal() {
   Restore();
 }
 
+// What undoes the modes the terminal was put in: attributes off, the cursor
+// shown, keypad normal, pasting unmarked, the main screen.
+std::string TtyTerminal::ResetBytes() const {
+  const std::string look =
+      terminal_.resetLook.empty() ? ScreenWriter::kResetLook : terminal_.resetLook;
+  return look + terminal_.showCursor + terminal_.keypadOff + terminal_.pasteOff +
+         terminal_.leaveScreen;
+}
+
 void TtyTerminal::Restore() {
   if (!active_) return;
   active_ = false;
   // A blank picture just before the main screen comes back is never seen.
   std::string bytes =
       pendingIsBlankPicture_ && !terminal_.leaveScreen.empty() ? std::string() : pending_;
-  bytes += ScreenWriter::kResetLook;
-  bytes += terminal_.resetLook + terminal_.showCursor + terminal_.keypadOff + terminal_.pasteOff +
-           terminal_.leaveScreen;
-  WriteToTerminal(bytes);
+  WriteToTerminal(bytes + ResetBytes());
   // What is still waiting to be read would otherwise go to the shell.
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &foundModes_);
+  if (haveModes_) tcsetattr(STDIN_FILENO, TCSAFLUSH, &foundModes_);
   terminal_signals::ClearCrashRestore();
   terminal_signals::Remove();
   ReleaseTerminalDescription();

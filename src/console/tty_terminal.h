@@ -57,12 +57,14 @@ class TtyTerminal : public Terminal {
   bool InputWaiting();
   void ReadWaiting();
   void ThrowIfStopped() const;
+  std::string ResetBytes() const;
 
   TerminalDescription terminal_;
   KeyDecoder decoder_;
   ScreenWriter writer_;
   WindowInfo window_;
   termios foundModes_{};
+  bool haveModes_ = false;
   bool active_ = false;
   int escapeDelay_;
   // Bytes not yet sent: the modes set at start go out with the first
