@@ -41,10 +41,12 @@ const char* const kKeyNames[] = {
     "kLFT",  "kRIT",  "kHOM",  "kEND",  "kIC",   "kDC",  "kPRV",  "kNXT",  "kll",   "kbeg",
     "kslt",  "kfnd",  "kUP",   "kDN",   "kUP5",  "kDN5", "kLFT5", "kRIT5", "kHOM5", "kEND5"};
 
-std::map<std::string, std::string> KeyStrings() {
-  std::map<std::string, std::string> keys;
+std::vector<std::pair<std::string, std::string>> KeyStrings() {
+  std::vector<std::pair<std::string, std::string>> keys;
   auto add = [&keys](const std::string& name) {
-    if (std::string bytes = StringCapability(name.c_str()); !bytes.empty()) keys[name] = bytes;
+    if (std::string bytes = StringCapability(name.c_str()); !bytes.empty()) {
+      keys.emplace_back(name, std::move(bytes));
+    }
   };
   for (const char* name : kKeyNames) add(name);
   for (int f = 1; f <= 63; ++f) add("kf" + std::to_string(f));

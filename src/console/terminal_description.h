@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace glimwork {
 
@@ -21,8 +22,9 @@ struct TerminalDescription {
   bool columnMoves = false;              // hpa
   bool clearsInColour = false;           // bce
   bool erasesCharacters = false;         // ech, as ESC [ n X
-  // Key capability name (kf1, kcuu1, khome, ka1, ...) to the bytes the key sends.
-  std::map<std::string, std::string> keys;
+  // Key capability names (kf1, kcuu1, khome, ka1, ...) with the bytes each
+  // key sends, for those the entry has.
+  std::vector<std::pair<std::string, std::string>> keys;
 };
 
 // Loads the description of `type` (TERM) from the terminfo database.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace glimwork {
@@ -24,10 +25,13 @@ TEST_P(TerminalDescriptionOf, TellsWhatTheProgramUses) {
   EXPECT_EQ(d.erasesCharacters && d.clearsInColour, GetParam().erasesInColour);
   EXPECT_EQ(d.pasteOn, GetParam().pasteOn);
   EXPECT_EQ(d.pasteOn.empty(), d.pasteOff.empty());
-  // Every description has the cursor keys, and those of the xterm kind the
-  // twelve function keys in their shifted forms too.
-  EXPECT_EQ(d.keys.count("kcuu1"), 1u);
-  EXPECT_EQ(d.keys.count("kf1"), 1u);
+  // Each key once, without padding.
+  const auto has = [&d](const std::string& name) {
+    return std::count_if(d.keys.begin(), d.keys.end(),
+                         [&](const auto& key) { return key.first == name; });
+  };
+  EXPECT_EQ(has("kcuu1"), 1);
+  EXPECT_EQ(has("kf1"), 1);
   for (const auto& [name, bytes] : d.keys) {
     EXPECT_EQ(bytes.find("$<"), std::string::npos) << name << " keeps its padding";
   }
