@@ -254,10 +254,11 @@ static KeySequenceTable BuildFamilyKeySequences(TerminalFamily family) {
 }
 
 const KeySequenceTable& FamilyKeySequences(TerminalFamily family) {
-  static const std::array<KeySequenceTable, 3> tables = {
-      BuildFamilyKeySequences(TerminalFamily::Xterm), BuildFamilyKeySequences(TerminalFamily::Rxvt),
-      BuildFamilyKeySequences(TerminalFamily::LinuxConsole)};
-  return tables[static_cast<std::size_t>(family)];
+  // Only the family in use is built: each table costs start-up time.
+  static std::array<std::optional<KeySequenceTable>, 3> tables;
+  std::optional<KeySequenceTable>& table = tables[static_cast<std::size_t>(family)];
+  if (!table) table = BuildFamilyKeySequences(family);
+  return *table;
 }
 
 std::optional<KeyText> KeyOfCapability(TerminalFamily family, std::string_view name) {
