@@ -59,10 +59,11 @@ bool IsBlankPicture(const PcScreen& screen) {
   return true;
 }
 
-// No one types a second key this soon after the last bytes came in, so a
-// look for keys typed ahead is not worth its system call before then; a
-// longer command (a hardcopy, a slow terminal) is looked after.
-constexpr auto kTypingAheadTakesAtLeast = std::chrono::milliseconds(5);
+// Keys typed while a command ran are dropped. A command that ends this soon
+// after its key came in leaves no time to type another (a key's repeat
+// comes some 30 ms apart), so the look for them, a system call, is spared;
+// after a longer one (a hardcopy, a cipher, a slow terminal) it is made.
+constexpr auto kTypingAheadTakesAtLeast = std::chrono::milliseconds(20);
 
 constexpr short kInputGone = POLLHUP | POLLERR | POLLNVAL;
 
@@ -70,7 +71,6 @@ constexpr short kInputGone = POLLHUP | POLLERR | POLLNVAL;
 
 TtyTerminal::TtyTerminal()
     : terminal_(LoadTerminalDescription(ClaimTerminalType())),
-      decoder_(FamilyOfTerminal(terminal_.type), terminal_.keys),
       escapeDelay_(EscapeDelayMilliseconds(std::getenv("ESCDELAY"))) {
   try {
     haveModes_ = tcgetattr(STDIN_FILENO, &foundModes_) == 0;
@@ -211,7 +211,10 @@ void TtyTerminal::ReadWaiting() {
   char buffer[4096];
   const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
   if (n > 0) {
-    decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+    // The decoder's tables are made when the first bytes come, not before
+    // the first picture.
+    if (!decoder_) decoder_.emplace(FamilyOfTerminal(terminal_.type), terminal_.keys);
+    decoder_->Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     lastRead_ = std::chrono::steady_clock::now();
     return;
   }
@@ -229,15 +232,15 @@ KeyText TtyTerminal::ReadKey(bool wait) {
   for (;;) {
     ThrowIfStopped();
     if (terminal_signals::TakeResize()) RepaintForNewSize();
-    if (const auto key = decoder_.Next(false)) return key->key;
+    if (const auto key = decoder_ ? decoder_->Next(false) : std::nullopt) return key->key;
     Wait waited = Wait::Signal;
-    if (decoder_.HasPending()) {
+    if (decoder_ && decoder_->HasPending()) {
       // Bytes that may still grow into a key's sequence wait for the rest as
       // long as the escape delay, then count as they are; so also when they
       // were typed ahead, for the whole key to be dropped.
       waited = WaitForInput(escapeDelay_);
       if (waited == Wait::TimedOut) {
-        if (const auto key = decoder_.Next(true)) return key->key;
+        if (const auto key = decoder_->Next(true)) return key->key;
         continue;
       }
     } else if (!wait) {

@@ -3,6 +3,7 @@
 #include <termios.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "console/key_decoder.h"
@@ -60,7 +61,7 @@ class TtyTerminal : public Terminal {
   std::string ResetBytes() const;
 
   TerminalDescription terminal_;
-  KeyDecoder decoder_;
+  std::optional<KeyDecoder> decoder_;
   ScreenWriter writer_;
   WindowInfo window_;
   termios foundModes_{};
