@@ -41,18 +41,6 @@ const char* const kKeyNames[] = {
     "kLFT",  "kRIT",  "kHOM",  "kEND",  "kIC",   "kDC",  "kPRV",  "kNXT",  "kll",   "kbeg",
     "kslt",  "kfnd",  "kUP",   "kDN",   "kUP5",  "kDN5", "kLFT5", "kRIT5", "kHOM5", "kEND5"};
 
-std::vector<std::pair<std::string, std::string>> KeyStrings() {
-  std::vector<std::pair<std::string, std::string>> keys;
-  auto add = [&keys](const std::string& name) {
-    if (std::string bytes = StringCapability(name.c_str()); !bytes.empty()) {
-      keys.emplace_back(name, std::move(bytes));
-    }
-  };
-  for (const char* name : kKeyNames) add(name);
-  for (int f = 1; f <= 63; ++f) add("kf" + std::to_string(f));
-  return keys;
-}
-
 // Bracketed paste is switched with the entry's own strings where it has
 // them; most entries of the emulators that know the mode do not, and an
 // emulator of that kind that does not know it ignores the request. The
@@ -102,8 +90,19 @@ TerminalDescription LoadTerminalDescription(const std::string& type) {
   d.clearsInColour = Flag("bce");
   // The writer sends the ECMA-48 form itself; any other is left unused.
   d.erasesCharacters = StringCapability("ech") == "\x1b[%p1%dX";
-  d.keys = KeyStrings();
   return d;
+}
+
+std::vector<std::pair<std::string, std::string>> LoadedKeyStrings() {
+  std::vector<std::pair<std::string, std::string>> keys;
+  auto add = [&keys](const std::string& name) {
+    if (std::string bytes = StringCapability(name.c_str()); !bytes.empty()) {
+      keys.emplace_back(name, std::move(bytes));
+    }
+  };
+  for (const char* name : kKeyNames) add(name);
+  for (int f = 1; f <= 63; ++f) add("kf" + std::to_string(f));
+  return keys;
 }
 
 void ReleaseTerminalDescription() {

@@ -7,8 +7,8 @@
 namespace glimwork {
 
 // What terminfo says of the terminal in use: the few capabilities the
-// program sends, the facts about how the screen behaves, and every key
-// string it describes. Strings come without their padding ("$<5>").
+// program sends and the facts about how the screen behaves. Strings come
+// without their padding ("$<5>").
 struct TerminalDescription {
   std::string type;                      // TERM as found
   std::string enterScreen, leaveScreen;  // smcup, rmcup
@@ -30,6 +30,10 @@ struct TerminalDescription {
 // Loads the description of `type` (TERM) from the terminfo database.
 // Throws std::runtime_error, in words for the user, when there is none.
 TerminalDescription LoadTerminalDescription(const std::string& type);
+
+// The key capabilities (kf1, kcuu1, khome, ka1, ...) of the description
+// loaded last, with the bytes each key sends, for those the entry has.
+std::vector<std::pair<std::string, std::string>> LoadedKeyStrings();
 
 // Gives back what loading took from the terminfo library.
 void ReleaseTerminalDescription();

@@ -26,13 +26,14 @@ TEST_P(TerminalDescriptionOf, TellsWhatTheProgramUses) {
   EXPECT_EQ(d.pasteOn, GetParam().pasteOn);
   EXPECT_EQ(d.pasteOn.empty(), d.pasteOff.empty());
   // Each key once, without padding.
-  const auto has = [&d](const std::string& name) {
-    return std::count_if(d.keys.begin(), d.keys.end(),
+  const auto keys = LoadedKeyStrings();
+  const auto has = [&keys](const std::string& name) {
+    return std::count_if(keys.begin(), keys.end(),
                          [&](const auto& key) { return key.first == name; });
   };
   EXPECT_EQ(has("kcuu1"), 1);
   EXPECT_EQ(has("kf1"), 1);
-  for (const auto& [name, bytes] : d.keys) {
+  for (const auto& [name, bytes] : keys) {
     EXPECT_EQ(bytes.find("$<"), std::string::npos) << name << " keeps its padding";
   }
 }
