@@ -21,26 +21,47 @@ void ForEachLine(Visit&& visit) {
   }
 }
 
-void LoadPuzzleHalf(App& app) {
+// Only a book file that is not there starts a new book; one that is there
+// but cannot be read ends the program before anything can replace it.
+bool LoadPuzzleHalf(App& app) {
   app.console.SetColours(7, 0);
-  const std::optional<std::string> content = app.files.Read(PuzzleFileName(app.FileStem));
-  if (!content) {
+  const std::string name = PuzzleFileName(app.FileStem);
+  const FileRead file = app.files.Read(name);
+  if (file.refused()) {
+    app.endMessage = CannotRead(name, file);
+    return false;
+  }
+  if (!file.read()) {
     app.flags.PuzzleFileMissing = 1;
-    return;
+    return true;
   }
   app.console.MoveCursor(12, app.layout.OriginCol + 15, false);
   app.console.WriteText(" Loading ", true);
   app.console.Present();
-  ReadPuzzleFile(*content, app.book);
+  ReadPuzzleFile(file.content, app.book);
+  return true;
 }
 
+// A settings file that is there but cannot be read leaves the default
+// colours, and is kept as it is at the end.
 void LoadSettingsHalf(App& app) {
-  const std::optional<std::string> content = app.files.Read(kSettingsFileName);
-  if (!content) {
+  const FileRead file = app.files.Read(kSettingsFileName);
+  if (!file.read()) {
     app.flags.SettingsFileMissing = 1;
+    if (file.refused()) app.settingsUnread = CannotRead(kSettingsFileName, file);
     return;
   }
-  ReadSettingsFile(*content, app.colours);
+  ReadSettingsFile(file.content, app.colours);
+}
+
+// A settings file that could not be read is not replaced: the user's file
+// may hold colours worth keeping.
+std::string SaveSettings(App& app) {
+  if (!app.settingsUnread.empty()) {
+    app.endMessage = "the colours were not saved: " + app.settingsUnread;
+    return {};
+  }
+  return app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
 }
 
 }  // namespace
@@ -51,6 +72,11 @@ std::string PuzzleFileName(const std::string& fileStem) {
 
 std::string FitLine(std::string line) {
   line.resize(kLineLength, ' ');
+  // A line end left inside a line would end it early once saved, and the
+  // line after it would be swallowed at every save and load.
+  for (char& c : line) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
   return line;
 }
 
@@ -92,11 +118,13 @@ void ReadPuzzleFile(std::string_view content, PuzzleBook& book) {
   readInto(book.CipherLines);
 }
 
-void LoadFiles(App& app) {
+bool LoadFiles(App& app) {
+  bool loaded = false;
   AsRoutine("LoadFiles", [&] {
-    LoadPuzzleHalf(app);
-    LoadSettingsHalf(app);
+    loaded = LoadPuzzleHalf(app);
+    if (loaded) LoadSettingsHalf(app);
   });
+  return loaded;
 }
 
 void SaveAndQuit(App& app) {
@@ -110,8 +138,7 @@ void SaveAndQuit(App& app) {
 
     const std::string puzzleFile = PuzzleFileName(app.FileStem);
     std::string failure = app.files.Replace(puzzleFile, PuzzleFileText(app.book));
-    if (failure.empty())
-      failure = app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
+    if (failure.empty()) failure = SaveSettings(app);
     if (!failure.empty()) {
       ShowFailureOnFrame(app, failure);
       return;

@@ -9,8 +9,9 @@ namespace glimwork {
 
 struct App;
 
-// Loads the puzzle file, then the settings file, at start-up.
-void LoadFiles(App& app);
+// Loads the puzzle file, then the settings file, at start-up. Returns false
+// when the puzzle file is there but cannot be read; the end message says why.
+bool LoadFiles(App& app);
 // Writes both files and ends the program; when a file cannot be written the
 // user is told on the frame and the editor goes on with the book intact.
 void SaveAndQuit(App& app);
@@ -26,7 +27,8 @@ std::string PuzzleFileText(PuzzleBook& book);
 // line brought to 34 characters. Fatal "Input past end of file" when the
 // data ends before 300 lines.
 void ReadPuzzleFile(std::string_view content, PuzzleBook& book);
-// A line read from a file, padded with blanks or cut to 34 characters.
+// A line read from a file, padded with blanks or cut to 34 characters, a
+// carriage return or line feed inside it made a blank.
 std::string FitLine(std::string line);
 
 }  // namespace glimwork

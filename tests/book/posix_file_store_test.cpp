@@ -31,15 +31,15 @@ mode_t ModeOf(const std::string& path) {
   return info.st_mode & 07777;
 }
 
-TEST(PosixFileStore, ReadsWholeFilesAndNothingForWhatCannotBeOpened) {
+TEST(PosixFileStore, ReadsWholeFilesAndTellsAMissingOneFromARefusedOne) {
   TempDir dir;
   PosixFileStore store(dir.path());
   WriteWholeFile(dir / "A.DAT", std::string("x\0y\x1a", 4));
-  EXPECT_EQ(store.Read("A.DAT"), std::string("x\0y\x1a", 4));
-  EXPECT_EQ(store.Read("MISSING.DAT"), std::nullopt);
+  EXPECT_EQ(store.Read("A.DAT"), FileRead::Of(std::string("x\0y\x1a", 4)));
+  EXPECT_EQ(store.Read("MISSING.DAT"), FileRead::Missing());
   fs::create_directory(dir / "D.DAT");
-  EXPECT_EQ(store.Read("D.DAT"), std::nullopt);
-  EXPECT_EQ(store.Read("NODIR/A.DAT"), std::nullopt);
+  EXPECT_EQ(store.Read("D.DAT"), FileRead::Refusal("Is a directory"));
+  EXPECT_EQ(store.Read("NODIR/A.DAT"), FileRead::Missing());
 }
 
 TEST(PosixFileStore, CreatesANewFileWithTheUsualPermissions) {
@@ -140,30 +140,46 @@ TEST(PosixFileStore, LeavesTheOldFileWhenTheDiskIsFull) {
 // mended saves it.
 TEST(SaveFailureOnDisk, KeepsEditingAndSavesOnceMended) {
   TempDir dir;
-  fs::create_directory(dir / "STORY.DAT");
   auto rig = Rig::OnDisk(dir.path());
   rig->PassTitle();
   rig->terminal.TypeText("abc\x1b");
   rig->terminal.Type("q");  // the key that takes the message away, dropped
   rig->terminal.TypeText("d");
-  ASSERT_TRUE(rig->Run());
+  ASSERT_TRUE(rig->Run("b/story"));
   EXPECT_FALSE(rig->app.ended);
   EXPECT_EQ(rig->Solution(1), Line34("ABCD"));
   const PcScreen& atFailure = rig->terminal.screensAtWait().at(5);
-  EXPECT_EQ(atFailure.RowText(2, 3, 37), "Path/File access error: STORY.DAT    ");
+  EXPECT_EQ(atFailure.RowText(2, 3, 37), "Path not found: B/STORY.DAT          ");
   EXPECT_EQ(atFailure.at(2, 3), (Cell{'P', 0, 7}));
-  EXPECT_EQ(rig->screen().RowText(2, 2, 38), " STORY" + std::string(22, ' ') + "Insert    ");
-  EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
-  // The script ends with the book unsaved, as a closed terminal would.
-  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"STORY.DAT", "STORY.SAV"}));
+  EXPECT_EQ(rig->screen().RowText(2, 2, 38), " B/STORY" + std::string(20, ' ') + "Insert    ");
+  rig.reset();
+  EXPECT_TRUE(Entries(dir.path()).empty());
 
-  fs::remove(dir / "STORY.DAT");
+  fs::create_directory(dir / "B");
   auto again = Rig::OnDisk(dir.path());
   again->PassTitle();
   again->terminal.TypeText("abc\x1b");
-  ASSERT_FALSE(again->Run());
+  ASSERT_FALSE(again->Run("b/story"));
   EXPECT_EQ(again->status, 0);
-  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT")->substr(0, 36), Line34("ABC") + "\r\n");
+  EXPECT_EQ(ReadWholeFile(dir / "B/STORY.DAT")->substr(0, 36), Line34("ABC") + "\r\n");
+  again.reset();
+  EXPECT_EQ(Entries(dir / "B"), std::vector<std::string>{"STORY.DAT"}) << "lock file removed";
+}
+
+// A directory where the book should be is refused at start-up, not taken
+// for a new book, and left as it is.
+TEST(LoadingOnDisk, ADirectoryInPlaceOfTheBookIsRefused) {
+  TempDir dir;
+  fs::create_directory(dir / "STORY.DAT");
+  auto rig = Rig::OnDisk(dir.path());
+  rig->PassTitle();
+  rig->terminal.TypeText("abc\x1b");
+  ASSERT_FALSE(rig->Run());
+  EXPECT_EQ(rig->status, 1);
+  EXPECT_EQ(rig->app.endMessage, "cannot read STORY.DAT: Is a directory");
+  rig.reset();
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"STORY.DAT"});
+  EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
 }
 
 TEST(SaveFailureOnDisk, AMissingDirectoryInTheBookNameIsReportedOnTheFrame) {
@@ -195,20 +211,24 @@ TEST(SaveFailureOnDisk, AFullDiskLeavesBothFilesAndTheBook) {
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
 
   fs::remove(dir / "STORY.DAT");
+  rig.reset();
   auto fresh = Rig::OnDisk(dir.path());
   fresh->PassTitle();
   fresh->terminal.TypeText(
       "hello\x1b"
       "q");
-  ASSERT_TRUE(fresh->Run());
+  ASSERT_TRUE(fresh->Run()) << fresh->app.endMessage;
   EXPECT_EQ(fresh->terminal.screensAtWait().at(7).RowText(2, 3, 20), "Disk full: STORY.DAT");
   EXPECT_EQ(fresh->Solution(1), Line34("HELLO"));
+  fresh.reset();
   std::vector<std::string> after = before;
   after.erase(std::find(after.begin(), after.end(), "STORY.DAT"));
   EXPECT_EQ(Entries(dir.path()), after) << "no temporary file is left";
 }
 
-TEST(SaveFailureOnDisk, ASettingsFileThatCannotBeWrittenKeepsTheProgram) {
+// A settings file that cannot even be read (a directory in its place) is
+// left alone: the book is saved and the program ends, saying so.
+TEST(SaveFailureOnDisk, ASettingsFileThatCannotBeReadIsLeftAndTheBookSaved) {
   TempDir dir;
   fs::create_directory(dir / "glimwork.cfg");
   auto rig = Rig::OnDisk(dir.path());
@@ -216,10 +236,12 @@ TEST(SaveFailureOnDisk, ASettingsFileThatCannotBeWrittenKeepsTheProgram) {
   rig->terminal.TypeText(
       "\x1b"
       "q");
-  ASSERT_TRUE(rig->Run());
-  EXPECT_EQ(rig->terminal.screensAtWait().at(2).RowText(2, 3, 36),
-            "Path/File access error: glimwork.cfg");
-  EXPECT_TRUE(fs::exists(dir / "STORY.DAT")) << "the puzzle file is written first";
+  ASSERT_FALSE(rig->Run());
+  EXPECT_EQ(rig->status, 0);
+  EXPECT_EQ(rig->app.endMessage,
+            "the colours were not saved: cannot read glimwork.cfg: Is a directory");
+  EXPECT_TRUE(fs::exists(dir / "STORY.DAT"));
+  EXPECT_TRUE(fs::is_directory(dir / "glimwork.cfg"));
 }
 
 }  // namespace
