@@ -88,11 +88,6 @@ std::string PosixFileStore::LockBook(const std::string& name) {
   return lock_.Acquire(PathOf(name));
 }
 
-bool PosixFileStore::Exists(const std::string& name) {
-  struct stat info;
-  return lstat(PathOf(name).c_str(), &info) == 0;
-}
-
 std::string PosixFileStore::Replace(const std::string& name, const std::string& content) {
   const std::optional<std::string> followed = FollowTrustedLinks(PathOf(name));
   if (!followed) return std::string(kLinkNotFollowed) + ": " + name;
@@ -117,14 +112,15 @@ std::string PosixFileStore::Replace(const std::string& name, const std::string& 
   return {};
 }
 
-std::string PosixFileStore::CreateNew(const std::string& name, const std::string& content) {
+CreateResult PosixFileStore::CreateNew(const std::string& name, const std::string& content) {
+  using Outcome = CreateResult::Outcome;
   const std::string target = PathOf(name);
   const std::string temporary = WriteTemporary(target, content, NewFileMode());
-  if (temporary.empty()) return FileErrorMessage(errno) + ": " + name;
+  if (temporary.empty()) return {Outcome::Failed, FileErrorMessage(errno) + ": " + name};
   const int error = link(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
   unlink(temporary.c_str());
-  if (error == EEXIST) return kFileExists;
-  if (error != 0) return FileErrorMessage(error) + ": " + name;
+  if (error == EEXIST) return {Outcome::NameTaken, {}};
+  if (error != 0) return {Outcome::Failed, FileErrorMessage(error) + ": " + name};
   SyncDirectory(DirectoryOf(target));
   return {};
 }

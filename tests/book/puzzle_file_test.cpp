@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "book/book_lock.h"
+#include "book/fatal_failure.h"
 #include "console/key_codes.h"
-#include "shell/fatal_failure.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {

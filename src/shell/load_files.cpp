@@ -1,0 +1,58 @@
+#include "shell/load_files.h"
+
+#include <string>
+
+#include "book/fatal_failure.h"
+#include "book/puzzle_file.h"
+#include "book/settings_file.h"
+#include "editor/app.h"
+
+namespace glimwork {
+
+namespace {
+
+// Only a book file that is not there starts a new book; one that is there
+// but cannot be read ends the program before anything can replace it.
+bool LoadPuzzleHalf(App& app) {
+  app.console.SetColours(7, 0);
+  const std::string name = PuzzleFileName(app.FileStem);
+  const FileRead file = app.files.Read(name);
+  if (file.refused()) {
+    app.endMessage = CannotRead(name, file);
+    return false;
+  }
+  if (!file.read()) {
+    app.flags.PuzzleFileMissing = 1;
+    return true;
+  }
+  app.console.MoveCursor(12, app.layout.OriginCol + 15, false);
+  app.console.WriteText(" Loading ", true);
+  app.console.Present();
+  ReadPuzzleFile(file.content, app.book);
+  return true;
+}
+
+// A settings file that is there but cannot be read leaves the default
+// colours, and is kept as it is at the end.
+void LoadSettingsHalf(App& app) {
+  const FileRead file = app.files.Read(kSettingsFileName);
+  if (!file.read()) {
+    app.flags.SettingsFileMissing = 1;
+    if (file.refused()) app.settingsUnread = CannotRead(kSettingsFileName, file);
+    return;
+  }
+  ReadSettingsFile(file.content, app.colours);
+}
+
+}  // namespace
+
+bool LoadFiles(App& app) {
+  bool loaded = false;
+  AsRoutine("LoadFiles", [&] {
+    loaded = LoadPuzzleHalf(app);
+    if (loaded) LoadSettingsHalf(app);
+  });
+  return loaded;
+}
+
+}  // namespace glimwork
