@@ -110,9 +110,10 @@ std::string BookLock::Acquire(const std::string& bookPath) {
     if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOSPC ||
                    errno == EDQUOT || errno == ENOENT)) {
       fd = open(realPath->c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-      // Neither a lock file nor the book can be had: nothing can be saved
-      // there either, so there is nothing to guard.
-      if (fd < 0 && errno == ENOENT) return {};
+      // Neither a lock file nor the book can be had: a book that is not
+      // there cannot be saved there either, and one that cannot be opened is
+      // refused by the reading, which tells why.
+      if (fd < 0) return {};
       onTheBook = true;
     }
     if (fd < 0) return std::string(std::strerror(errno)) + " (" + lockPath + ")";

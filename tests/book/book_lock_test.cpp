@@ -51,6 +51,23 @@ TEST(BookLock, KeepsASecondProgramOffTheSameBookHoweverItIsNamed) {
   EXPECT_EQ(AcquireInChild(dir / "books/STORY.DAT"), "locked");
 }
 
+TEST(BookLock, RemovesItsLockFileWhenLetGoAndNotBefore) {
+  TempDir dir;
+  {
+    BookLock lock;
+    ASSERT_EQ(lock.Acquire(dir / "STORY.DAT"), "");
+    EXPECT_TRUE(fs::exists(dir / "STORY.DAT.lock"));
+    BookLock moved = std::move(lock);
+    EXPECT_TRUE(fs::exists(dir / "STORY.DAT.lock")) << "a moved-from lock removes nothing";
+    EXPECT_EQ(AcquireInChild(dir / "STORY.DAT"), kBookInUse);
+  }
+  EXPECT_FALSE(fs::exists(dir / "STORY.DAT.lock"));
+  // One left behind by a killed program means nothing.
+  std::FILE* stale = std::fopen((dir / "STORY.DAT.lock").c_str(), "w");
+  std::fclose(stale);
+  EXPECT_EQ(AcquireInChild(dir / "STORY.DAT"), "locked");
+}
+
 TEST(BookLock, DiesWithItsProcess) {
   TempDir dir;
   const pid_t holder = fork();
