@@ -17,6 +17,7 @@
 #include "book/book_lock.h"
 #include "book/posix_file_store.h"
 #include "book/trusted_links.h"
+#include "support/child_answer.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
@@ -26,26 +27,12 @@ namespace fs = std::filesystem;
 
 constexpr uid_t kNobody = 65534;
 
-// Runs `body` in a child process as the unprivileged user and gives back
-// what it returned.
+// What `body` returns when run as the unprivileged user.
 std::string AsNobody(const std::function<std::string()>& body) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return "pipe failed";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipeFds[0]);
-    std::string answer = "cannot become nobody";
-    if (setgid(kNobody) == 0 && setuid(kNobody) == 0) answer = body();
-    [[maybe_unused]] ssize_t ignored = write(pipeFds[1], answer.data(), answer.size());
-    _exit(0);
-  }
-  close(pipeFds[1]);
-  std::string answer;
-  char buffer[256];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
-  close(pipeFds[0]);
-  waitpid(child, nullptr, 0);
-  return answer;
+  return AnswerFromChild([&] {
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) return std::string("cannot become nobody");
+    return body();
+  });
 }
 
 std::string Describe(const FileRead& result) {

@@ -16,15 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Entries(const std::string& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 mode_t ModeOf(const std::string& path) {
   struct stat info;
   EXPECT_EQ(stat(path.c_str(), &info), 0);
@@ -50,7 +41,7 @@ TEST(PosixFileStore, CreatesANewFileWithTheUsualPermissions) {
   umask(oldMask);
   EXPECT_EQ(ReadWholeFile(dir / "NEW.DAT"), "content");
   EXPECT_EQ(ModeOf(dir / "NEW.DAT"), 0644u);
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"NEW.DAT"});
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"NEW.DAT"});
 }
 
 TEST(PosixFileStore, KeepsTheOldFilesPermissionBits) {
@@ -72,7 +63,7 @@ TEST(PosixFileStore, SavesThroughASymbolicLinkToItsTarget) {
   EXPECT_EQ(store.Replace("LINK.DAT", "new"), "");
   EXPECT_TRUE(fs::is_symlink(dir / "LINK.DAT"));
   EXPECT_EQ(ReadWholeFile(dir / "books/REAL.DAT"), "new");
-  EXPECT_EQ(Entries(dir / "books"), std::vector<std::string>{"REAL.DAT"});
+  EXPECT_EQ(DirectoryEntries(dir / "books"), std::vector<std::string>{"REAL.DAT"});
 }
 
 TEST(PosixFileStore, FailsCleanlyOnAMissingDirectoryOrADirectoryInPlace) {
@@ -82,7 +73,7 @@ TEST(PosixFileStore, FailsCleanlyOnAMissingDirectoryOrADirectoryInPlace) {
   fs::create_directory(dir / "STORY.DAT");
   EXPECT_EQ(store.Replace("STORY.DAT", "x"), "Path/File access error: STORY.DAT");
   EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"STORY.DAT"});
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
 }
 
 // A file system with no room left: a small tmpfs where one can be mounted,
@@ -128,11 +119,11 @@ TEST(PosixFileStore, LeavesTheOldFileWhenTheDiskIsFull) {
   const std::string old = "old book\r\n";
   FullDisk disk(dir.path());
   disk.FillWith("STORY.DAT", old);
-  const std::vector<std::string> before = Entries(dir.path());
+  const std::vector<std::string> before = DirectoryEntries(dir.path());
   PosixFileStore store(dir.path());
   EXPECT_EQ(store.Replace("STORY.DAT", std::string(20000, 'n')), "Disk full: STORY.DAT");
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
-  EXPECT_EQ(Entries(dir.path()), before) << "no temporary file is left";
+  EXPECT_EQ(DirectoryEntries(dir.path()), before) << "no temporary file is left";
 }
 
 // The program on the real file system: a save that fails keeps the program
@@ -153,7 +144,7 @@ TEST(SaveFailureOnDisk, KeepsEditingAndSavesOnceMended) {
   EXPECT_EQ(atFailure.at(2, 3), (Cell{'P', 0, 7}));
   EXPECT_EQ(rig->screen().RowText(2, 2, 38), " B/STORY" + std::string(20, ' ') + "Insert    ");
   rig.reset();
-  EXPECT_TRUE(Entries(dir.path()).empty());
+  EXPECT_TRUE(DirectoryEntries(dir.path()).empty());
 
   fs::create_directory(dir / "B");
   auto again = Rig::OnDisk(dir.path());
@@ -163,7 +154,8 @@ TEST(SaveFailureOnDisk, KeepsEditingAndSavesOnceMended) {
   EXPECT_EQ(again->status, 0);
   EXPECT_EQ(ReadWholeFile(dir / "B/STORY.DAT")->substr(0, 36), Line34("ABC") + "\r\n");
   again.reset();
-  EXPECT_EQ(Entries(dir / "B"), std::vector<std::string>{"STORY.DAT"}) << "lock file removed";
+  EXPECT_EQ(DirectoryEntries(dir / "B"), std::vector<std::string>{"STORY.DAT"})
+      << "lock file removed";
 }
 
 // A directory where the book should be is refused at start-up, not taken
@@ -178,7 +170,7 @@ TEST(LoadingOnDisk, ADirectoryInPlaceOfTheBookIsRefused) {
   EXPECT_EQ(rig->status, 1);
   EXPECT_EQ(rig->app.endMessage, "cannot read STORY.DAT: Is a directory");
   rig.reset();
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"STORY.DAT"});
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
   EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
 }
 
@@ -192,7 +184,7 @@ TEST(SaveFailureOnDisk, AMissingDirectoryInTheBookNameIsReportedOnTheFrame) {
   ASSERT_TRUE(rig->Run("nodir/x"));
   EXPECT_EQ(rig->terminal.screensAtWait().at(2).RowText(2, 3, 34),
             "Path not found: NODIR/X.DAT       ");
-  EXPECT_TRUE(Entries(dir.path()).empty());
+  EXPECT_TRUE(DirectoryEntries(dir.path()).empty());
 }
 
 TEST(SaveFailureOnDisk, AFullDiskLeavesBothFilesAndTheBook) {
@@ -200,7 +192,7 @@ TEST(SaveFailureOnDisk, AFullDiskLeavesBothFilesAndTheBook) {
   const std::string old = "old book\r\n";
   FullDisk disk(dir.path());
   disk.FillWith("STORY.DAT", old);
-  const std::vector<std::string> before = Entries(dir.path());
+  const std::vector<std::string> before = DirectoryEntries(dir.path());
   auto rig = Rig::OnDisk(dir.path());
   rig->PassTitle();
   rig->terminal.TypeText(
@@ -223,7 +215,7 @@ TEST(SaveFailureOnDisk, AFullDiskLeavesBothFilesAndTheBook) {
   fresh.reset();
   std::vector<std::string> after = before;
   after.erase(std::find(after.begin(), after.end(), "STORY.DAT"));
-  EXPECT_EQ(Entries(dir.path()), after) << "no temporary file is left";
+  EXPECT_EQ(DirectoryEntries(dir.path()), after) << "no temporary file is left";
 }
 
 // A settings file that cannot even be read (a directory in its place) is

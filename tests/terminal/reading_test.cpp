@@ -16,26 +16,13 @@ namespace glimwork::terminal_test {
 namespace {
 
 namespace fs = std::filesystem;
+using ::glimwork::testing::BlankBookFile;
+using ::glimwork::testing::DirectoryEntries;
 using ::glimwork::testing::ReadWholeFile;
 using ::glimwork::testing::TempDir;
 using ::glimwork::testing::WriteWholeFile;
 
 constexpr uid_t kNobody = 65534;
-
-std::vector<std::string> Entries(const std::string& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string BlankBook() {
-  std::string text;
-  for (int i = 0; i < 300; ++i) text += std::string(34, ' ') + "\r\n";
-  return text;
-}
 
 class Reading : public TerminalTest {
  protected:
@@ -64,7 +51,7 @@ class Reading : public TerminalTest {
     EXPECT_TRUE(exit->exited) << "killed by signal " << exit->signal;
     EXPECT_EQ(exit->exitCode, 1);
     EXPECT_EQ(Err(), "glimwork: " + told + "\n");
-    EXPECT_EQ(Entries(dir.path()), entriesBefore);
+    EXPECT_EQ(DirectoryEntries(dir.path()), entriesBefore);
     // The screen was never taken over, or was given back.
     const termios now = s.Modes();
     EXPECT_EQ(now.c_lflag, s.InitialModes().c_lflag);
@@ -93,7 +80,7 @@ TEST_P(RefusedBook, EndsAtOnceWithTheCauseAndWritesNothing) {
   if (GetParam().needsRoot && geteuid() != 0) GTEST_SKIP() << "needs root";
   chmod(dir.path().c_str(), 0755);
   GetParam().make(dir);
-  const std::vector<std::string> before = Entries(dir.path());
+  const std::vector<std::string> before = DirectoryEntries(dir.path());
   PtySession& s = Launch({"story"}, GetParam().asNobody);
   ExpectRefused(s, GetParam().told, before);
 }
@@ -125,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "cannot read STORY.DAT: File larger than 4 MiB"},
         RefusedCase{"UnreadableToTheUser",
                     [](const TempDir& d) {
-                      WriteWholeFile(d / "STORY.DAT", BlankBook());
+                      WriteWholeFile(d / "STORY.DAT", BlankBookFile());
                       chmod((d / "STORY.DAT").c_str(), 0600);
                     },
                     "cannot read STORY.DAT: Permission denied", true, true},
@@ -133,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         // not even a lock file is made beside that file.
         RefusedCase{"LinkOfAnotherUser",
                     [](const TempDir& d) {
-                      WriteWholeFile(d / "secret", BlankBook());
+                      WriteWholeFile(d / "secret", BlankBookFile());
                       fs::create_symlink("secret", d / "STORY.DAT");
                       if (lchown((d / "STORY.DAT").c_str(), kNobody, kNobody) != 0) std::abort();
                     },
@@ -141,11 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Reading, ASecondWindowOnTheSameBookIsRefusedHoweverItIsNamed) {
-  WriteWholeFile(dir / "STORY.DAT", BlankBook());
+  WriteWholeFile(dir / "STORY.DAT", BlankBookFile());
   fs::create_symlink("STORY.DAT", dir / "LINK.DAT");
   PtySession& first = Launch();
   ASSERT_TRUE(PassTitleIfShown(first));
-  const std::vector<std::string> whileOpen = Entries(dir.path());
+  const std::vector<std::string> whileOpen = DirectoryEntries(dir.path());
   for (const char* name : {"story", "link"}) {
     PtySession& second = Launch({name});
     const std::string file = name[0] == 's' ? "STORY.DAT" : "LINK.DAT";
@@ -160,7 +147,7 @@ TEST_F(Reading, ASecondWindowOnTheSameBookIsRefusedHoweverItIsNamed) {
   ASSERT_TRUE(exit);
   EXPECT_EQ(exit->exitCode, 0);
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT")->substr(0, 2), "A ");
-  EXPECT_EQ(Entries(dir.path()),
+  EXPECT_EQ(DirectoryEntries(dir.path()),
             (std::vector<std::string>{"LINK.DAT", "STORY.DAT", "glimwork.cfg"}));
 }
 
