@@ -1,6 +1,7 @@
 #include "book/book_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,6 +96,28 @@ TEST(BookLock, LocksTheBookItselfWhereNoLockFileCanBeMade) {
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(BookLock, LocksTheBookItselfOnAReadOnlyFileSystem) {
+  TempDir dir;
+  fs::create_directory(dir / "ro");
+  std::FILE* f = std::fopen((dir / "ro/STORY.DAT").c_str(), "w");
+  std::fclose(f);
+  if (mount((dir / "ro").c_str(), (dir / "ro").c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+      mount(nullptr, (dir / "ro").c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) !=
+          0) {
+    umount((dir / "ro").c_str());
+    GTEST_SKIP() << "cannot make a read-only bind mount here";
+  }
+  {
+    BookLock lock;
+    EXPECT_EQ(lock.Acquire(dir / "ro/STORY.DAT"), "");
+    EXPECT_TRUE(lock.held());
+    EXPECT_EQ(AcquireInChild(dir / "ro/STORY.DAT"), kBookInUse);
+    EXPECT_EQ(AcquireInChild(dir / "ro/NEW.DAT"), "locked")
+        << "nothing to guard: no new book can be saved there";
+  }
+  EXPECT_EQ(umount((dir / "ro").c_str()), 0);
 }
 
 TEST(BookLock, DoesNotFollowALinkAtTheLockFilesName) {

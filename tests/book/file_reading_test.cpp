@@ -115,6 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
                    fs::create_symlink("books/STORY.DAT", d / "STORY.DAT");
                  },
                  "refused: Not a directory"},
+        // A regular file whose read fails: the reader's own memory at 0.
+        ReadCase{"ReadError",
+                 [](const TempDir& d) { fs::create_symlink("/proc/self/mem", d / "STORY.DAT"); },
+                 "refused: Input/output error"},
         ReadCase{"AtTheBound",
                  [](const TempDir& d) { MakeSparseFile(d / "STORY.DAT", kMostFileBytes); },
                  "read " + std::to_string(kMostFileBytes) + " bytes"},
