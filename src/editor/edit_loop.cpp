@@ -1,13 +1,10 @@
 #include "editor/edit_loop.h"
 
-#include <optional>
 #include <string>
 
 #include "book/fatal_failure.h"
 #include "editor/app.h"
-#include "editor/editing_commands.h"
 #include "editor/key_table.h"
-#include "editor/save_and_quit.h"
 
 namespace glimwork {
 
@@ -27,20 +24,8 @@ void ShowBookNameAndCursor(App& app) {
 }  // namespace
 
 void RunKeyCommand(App& app, const KeyText& key) {
-  if (key.empty()) return;
-  const auto c = static_cast<unsigned char>(key[0]);
-  if (c == key::Escape) {
-    SaveAndQuit(app);
-  } else if (c == key::Enter) {
-    GoToNextLine(app);
-  } else if (c == key::Backspace) {
-    AsRoutine("EditLoop", [&] { RemoveCharacterLeft(app); });
-  } else if (c >= 32 && c <= 126) {
-    AsRoutine("EditLoop", [&] { TypeCharacter(app, key[0]); });
-  } else if (c == 0 && key.size() >= 2) {
-    const std::optional<ExtendedKeyCommand> command =
-        FindExtendedKeyCommand(static_cast<unsigned char>(key[1]));
-    if (command) AsRoutine(command->name, [&] { command->run(app); });
+  if (const KeyCommand* command = FindKeyCommand(key)) {
+    AsRoutine(command->routine, [&] { command->run(app, key); });
   }
 }
 
