@@ -4,6 +4,8 @@
 
 #include "book/fatal_failure.h"
 #include "editor/app.h"
+#include "editor/editing_commands.h"
+#include "editor/frame_notice.h"
 #include "editor/key_table.h"
 
 namespace glimwork {
@@ -11,14 +13,11 @@ namespace glimwork {
 namespace {
 
 void ShowBookNameAndCursor(App& app) {
-  const ScreenLayout& layout = app.layout;
-  Console& console = app.console;
-  // Rewriting the name every turn also wipes a status text left on the edge.
-  console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
-  console.MoveCursor(layout.OriginRow, layout.OriginCol + 1, false);
-  console.WriteText(app.FileStem + std::string(13, ' '));
-  console.SetColours(app.colours.SolutionFg, app.colours.PuzzleBg);
-  console.MoveCursor(app.CursorRow, app.CursorCol, true);
+  // Rewriting the name every turn also wipes a status text left on the
+  // edge: any name with its 13 blanks covers the 12 characters of one.
+  WriteOnTopEdge(app, app.FileStem, static_cast<int>(app.FileStem.size()) + 13);
+  app.console.SetColours(app.colours.SolutionFg, app.colours.PuzzleBg);
+  app.console.MoveCursor(app.CursorRow, app.CursorCol, true);
 }
 
 }  // namespace
@@ -30,9 +29,8 @@ void RunKeyCommand(App& app, const KeyText& key) {
 }
 
 void EditLoop(App& app) {
-  app.CursorRow = app.layout.FirstTextRow;
+  GoToLine(app, 1);
   app.CursorCol = app.layout.FirstTextCol;
-  app.book.CurrentLine = 1;
   KeyText key;
   while (!app.ended) {
     ShowBookNameAndCursor(app);

@@ -13,7 +13,8 @@ namespace glimwork {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kPrintingText = "**PRINTING**              ";
+// It covers the book name and ends before the edit-mode word.
+constexpr int kPrintingWidth = 26;
 
 // Writes to the printer one byte at a time and keeps the printer column: a
 // byte counts only once the printer has taken it.
@@ -55,9 +56,7 @@ class PrinterLine {
 };
 
 void ShowPrintingStatus(App& app) {
-  app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
-  app.console.MoveCursor(app.layout.OriginRow, app.layout.OriginCol + 1, false);
-  app.console.WriteText(kPrintingText);
+  WriteOnTopEdge(app, "**PRINTING**", kPrintingWidth);
   app.console.Present();
 }
 

@@ -10,11 +10,9 @@
 namespace glimwork {
 
 void SaveAndQuit(App& app) {
-  const ScreenLayout& layout = app.layout;
-  app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
-  app.console.MoveCursor(layout.OriginRow, layout.OriginCol + 1, false);
-  app.console.WriteText("**SAVING**");
-  app.console.WriteText(std::string(27, ' '), true);
+  // The notice covers the whole edge, the edit-mode word included.
+  WriteOnTopEdge(app, "**SAVING**", TopEdgeRoom(app.layout));
+  app.console.LineEnd();
   app.console.Present();
 
   BuildTemplateLines(app.book);
