@@ -21,6 +21,22 @@ int Position(const App& app) {
   return app.CursorCol - app.layout.FirstTextCol;
 }
 
+void ClearCipherLines(App& app) {
+  PuzzleBook& book = app.book;
+  for (int line = 1; line <= kLinesPerPage; ++line) {
+    book.CipherLines[book.CurrentPage][line] = book.BlankLine;
+  }
+  DrawCipherLines(app);
+}
+
+void ClearSolutionLines(App& app) {
+  PuzzleBook& book = app.book;
+  for (int line = 1; line <= kLinesPerPage; ++line) {
+    book.SolutionLines[book.CurrentPage][line] = book.BlankLine;
+  }
+  DrawSolutionLines(app);
+}
+
 // What every editing key does first: the first change to a page since its
 // cipher was made throws the cipher away.
 void BeforeEditing(App& app) {
@@ -163,22 +179,6 @@ void NextPage(App& app) {
 void PreviousPage(App& app) {
   if (--app.book.CurrentPage < 1) app.book.CurrentPage = kPages;
   RedrawPage(app);
-}
-
-void ClearCipherLines(App& app) {
-  PuzzleBook& book = app.book;
-  for (int line = 1; line <= kLinesPerPage; ++line) {
-    book.CipherLines[book.CurrentPage][line] = book.BlankLine;
-  }
-  DrawCipherLines(app);
-}
-
-void ClearSolutionLines(App& app) {
-  PuzzleBook& book = app.book;
-  for (int line = 1; line <= kLinesPerPage; ++line) {
-    book.SolutionLines[book.CurrentPage][line] = book.BlankLine;
-  }
-  DrawSolutionLines(app);
 }
 
 void DeleteLine(App& app) {

@@ -28,8 +28,6 @@ void DeletePageKey(App& app);       // Shift-F10
 
 void NextPage(App& app);
 void PreviousPage(App& app);
-void ClearCipherLines(App& app);
-void ClearSolutionLines(App& app);
 void DeleteLine(App& app);
 void DeletePage(App& app);
 
