@@ -103,6 +103,8 @@ std::string BookLock::Acquire(const std::string& bookPath) {
     // A link at the lock file's name is not followed: nobody else's file is
     // created or locked through it.
     int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
+    // Another user's lock file still takes a lock when it can only be read.
+    if (fd < 0 && errno == EACCES) fd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     bool onTheBook = false;
     // A directory that takes no new file (its mode, a read-only or full file
     // system) still lets the book itself be locked. A missing directory takes

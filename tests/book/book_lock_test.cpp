@@ -98,6 +98,21 @@ TEST(BookLock, LocksTheBookItselfWhereNoLockFileCanBeMade) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST(BookLock, AnotherUsersLockFileStillKeepsThemOut) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to switch to an unprivileged user";
+  TempDir dir;
+  chmod(dir.path().c_str(), 0755);  // takes no new file from that user
+  BookLock lock;
+  ASSERT_EQ(lock.Acquire(dir / "STORY.DAT"), "");
+  const std::string answer = AnswerFromChild([&] {
+    if (setgid(65534) != 0 || setuid(65534) != 0) return std::string("cannot become nobody");
+    BookLock theirs;
+    return theirs.Acquire(dir / "STORY.DAT");
+  });
+  EXPECT_EQ(answer, kBookInUse);
+  EXPECT_TRUE(fs::exists(dir / "STORY.DAT.lock"));
+}
+
 TEST(BookLock, LocksTheBookItselfOnAReadOnlyFileSystem) {
   TempDir dir;
   fs::create_directory(dir / "ro");
