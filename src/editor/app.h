@@ -33,7 +33,8 @@ struct Platform {
 };
 
 // All the program's state, living for the whole run; every routine works on
-// it in place.
+// it in place. The state the editor is described by is named in mixed case
+// (FileStem, CursorRow); the program's own plumbing in lower camel case.
 struct App {
   explicit App(Platform platform)
       : console(platform.console),
@@ -61,6 +62,10 @@ struct App {
   // The printer column: 1 at the start of a printed line; it carries over
   // from one hardcopy to the next.
   int printerColumn = 1;
+
+  // Why glimwork.cfg, which is there, could not be read; it is then not
+  // replaced at the end.
+  std::string settingsUnread;
 
   // The book as loaded; empty until loading has finished.
   std::optional<LoadedBook> loadedBook;
