@@ -37,10 +37,8 @@ void RunKeyCommand(App& app, const KeyText& key) {
     AsRoutine("EditLoop", [&] { RemoveCharacterLeft(app); });
   } else if (c >= 32 && c <= 126) {
     AsRoutine("EditLoop", [&] { TypeCharacter(app, key[0]); });
-  } else if (c == 0 && key.size() >= 2) {
-    const std::optional<ExtendedKeyCommand> command =
-        FindExtendedKeyCommand(static_cast<unsigned char>(key[1]));
-    if (command) AsRoutine(command->name, [&] { command->run(app); });
+  } else if (const std::optional<KeyCommand> command = FindKeyCommand(key)) {
+    AsRoutine(command->name, [&] { command->run(app); });
   }
 }
 
@@ -48,13 +46,17 @@ void EditLoop(App& app) {
   app.CursorRow = app.layout.FirstTextRow;
   app.CursorCol = app.layout.FirstTextCol;
   app.book.CurrentLine = 1;
-  KeyText key;
+  DecodedKey key;
   while (!app.ended) {
     ShowBookNameAndCursor(app);
-    // Keys typed while the last command ran are dropped, not run late.
-    while (!key.empty()) key = app.console.PollKey();
-    key = app.console.WaitKey();
-    RunKeyCommand(app, key);
+    // Keys typed while the last command ran are dropped, not run late; a
+    // paste is text the user meant to go in whole, so its keys are kept.
+    while (!key.key.empty()) {
+      key = app.console.NextKey(false);
+      if (key.pasted) break;
+    }
+    if (key.key.empty()) key = app.console.NextKey(true);
+    RunKeyCommand(app, key.key);
   }
 }
 

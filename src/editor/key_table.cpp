@@ -20,40 +20,77 @@ void ParkCursorAndCreateCipher(App& app) {
   CreateCipher(app);
 }
 
-const std::array kExtendedKeys = {
-    ExtendedKeyCommand{scan::PgUp, "PreviousPage", TurnToPreviousPage},
-    ExtendedKeyCommand{scan::PgDn, "NextPage", TurnToNextPage},
-    ExtendedKeyCommand{scan::Home, "EditLoop", GoToLineStart},
-    ExtendedKeyCommand{scan::End, "EditLoop", GoToLineEnd},
-    ExtendedKeyCommand{scan::Delete, "EditLoop", RemoveCharacterUnder},
-    ExtendedKeyCommand{scan::Insert, "EditLoop", ToggleInsertMode},
-    ExtendedKeyCommand{scan::Left, "EditLoop", GoLeft},
-    ExtendedKeyCommand{scan::Right, "EditLoop", GoRight},
-    ExtendedKeyCommand{scan::Up, "EditLoop", GoLineUp},
-    ExtendedKeyCommand{scan::Down, "EditLoop", GoLineDown},
-    ExtendedKeyCommand{scan::ShiftF6, "DeleteLine", DeleteLineKey},
-    ExtendedKeyCommand{scan::ShiftF10, "DeletePage", DeletePageKey},
-    ExtendedKeyCommand{scan::F1, "ShowHelp", ShowHelp},
-    ExtendedKeyCommand{scan::F5, "CycleBorderFg", CycleBorderFg},
-    ExtendedKeyCommand{scan::ShiftF5, "CycleBorderBg", CycleBorderBg},
-    ExtendedKeyCommand{scan::F6, "CyclePuzzleBg", CyclePuzzleBg},
-    ExtendedKeyCommand{scan::F7, "CycleSolutionFg", CycleSolutionFg},
-    ExtendedKeyCommand{scan::F8, "CycleCipherFg", CycleCipherFg},
-    ExtendedKeyCommand{scan::F9, "SetBlackAndWhite", SetBlackAndWhite},
-    ExtendedKeyCommand{scan::F10, "CreateCipher", ParkCursorAndCreateCipher},
-    ExtendedKeyCommand{scan::CtrlF2, "PrintNormal", [](App& app) { PrintNormal(app, 2); }},
-    ExtendedKeyCommand{scan::CtrlF3, "PrintNormal", [](App& app) { PrintNormal(app, 3); }},
-    ExtendedKeyCommand{scan::CtrlF4, "PrintNormal", [](App& app) { PrintNormal(app, 4); }},
-    ExtendedKeyCommand{scan::ShiftF2, "PrintDoubleWide", [](App& app) { PrintDoubleWide(app, 2); }},
-    ExtendedKeyCommand{scan::ShiftF3, "PrintDoubleWide", [](App& app) { PrintDoubleWide(app, 3); }},
-    ExtendedKeyCommand{scan::ShiftF4, "PrintDoubleWide", [](App& app) { PrintDoubleWide(app, 4); }},
+KeyText Ctrl(char letter) {
+  return CharKey(static_cast<char>(letter - 'A' + 1));
+}
+
+void PrintNormalSolution(App& app) {
+  PrintNormal(app, 2);
+}
+void PrintNormalCipher(App& app) {
+  PrintNormal(app, 3);
+}
+void PrintNormalBoth(App& app) {
+  PrintNormal(app, 4);
+}
+void PrintDoubleSolution(App& app) {
+  PrintDoubleWide(app, 2);
+}
+void PrintDoubleCipher(App& app) {
+  PrintDoubleWide(app, 3);
+}
+void PrintDoubleBoth(App& app) {
+  PrintDoubleWide(app, 4);
+}
+
+// Some terminals cannot send F1, F10, Shift-F10 or the print keys, or keep
+// them for themselves; each of these commands has a second key, a
+// Ctrl-letter that every terminal and multiplexer passes on: G for help,
+// K for a new key, W to wipe the page, N O P to print in normal size and
+// D E F in double width (solution, cipher, both, like F2, F3, F4).
+const std::array kKeyCommands = {
+    KeyCommand{ExtendedKey(scan::PgUp), "PreviousPage", TurnToPreviousPage},
+    KeyCommand{ExtendedKey(scan::PgDn), "NextPage", TurnToNextPage},
+    KeyCommand{ExtendedKey(scan::Home), "EditLoop", GoToLineStart},
+    KeyCommand{ExtendedKey(scan::End), "EditLoop", GoToLineEnd},
+    KeyCommand{ExtendedKey(scan::Delete), "EditLoop", RemoveCharacterUnder},
+    KeyCommand{ExtendedKey(scan::Insert), "EditLoop", ToggleInsertMode},
+    KeyCommand{ExtendedKey(scan::Left), "EditLoop", GoLeft},
+    KeyCommand{ExtendedKey(scan::Right), "EditLoop", GoRight},
+    KeyCommand{ExtendedKey(scan::Up), "EditLoop", GoLineUp},
+    KeyCommand{ExtendedKey(scan::Down), "EditLoop", GoLineDown},
+    KeyCommand{ExtendedKey(scan::ShiftF6), "DeleteLine", DeleteLineKey},
+    KeyCommand{ExtendedKey(scan::ShiftF10), "DeletePage", DeletePageKey},
+    KeyCommand{Ctrl('W'), "DeletePage", DeletePageKey},
+    KeyCommand{ExtendedKey(scan::F1), "ShowHelp", ShowHelp},
+    KeyCommand{Ctrl('G'), "ShowHelp", ShowHelp},
+    KeyCommand{ExtendedKey(scan::F5), "CycleBorderFg", CycleBorderFg},
+    KeyCommand{ExtendedKey(scan::ShiftF5), "CycleBorderBg", CycleBorderBg},
+    KeyCommand{ExtendedKey(scan::F6), "CyclePuzzleBg", CyclePuzzleBg},
+    KeyCommand{ExtendedKey(scan::F7), "CycleSolutionFg", CycleSolutionFg},
+    KeyCommand{ExtendedKey(scan::F8), "CycleCipherFg", CycleCipherFg},
+    KeyCommand{ExtendedKey(scan::F9), "SetBlackAndWhite", SetBlackAndWhite},
+    KeyCommand{ExtendedKey(scan::F10), "CreateCipher", ParkCursorAndCreateCipher},
+    KeyCommand{Ctrl('K'), "CreateCipher", ParkCursorAndCreateCipher},
+    KeyCommand{ExtendedKey(scan::CtrlF2), "PrintNormal", PrintNormalSolution},
+    KeyCommand{Ctrl('N'), "PrintNormal", PrintNormalSolution},
+    KeyCommand{ExtendedKey(scan::CtrlF3), "PrintNormal", PrintNormalCipher},
+    KeyCommand{Ctrl('O'), "PrintNormal", PrintNormalCipher},
+    KeyCommand{ExtendedKey(scan::CtrlF4), "PrintNormal", PrintNormalBoth},
+    KeyCommand{Ctrl('P'), "PrintNormal", PrintNormalBoth},
+    KeyCommand{ExtendedKey(scan::ShiftF2), "PrintDoubleWide", PrintDoubleSolution},
+    KeyCommand{Ctrl('D'), "PrintDoubleWide", PrintDoubleSolution},
+    KeyCommand{ExtendedKey(scan::ShiftF3), "PrintDoubleWide", PrintDoubleCipher},
+    KeyCommand{Ctrl('E'), "PrintDoubleWide", PrintDoubleCipher},
+    KeyCommand{ExtendedKey(scan::ShiftF4), "PrintDoubleWide", PrintDoubleBoth},
+    KeyCommand{Ctrl('F'), "PrintDoubleWide", PrintDoubleBoth},
 };
 
 }  // namespace
 
-std::optional<ExtendedKeyCommand> FindExtendedKeyCommand(int scanCode) {
-  for (const ExtendedKeyCommand& command : kExtendedKeys) {
-    if (command.scanCode == scanCode) return command;
+std::optional<KeyCommand> FindKeyCommand(const KeyText& key) {
+  for (const KeyCommand& command : kKeyCommands) {
+    if (command.key == key) return command;
   }
   return std::nullopt;
 }
