@@ -24,23 +24,10 @@ KeyText Ctrl(char letter) {
   return CharKey(static_cast<char>(letter - 'A' + 1));
 }
 
-void PrintNormalSolution(App& app) {
-  PrintNormal(app, 2);
-}
-void PrintNormalCipher(App& app) {
-  PrintNormal(app, 3);
-}
-void PrintNormalBoth(App& app) {
-  PrintNormal(app, 4);
-}
-void PrintDoubleSolution(App& app) {
-  PrintDoubleWide(app, 2);
-}
-void PrintDoubleCipher(App& app) {
-  PrintDoubleWide(app, 3);
-}
-void PrintDoubleBoth(App& app) {
-  PrintDoubleWide(app, 4);
+// A print command with its selection: 2 solution, 3 cipher, 4 both.
+template <void (*Print)(App&, int), int Selection>
+void PrintPage(App& app) {
+  Print(app, Selection);
 }
 
 // Some terminals cannot send F1, F10, Shift-F10 or the print keys, or keep
@@ -72,18 +59,18 @@ const std::array kKeyCommands = {
     KeyCommand{ExtendedKey(scan::F9), "SetBlackAndWhite", SetBlackAndWhite},
     KeyCommand{ExtendedKey(scan::F10), "CreateCipher", ParkCursorAndCreateCipher},
     KeyCommand{Ctrl('K'), "CreateCipher", ParkCursorAndCreateCipher},
-    KeyCommand{ExtendedKey(scan::CtrlF2), "PrintNormal", PrintNormalSolution},
-    KeyCommand{Ctrl('N'), "PrintNormal", PrintNormalSolution},
-    KeyCommand{ExtendedKey(scan::CtrlF3), "PrintNormal", PrintNormalCipher},
-    KeyCommand{Ctrl('O'), "PrintNormal", PrintNormalCipher},
-    KeyCommand{ExtendedKey(scan::CtrlF4), "PrintNormal", PrintNormalBoth},
-    KeyCommand{Ctrl('P'), "PrintNormal", PrintNormalBoth},
-    KeyCommand{ExtendedKey(scan::ShiftF2), "PrintDoubleWide", PrintDoubleSolution},
-    KeyCommand{Ctrl('D'), "PrintDoubleWide", PrintDoubleSolution},
-    KeyCommand{ExtendedKey(scan::ShiftF3), "PrintDoubleWide", PrintDoubleCipher},
-    KeyCommand{Ctrl('E'), "PrintDoubleWide", PrintDoubleCipher},
-    KeyCommand{ExtendedKey(scan::ShiftF4), "PrintDoubleWide", PrintDoubleBoth},
-    KeyCommand{Ctrl('F'), "PrintDoubleWide", PrintDoubleBoth},
+    KeyCommand{ExtendedKey(scan::CtrlF2), "PrintNormal", PrintPage<PrintNormal, 2>},
+    KeyCommand{Ctrl('N'), "PrintNormal", PrintPage<PrintNormal, 2>},
+    KeyCommand{ExtendedKey(scan::CtrlF3), "PrintNormal", PrintPage<PrintNormal, 3>},
+    KeyCommand{Ctrl('O'), "PrintNormal", PrintPage<PrintNormal, 3>},
+    KeyCommand{ExtendedKey(scan::CtrlF4), "PrintNormal", PrintPage<PrintNormal, 4>},
+    KeyCommand{Ctrl('P'), "PrintNormal", PrintPage<PrintNormal, 4>},
+    KeyCommand{ExtendedKey(scan::ShiftF2), "PrintDoubleWide", PrintPage<PrintDoubleWide, 2>},
+    KeyCommand{Ctrl('D'), "PrintDoubleWide", PrintPage<PrintDoubleWide, 2>},
+    KeyCommand{ExtendedKey(scan::ShiftF3), "PrintDoubleWide", PrintPage<PrintDoubleWide, 3>},
+    KeyCommand{Ctrl('E'), "PrintDoubleWide", PrintPage<PrintDoubleWide, 3>},
+    KeyCommand{ExtendedKey(scan::ShiftF4), "PrintDoubleWide", PrintPage<PrintDoubleWide, 4>},
+    KeyCommand{Ctrl('F'), "PrintDoubleWide", PrintPage<PrintDoubleWide, 4>},
 };
 
 }  // namespace
