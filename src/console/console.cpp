@@ -54,14 +54,9 @@ void Console::Present() {
   shownVersion_ = screen_.version();
 }
 
-KeyText Console::PollKey() {
+DecodedKey Console::NextKey(bool wait) {
   Present();
-  return terminal_.ReadKey(false);
-}
-
-KeyText Console::WaitKey() {
-  Present();
-  return terminal_.ReadKey(true);
+  return terminal_.ReadKey(wait);
 }
 
 }  // namespace glimwork

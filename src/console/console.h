@@ -30,9 +30,11 @@ class Console {
   // Shows what has been drawn since the screen was last shown.
   void Present();
   // A key if one is waiting, else an empty text.
-  KeyText PollKey();
+  KeyText PollKey() { return NextKey(false).key; }
   // Blocks until a key arrives; what was drawn is shown first.
-  KeyText WaitKey();
+  KeyText WaitKey() { return NextKey(true).key; }
+  // Either of them, with whether the key was pasted.
+  DecodedKey NextKey(bool wait);
   bool OutputRedirected() const { return terminal_.OutputRedirected(); }
 
   const PcScreen& screen() const { return screen_; }

@@ -17,11 +17,6 @@ namespace glimwork {
 // "linux" and "screen.linux" the console's, all others xterm's.
 TerminalFamily FamilyOfTerminal(std::string_view term);
 
-struct DecodedKey {
-  KeyText key;          // one character, or code 0 and a scan code
-  bool pasted = false;  // it came inside a bracketed paste
-};
-
 // Turns the bytes read from a terminal into the PC's keys. It does no I/O:
 // the terminal feeds it what each read brought and asks for keys.
 //

@@ -23,9 +23,12 @@ class Terminal {
   virtual bool CanShowWidth(int columns) = 0;
   // Brings the user's view up to date with the screen.
   virtual void Present(const PcScreen& screen) = 0;
-  // The next key; with wait false an empty text when none is waiting.
-  // Throws InputEnded.
-  virtual KeyText ReadKey(bool wait) = 0;
+  // The next key; with wait false an empty key when none is waiting.
+  // A key that came inside a bracketed paste has pasted set, as the
+  // KeyDecoder marks it (return its DecodedKey as it stands): the editor
+  // runs pasted keys in order even when they came in while a command ran,
+  // where it drops keys typed ahead. Throws InputEnded.
+  virtual DecodedKey ReadKey(bool wait) = 0;
   // Whether the console output goes somewhere other than a screen.
   virtual bool OutputRedirected() const { return false; }
 };

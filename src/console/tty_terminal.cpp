@@ -226,13 +226,13 @@ void TtyTerminal::ReadWaiting() {
   throw InputEnded{"the terminal has hung up", 0};
 }
 
-KeyText TtyTerminal::ReadKey(bool wait) {
+DecodedKey TtyTerminal::ReadKey(bool wait) {
   if (!active_) throw InputEnded{"the terminal has been given back", 0};
   if (wait && !pending_.empty()) Send({});
   for (;;) {
     ThrowIfStopped();
     if (terminal_signals::TakeResize()) RepaintForNewSize();
-    if (const auto key = decoder_ ? decoder_->Next(false) : std::nullopt) return key->key;
+    if (auto key = decoder_ ? decoder_->Next(false) : std::nullopt) return *key;
     Wait waited = Wait::Signal;
     if (decoder_ && decoder_->HasPending()) {
       // Bytes that may still grow into a key's sequence wait for the rest as
@@ -240,7 +240,7 @@ KeyText TtyTerminal::ReadKey(bool wait) {
       // were typed ahead, for the whole key to be dropped.
       waited = WaitForInput(escapeDelay_);
       if (waited == Wait::TimedOut) {
-        if (const auto key = decoder_->Next(true)) return key->key;
+        if (auto key = decoder_->Next(true)) return *key;
         continue;
       }
     } else if (!wait) {

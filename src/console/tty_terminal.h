@@ -42,7 +42,7 @@ class TtyTerminal : public Terminal {
   void Present(const PcScreen& screen) override;
   // Waiting blocks until a key or a signal arrives; a resize meanwhile
   // draws the picture again.
-  KeyText ReadKey(bool wait) override;
+  DecodedKey ReadKey(bool wait) override;
 
   // Leaves the terminal as it was found: its modes, the cursor shown, the
   // main screen, and nothing left of what was typed. Nothing is shown or

@@ -31,13 +31,17 @@ void RunKeyCommand(App& app, const KeyText& key) {
 void EditLoop(App& app) {
   GoToLine(app, 1);
   app.CursorCol = app.layout.FirstTextCol;
-  KeyText key;
+  DecodedKey key;
   while (!app.ended) {
     ShowBookNameAndCursor(app);
-    // Keys typed while the last command ran are dropped, not run late.
-    while (!key.empty()) key = app.console.PollKey();
-    key = app.console.WaitKey();
-    RunKeyCommand(app, key);
+    // Keys typed while the last command ran are dropped, not run late; a
+    // paste is text the user meant to go in whole, so its keys are kept.
+    while (!key.key.empty()) {
+      key = app.console.NextKey(false);
+      if (key.pasted) break;
+    }
+    if (key.key.empty()) key = app.console.NextKey(true);
+    RunKeyCommand(app, key.key);
   }
 }
 

@@ -7,9 +7,10 @@ namespace glimwork {
 struct App;
 
 // The command of one key. A key is the console's text for it: one character
-// for an ordinary key, code 0 and the scan code for a function, cursor or
-// editing key. The one entry with an empty key stands for every printable
-// character (32 to 126) that has no entry of its own.
+// for an ordinary key (a Ctrl-letter second key among them), code 0 and the
+// scan code for a function, cursor or editing key. The one entry with an
+// empty key stands for every printable character (32 to 126) that has no
+// entry of its own.
 struct KeyCommand {
   KeyText key;
   const char* routine;  // where a fatal failure inside it is reported

@@ -11,8 +11,9 @@ namespace glimwork::testing {
 
 // A terminal that plays a script of keys. A key is normally read by a
 // waiting read; a key marked as typed ahead is also handed to a read that
-// does not wait, as a key typed while a command runs would be. When the
-// script is used up, a waiting read ends the input.
+// does not wait, as a key typed while a command runs would be, and so is a
+// pasted key, which comes in all at once with the rest of its paste. When
+// the script is used up, a waiting read ends the input.
 class ScriptedTerminal : public Terminal {
  public:
   // Widths this terminal can show; 80 always.
@@ -28,13 +29,15 @@ class ScriptedTerminal : public Terminal {
     for (char c : text) Type(KeyText(1, c));
   }
   void TypeAhead(const KeyText& key) { script_.push_back({key, true}); }
+  // Each character of text as a pasted key, a line end as one Enter.
+  void Paste(const std::string& text);
   // The program is told to stop by a signal while it waits for this key.
   void Signal(int signal) { script_.push_back({{}, false, signal}); }
   std::size_t KeysLeft() const { return script_.size(); }
 
   bool CanShowWidth(int columns) override { return columns == 80 || narrowPossible; }
   void Present(const PcScreen& screen) override { last_ = screen; }
-  KeyText ReadKey(bool wait) override;
+  DecodedKey ReadKey(bool wait) override;
   bool OutputRedirected() const override { return redirected; }
 
   // The screen as the user last saw it.
@@ -51,6 +54,7 @@ class ScriptedTerminal : public Terminal {
     KeyText key;
     bool typedAhead;
     int signal = 0;
+    bool pasted = false;
   };
   std::deque<Entry> script_;
   PcScreen last_;
