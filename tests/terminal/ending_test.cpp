@@ -155,8 +155,6 @@ class UnusableTerminal : public Ending, public ::testing::WithParamInterface<Typ
 TEST_P(UnusableTerminal, IsToldInOneLineAndFails) {
   SessionOptions options = ProgramOptions(dir.path(), {"story"});
   options.env["TERM"] = GetParam().type;
-  // Curses does not free its half-made screen when it gives up on a type.
-  options.env["ASAN_OPTIONS"] = "detect_leaks=0";
   options.stderrPath = errPath();
   PtySession s(options);
   const auto exit = s.WaitForExit();
