@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "support/rig.h"
@@ -12,7 +13,7 @@
 namespace glimwork::testing {
 
 GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::string>& arguments,
-                          const std::string& input) {
+                          const std::string& input, const std::vector<std::string>& environment) {
   TempDir streams;
   WriteWholeFile(streams / "in", input);
   const pid_t child = fork();
@@ -26,6 +27,7 @@ GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::s
     redirect(streams / "out", O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
     redirect(streams / "err", O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
     if (chdir(directory.c_str()) != 0) _exit(126);
+    for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
     std::vector<char*> argv{const_cast<char*>(GLIMBOOK_BINARY)};
     for (const std::string& argument : arguments)
       argv.push_back(const_cast<char*>(argument.c_str()));
@@ -40,6 +42,16 @@ GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::s
   run.out = ReadWholeFile(streams / "out").value_or("");
   run.err = ReadWholeFile(streams / "err").value_or("");
   return run;
+}
+
+std::string ShellOutput(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {};
+  std::string output;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  pclose(pipe);
+  return output;
 }
 
 }  // namespace glimwork::testing

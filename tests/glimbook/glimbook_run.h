@@ -13,8 +13,12 @@ struct GlimbookRun {
 };
 
 // Runs the built program in `directory` with the arguments, `input` as its
-// standard input.
+// standard input and `environment` ("NAME=VALUE") added to its environment.
 GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::string>& arguments,
-                          const std::string& input = "");
+                          const std::string& input = "",
+                          const std::vector<std::string>& environment = {});
+
+// The standard output of a shell command, such as one of poppler's tools.
+std::string ShellOutput(const std::string& command);
 
 }  // namespace glimwork::testing

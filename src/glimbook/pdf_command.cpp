@@ -1,0 +1,67 @@
+#include <glib.h>
+
+#include <ostream>
+
+#include "book/posix_file_store.h"
+#include "glimbook/book_argument.h"
+#include "glimbook/book_loading.h"
+#include "glimbook/command_errors.h"
+#include "glimbook/commands.h"
+#include "glimbook/option_parser.h"
+#include "glimbook/page_selection.h"
+#include "glimbook/paper_size.h"
+#include "glimbook/pdf_document.h"
+#include "glimbook/printable_puzzles.h"
+
+namespace glimwork::glimbook {
+
+namespace {
+
+constexpr OptionSpec kPdfOptions[] = {
+    {"output", 'o', true}, {"paper", 0, true}, {"pages", 0, true}, {"no-answers", 0, false}};
+
+// A name of the file system as text that a PDF can hold.
+std::string ValidUtf8(const std::string& text) {
+  gchar* valid = g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size()));
+  std::string result(valid);
+  g_free(valid);
+  return result;
+}
+
+// Replaces the file in one step, so a reader never sees half a document.
+void ReplaceFile(const std::string& directory, const std::string& name, const std::string& pdf) {
+  PosixFileStore store(directory);
+  const std::string failure = store.Replace(name, pdf);
+  if (!failure.empty()) throw CommandFailure("cannot write the PDF: " + failure);
+}
+
+}  // namespace
+
+int RunPdf(const std::vector<std::string>& arguments, CommandStreams& streams) {
+  const ParsedArguments parsed = ParseArguments(arguments, kPdfOptions);
+  const BookLocation location = LocateBook(parsed.Operands(1, 1, "BOOK").front());
+  const std::optional<std::string> pages = parsed.Value("pages");
+  const std::vector<int> chosen = pages ? ParsePageSelection(*pages) : AllPages();
+  const std::optional<std::string> paper = parsed.Value("paper");
+  const std::optional<std::string> output = parsed.Value("output");
+  if (output && output->empty()) throw UsageError("option --output needs a file name");
+  PdfRequest request{ValidUtf8(location.title), paper ? PaperNamed(*paper) : SystemPaper(),
+                     !parsed.Has("no-answers")};
+
+  const PuzzleBook book = LoadBook(location);
+  const std::vector<PrintablePuzzle> puzzles =
+      PrintablePuzzles(book, chosen, pages.has_value(), streams);
+  const std::string pdf = PuzzlePdf(puzzles, request);
+  if (output == "-") {
+    streams.out.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
+    streams.out.flush();
+    if (!streams.out) throw CommandFailure("cannot write the PDF to standard output");
+  } else if (output) {
+    ReplaceFile(".", *output, pdf);
+  } else {
+    ReplaceFile(location.directory, location.title + ".pdf", pdf);
+  }
+  return 0;
+}
+
+}  // namespace glimwork::glimbook
