@@ -4,10 +4,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <exception>
 #include <optional>
 #include <string>
 
+#include "book/fatal_failure.h"
 #include "book/posix_file_store.h"
 #include "book/puzzle_file.h"
 #include "glimbook/command_errors.h"
@@ -33,12 +33,8 @@ PuzzleBook ReadExisting(const BookLocation& location) {
   PuzzleBook book = NewBook();
   try {
     ReadPuzzleFile(*content, book);
-  } catch (const std::exception&) {
-    throw;
-  } catch (...) {
-    // The reader's one refusal: the data ends before the 300 lines of
-    // solutions and ciphers.
-    CannotRead(location, "Input past end of file");
+  } catch (const FatalFailure& failure) {
+    CannotRead(location, failure.message);
   }
   return book;
 }
