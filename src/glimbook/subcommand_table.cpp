@@ -40,6 +40,28 @@ Options:
   --answers      add an answer section: each solution and its key
 )";
 
+constexpr std::string_view kAddHelp = R"(usage: glimbook add BOOK [FILE|-] [--skip]
+
+Adds the quotations of a UTF-8 text file, or of standard input ("-", or no
+FILE), to the book: each paragraph (paragraphs are separated by blank
+lines) goes on the next empty page, enciphered with a fresh key in which no
+letter stands for itself. A book that does not exist yet is started.
+
+Words are wrapped into lines of at most 34 characters, six lines to a page;
+a line starting with "--" is an attribution and keeps a line of its own.
+Letters become capitals, typographic quotes, dashes and ellipses their ASCII
+forms, and other letters are transliterated (e becomes E); a run of hyphens
+outside an attribution becomes one. A paragraph that does not fit on a page
+or holds a character that cannot be shown is refused, named by its number.
+
+All or nothing: when anything is refused, or the book has too few empty
+pages, the book is left as it was. A book open in glimwork is not changed.
+The book is saved as glimwork saves it. Prints the pages it filled.
+
+Options:
+  --skip   leave refused paragraphs out (with a warning) and add the rest
+)";
+
 constexpr std::string_view kListHelp = R"(usage: glimbook list BOOK
 
 Lists the pages of the book that hold text, one line each: the page number,
@@ -57,6 +79,7 @@ States:
 constexpr std::array kSubcommands{
     Subcommand{"pdf", "write a typeset PDF of the puzzles and their answers", kPdfHelp, RunPdf},
     Subcommand{"text", "write the puzzles as plain text", kTextHelp, RunText},
+    Subcommand{"add", "add quotations from a text file, enciphered", kAddHelp, RunAdd},
     Subcommand{"list", "list the pages that hold text, with their state", kListHelp, RunList},
 };
 
