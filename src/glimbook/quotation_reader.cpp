@@ -15,17 +15,6 @@ struct Refused {
   std::string reason;
 };
 
-bool IsAsciiBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-bool IsBlankLine(std::string_view line) {
-  for (char c : line) {
-    if (!IsAsciiBlank(c)) return false;
-  }
-  return true;
-}
-
 // The length of the UTF-8 sequence at the start of `text` and its code
 // point, or a length of 0 when it is not well formed (overlong forms and
 // surrogates included).
@@ -149,6 +138,16 @@ class PageLines {
   std::vector<std::string> lines_;
   std::string current_;
 };
+
+// A line that shows nothing (blanks of any width, soft hyphens) separates
+// paragraphs.
+bool IsBlankLine(std::string_view line) {
+  try {
+    return EditorLine(line).find_first_not_of(' ') == std::string::npos;
+  } catch (const Refused&) {
+    return false;
+  }
+}
 
 std::vector<std::string> LayOut(const std::vector<std::string_view>& paragraph) {
   PageLines page;

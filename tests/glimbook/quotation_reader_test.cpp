@@ -107,7 +107,8 @@ TEST(QuotationInput, BlankLinesSeparateParagraphsNumberedInOrderRefusedOnesInclu
 }
 
 TEST(QuotationInput, EmptyAndBlankInputsHoldNoParagraph) {
-  for (const char* text : {"", "\n", " \n\t\n\r\n"}) {
+  // A thin space and a soft hyphen show nothing either.
+  for (const char* text : {"", "\n", " \n\t\n\r\n", " \u2009\n\u00ad"}) {
     const QuotationInput read = ReadQuotations(text);
     EXPECT_TRUE(read.quotations.empty() && read.refusals.empty()) << "'" << text << "'";
   }
