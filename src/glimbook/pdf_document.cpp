@@ -99,8 +99,8 @@ class PdfWriter {
     m.cipherSize = kLargestCipherSize * scale;
     m.advance = advanceAtLargest * scale;
     m.left = (paperWidth - m.advance * kLineLength) / 2;
-    m.markDepth = 2.5 * m.cipherSize;
-    m.linePitch = 3.2 * m.cipherSize;
+    m.markDepth = 2.3 * m.cipherSize;
+    m.linePitch = 3.4 * m.cipherSize;
     fonts_->cipher.Resize(m.cipherSize);
     return m;
   }
