@@ -100,8 +100,8 @@ BENCHMARK(BM_GlimbookPdfFullBook)->UseManualTime()->Unit(benchmark::kMillisecond
 void BM_GlimbookPdfOnePuzzle(benchmark::State& state) {
   testing::TempDir directory;
   PuzzleBook book = glimbook::NewBook();
-  book.SolutionLines[1][1] = FitLine("AB");
-  book.CipherLines[1][1] = FitLine("BA");
+  book.SolutionLines[1][1].replace(0, 2, "AB");
+  book.CipherLines[1][1].replace(0, 2, "BA");
   PosixFileStore(directory.path()).Replace("STORY.DAT", PuzzleFileText(book));
   MeasureRuns(state, directory.path(), {"pdf", "STORY", "--paper", "a4"});
 }

@@ -1,6 +1,5 @@
 #include "glimbook/quotation_filling.h"
 
-#include "book/puzzle_file.h"
 #include "cipher/page_cipher.h"
 #include "cipher/page_cipher_check.h"
 #include "glimbook/command_errors.h"
@@ -31,7 +30,9 @@ std::vector<FilledPage> FillEmptyPages(PuzzleBook& book, const std::vector<Quota
     for (int line = 1; line <= kLinesPerPage; ++line) {
       const std::size_t index = static_cast<std::size_t>(line - 1);
       const std::vector<std::string>& lines = quotations[i].lines;
-      book.SolutionLines[page][line] = FitLine(index < lines.size() ? lines[index] : "");
+      std::string text = index < lines.size() ? lines[index] : "";
+      text.resize(kLineLength, ' ');
+      book.SolutionLines[page][line] = std::move(text);
     }
     book.CurrentPage = static_cast<std::int16_t>(page);
     EncipherCurrentPage(book, random, clock);
