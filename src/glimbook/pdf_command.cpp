@@ -1,4 +1,5 @@
 #include <glib.h>
+#include <sys/stat.h>
 
 #include <ostream>
 
@@ -28,6 +29,15 @@ std::string ValidUtf8(const std::string& text) {
   return result;
 }
 
+// Whether two paths name one file (after links), such as a PDF about to be
+// written over the book it was made from.
+bool SameFile(const std::string& one, const std::string& other) {
+  struct stat a;
+  struct stat b;
+  return stat(one.c_str(), &a) == 0 && stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 // Replaces the file in one step, so a reader never sees half a document.
 void ReplaceFile(const std::string& directory, const std::string& name, const std::string& pdf) {
   PosixFileStore store(directory);
@@ -48,19 +58,23 @@ int RunPdf(const std::vector<std::string>& arguments, CommandStreams& streams) {
   PdfRequest request{ValidUtf8(location.title), paper ? PaperNamed(*paper) : SystemPaper(),
                      !parsed.Has("no-answers")};
 
+  const bool toStandardOutput = output == "-";
+  const std::string target = output ? *output : location.Beside(".pdf");
+  if (!toStandardOutput && SameFile(target, location.path())) {
+    throw CommandFailure("the PDF would replace the book itself: " + target);
+  }
+
   const PuzzleBook book = LoadBook(location);
   const std::vector<PrintablePuzzle> puzzles =
       PrintablePuzzles(book, chosen, pages.has_value(), streams);
   const std::string pdf = PuzzlePdf(puzzles, request);
-  if (output == "-") {
+  if (toStandardOutput) {
     streams.out.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
     streams.out.flush();
     if (!streams.out) throw CommandFailure("cannot write the PDF to standard output");
-  } else if (output) {
-    ReplaceFile(".", *output, pdf);
-  } else {
-    ReplaceFile(location.directory, location.title + ".pdf", pdf);
+    return 0;
   }
+  ReplaceFile(".", target, pdf);
   return 0;
 }
 

@@ -159,6 +159,21 @@ TEST(GlimbookPdf, WritesNothingWhenNoPageHasASoundCipher) {
   EXPECT_FALSE(ReadWholeFile(dir / "STORY.pdf"));
 }
 
+TEST(GlimbookPdf, NeverWritesOverTheBookItself) {
+  PrintedBook printed;
+  const std::string book = ReadWholeFile(printed.dir / "STORY.DAT").value();
+  WriteWholeFile(printed.dir / "puzzles.pdf", book);  // a book file that ends in .pdf
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"pdf", "STORY", "-o", "./STORY.DAT"},
+        std::vector<std::string>{"pdf", "./puzzles.pdf"}}) {
+    const GlimbookRun run = RunGlimbookIn(printed.dir.path(), arguments);
+    EXPECT_EQ(run.status, 1) << arguments.back();
+    EXPECT_NE(run.err.find("the PDF would replace the book itself"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(ReadWholeFile(printed.dir / "STORY.DAT"), book);
+  EXPECT_EQ(ReadWholeFile(printed.dir / "puzzles.pdf"), book);
+}
+
 TEST(GlimbookPdf, RefusesAnUnknownPaperBeforeReadingTheBook) {
   TempDir dir;
   const GlimbookRun run = RunGlimbookIn(dir.path(), {"pdf", "NOBOOK", "--paper", "napkin"});
