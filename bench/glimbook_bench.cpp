@@ -2,11 +2,7 @@
 // set-up, the work, the file written), and the typesetting alone in memory,
 // so that the difference shows where a run's time goes.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -16,6 +12,7 @@
 #include "book/posix_file_store.h"
 #include "book/puzzle_file.h"
 #include "glimbook/book_loading.h"
+#include "glimbook/glimbook_run.h"
 #include "glimbook/page_selection.h"
 #include "glimbook/paper_size.h"
 #include "glimbook/pdf_document.h"
@@ -26,31 +23,6 @@
 
 namespace glimwork::bench {
 namespace {
-
-// One run of the program in `directory`, its output thrown away. Returns
-// its CPU seconds (user and system), or a negative number when it failed.
-double RunGlimbook(const std::string& directory, const std::vector<std::string>& arguments) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (chdir(directory.c_str()) != 0 || !freopen("/dev/null", "w", stdout) ||
-        !freopen("/dev/null", "w", stderr)) {
-      _exit(126);
-    }
-    std::vector<char*> argv{const_cast<char*>(GLIMBOOK_BINARY)};
-    for (const std::string& argument : arguments)
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(GLIMBOOK_BINARY, argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return -1;
-  }
-  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // Whole runs, timed by the wall clock; the child's CPU time as a counter.
 void MeasureRuns(benchmark::State& state, const std::string& directory,
@@ -63,16 +35,14 @@ void MeasureRuns(benchmark::State& state, const std::string& directory,
       std::remove((directory + "/" + removeFirst).c_str());
       state.ResumeTiming();
     }
-    const auto start = std::chrono::steady_clock::now();
-    const double used = RunGlimbook(directory, arguments);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (used < 0) {
-      state.SkipWithError("glimbook failed");
+    const testing::GlimbookRun run = testing::RunGlimbookIn(directory, arguments);
+    if (run.status != 0) {
+      state.SkipWithError(("glimbook failed: " + run.err).c_str());
       return;
     }
-    state.SetIterationTime(took.count());
-    wall += took.count();
-    cpu += used;
+    state.SetIterationTime(run.wallSeconds);
+    wall += run.wallSeconds;
+    cpu += run.cpuSeconds;
   }
   state.counters["run_seconds"] = benchmark::Counter(wall, benchmark::Counter::kAvgIterations);
   state.counters["child_cpu_seconds"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
@@ -136,7 +106,7 @@ void BM_TypesetFullBook(benchmark::State& state) {
   std::ostringstream ignored;
   std::istringstream none;
   glimbook::CommandStreams streams{none, ignored, ignored};
-  const auto puzzles = glimbook::PrintablePuzzles(book, glimbook::AllPages(), false, streams);
+  const auto puzzles = glimbook::PrintablePuzzles(book, {glimbook::AllPages(), false}, streams);
   const glimbook::PdfRequest request{"STORY", glimbook::PaperNamed("a4"), true};
   glimbook::PuzzlePdf(puzzles, request);  // loads the fonts
   std::size_t size = 0;

@@ -50,8 +50,7 @@ void ReplaceFile(const std::string& directory, const std::string& name, const st
 int RunPdf(const std::vector<std::string>& arguments, CommandStreams& streams) {
   const ParsedArguments parsed = ParseArguments(arguments, kPdfOptions);
   const BookLocation location = LocateBook(parsed.Operands(1, 1, "BOOK").front());
-  const std::optional<std::string> pages = parsed.Value("pages");
-  const std::vector<int> chosen = pages ? ParsePageSelection(*pages) : AllPages();
+  const PageChoice pages = PagesOption(parsed);
   const std::optional<std::string> paper = parsed.Value("paper");
   const std::optional<std::string> output = parsed.Value("output");
   if (output && output->empty()) throw UsageError("option --output needs a file name");
@@ -65,8 +64,7 @@ int RunPdf(const std::vector<std::string>& arguments, CommandStreams& streams) {
   }
 
   const PuzzleBook book = LoadBook(location);
-  const std::vector<PrintablePuzzle> puzzles =
-      PrintablePuzzles(book, chosen, pages.has_value(), streams);
+  const std::vector<PrintablePuzzle> puzzles = PrintablePuzzles(book, pages, streams);
   const std::string pdf = PuzzlePdf(puzzles, request);
   if (toStandardOutput) {
     streams.out.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));

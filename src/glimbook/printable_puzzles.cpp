@@ -21,15 +21,15 @@ std::string CipherAlphabet(const PageCipherCheck& check) {
 
 }  // namespace
 
-std::vector<PrintablePuzzle> PrintablePuzzles(const PuzzleBook& book, const std::vector<int>& pages,
-                                              bool pagesChosen, CommandStreams& streams) {
+std::vector<PrintablePuzzle> PrintablePuzzles(const PuzzleBook& book, const PageChoice& pages,
+                                              CommandStreams& streams) {
   std::vector<PrintablePuzzle> puzzles;
-  for (int page : pages) {
+  for (int page : pages.pages) {
     const PageCipherCheck check = CheckPageCipher(book, page);
     const std::string named = "page " + std::to_string(page);
     switch (check.state) {
       case CipherState::Empty:
-        if (pagesChosen) Warn(streams, named + " is empty; left out");
+        if (pages.chosen) Warn(streams, named + " is empty; left out");
         break;
       case CipherState::NoCipher:
         Warn(streams, named + " has no cipher (press F10 in glimwork); left out");

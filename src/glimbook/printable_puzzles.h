@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "book/puzzle_book.h"
+#include "glimbook/page_selection.h"
 #include "glimbook/page_text.h"
 #include "glimbook/subcommand.h"
 
@@ -21,7 +22,7 @@ struct PrintablePuzzle {
 // Every other chosen page with text is left out with a warning naming it
 // (and an empty page named by --pages too). Throws CommandFailure when none
 // is left.
-std::vector<PrintablePuzzle> PrintablePuzzles(const PuzzleBook& book, const std::vector<int>& pages,
-                                              bool pagesChosen, CommandStreams& streams);
+std::vector<PrintablePuzzle> PrintablePuzzles(const PuzzleBook& book, const PageChoice& pages,
+                                              CommandStreams& streams);
 
 }  // namespace glimwork::glimbook

@@ -32,11 +32,9 @@ void WriteAnswer(std::ostream& out, const PrintablePuzzle& puzzle) {
 int RunText(const std::vector<std::string>& arguments, CommandStreams& streams) {
   const ParsedArguments parsed = ParseArguments(arguments, kTextOptions);
   const BookLocation location = LocateBook(parsed.Operands(1, 1, "BOOK").front());
-  const std::optional<std::string> pages = parsed.Value("pages");
-  const std::vector<int> chosen = pages ? ParsePageSelection(*pages) : AllPages();
+  const PageChoice pages = PagesOption(parsed);
   const PuzzleBook book = LoadBook(location);
-  const std::vector<PrintablePuzzle> puzzles =
-      PrintablePuzzles(book, chosen, pages.has_value(), streams);
+  const std::vector<PrintablePuzzle> puzzles = PrintablePuzzles(book, pages, streams);
   for (const PrintablePuzzle& puzzle : puzzles) WritePuzzle(streams.out, puzzle);
   if (parsed.Has("answers")) {
     streams.out << "Answers\n\n";

@@ -1,21 +1,38 @@
 #include "glimbook_run.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
-#include "support/rig.h"
 #include "support/temp_dir.h"
 
 namespace glimwork::testing {
 
+namespace {
+
+std::string FileContent(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+double Seconds(const timeval& time) {
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+}  // namespace
+
 GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::string>& arguments,
                           const std::string& input, const std::vector<std::string>& environment) {
   TempDir streams;
-  WriteWholeFile(streams / "in", input);
+  std::ofstream(streams / "in", std::ios::binary) << input;
+  const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
     const auto redirect = [&](const std::string& path, int flags, int target) {
@@ -36,11 +53,15 @@ GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::s
     _exit(127);
   }
   int status = 0;
-  waitpid(child, &status, 0);
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   GlimbookRun run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = ReadWholeFile(streams / "out").value_or("");
-  run.err = ReadWholeFile(streams / "err").value_or("");
+  run.out = FileContent(streams / "out");
+  run.err = FileContent(streams / "err");
+  run.wallSeconds = took.count();
+  run.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
   return run;
 }
 
