@@ -6,7 +6,6 @@
 #include <ostream>
 #include <sstream>
 
-#include "book/book_lock.h"
 #include "book/posix_file_store.h"
 #include "book/puzzle_file.h"
 #include "cipher/system_random.h"
@@ -68,18 +67,17 @@ int RunAdd(const std::vector<std::string>& arguments, CommandStreams& streams) {
   const std::vector<Quotation> quotations =
       AcceptedQuotations(ReadQuotations(input), parsed.Has("skip"), streams);
 
-  // Held from before the book is read until it is saved, so that no editor
-  // changes the book in between.
-  BookLock lock;
-  const std::string cause = lock.Acquire(location.path());
+  // The store holds the book's lock, the one the editor takes, from before
+  // the book is read until it is saved, so no editor changes it in between.
+  PosixFileStore store(location.directory);
+  const std::string cause = store.LockBook(location.fileName);
   if (!cause.empty()) throw CommandFailure("cannot change " + location.shownName + ": " + cause);
-  PuzzleBook book = LoadBookOrStartNew(location);
+  PuzzleBook book = LoadBookOrStartNew(store, location);
   SystemClock clock;
   MixingGenerator random;
   const std::vector<FilledPage> filled = FillEmptyPages(book, quotations, random, clock);
 
   BuildTemplateLines(book);
-  PosixFileStore store(location.directory);
   const std::string failure = store.Replace(location.fileName, PuzzleFileText(book));
   if (!failure.empty()) throw CommandFailure("cannot save " + location.shownName + ": " + failure);
   for (const FilledPage& page : filled) {
