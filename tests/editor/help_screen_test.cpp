@@ -9,61 +9,17 @@
 #include "console/key_codes.h"
 #include "editor/painting.h"
 #include "editor_fixture.h"
+#include "expected_help.h"
 #include "shell/start_up.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
 namespace {
 
-// The help page as it must look: five light panels on black and the
-// blinking prompt, everything else blank in 7 on 0.
-PcScreen ExpectedHelpPage() {
-  PcScreen page;
-  page.SetWidth(80);
-  auto put = [&](int row, int col, const std::string& text, int fg, int bg) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      page.at(row, col + static_cast<int>(i)) =
-          Cell{static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(fg),
-               static_cast<std::uint8_t>(bg)};
-    }
-  };
-  auto panel = [&](int row, int col, const std::vector<std::string>& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) put(row + int(i), col, lines[i], 0, 7);
-  };
-  panel(1, 1,
-        {std::string(40, ' '), " CURSOR MOVEMENTS           KEY         ",
-         " -------------------------------------- ", " Character right........... Right arrow ",
-         " Character left............ Left arrow  ", " Character left on line.... Home        ",
-         " Character right on line... End         ", " Line up................... Up arrow    ",
-         " Line down................. Down arrow  ", " Next line................. Enter       ",
-         " Next page................. PgDn        ", " Previous page............. PgUp        "});
-  panel(14, 1,
-        {std::string(41, ' '), " DELETE/INSERT                 KEY       ",
-         " --------------------------------------- ", " Delete character left........ Backspace ",
-         " Delete character at cursor... Delete    ", " Delete line at cursor........ Shift-F6  ",
-         " Delete page.................. Shift-F10 ", " Insert mode on/off........... Insert    "});
-  panel(1, 42,
-        {std::string(39, ' '), " HARDCOPY                     KEY      ",
-         " ------------------------------------- ", " Solution only-normal size... Ctrl-F2  ",
-         " Solution only-double wide... Shift-F2 ", " Cipher only-normal size..... Ctrl-F3  ",
-         " Cipher only-double wide..... Shift-F3 ", " Both-normal size............ Ctrl-F4  ",
-         " Both-double wide............ Shift-F4 "});
-  panel(11, 45,
-        {std::string(33, ' '), " COLOR SELECTION        KEY      ",
-         " ------------------------------- ", " Border characters..... F5       ",
-         " Border background..... Shift-F5 ", " Puzzle background..... F6       ",
-         " Solution characters... F7       ", " Cipher characters..... F8       ",
-         " Black and white....... F9       "});
-  panel(21, 49,
-        {std::string(25, ' '), " OTHER            KEY    ", " ----------------------- ",
-         " Create cipher... F10    ", " Save and quit... Escape "});
-  put(25, 19, "Press Spacebar", 23, 0);
-  return page;
-}
-
+// The whole page on an 80-column screen, its first half on a 40-column one.
 void ExpectHelpPage(const PcScreen& screen) {
-  const PcScreen expected = ExpectedHelpPage();
-  ASSERT_EQ(screen.width(), 80);
+  const PcScreen expected =
+      screen.width() == 40 ? ExpectedHelpHalf(HelpHalfShown::First) : ExpectedHelpPage();
   EXPECT_EQ(screen.Text(), expected.Text());
   EXPECT_EQ(Differences(screen, expected), (std::vector<std::pair<int, int>>{}));
   EXPECT_FALSE(screen.cursorVisible());
@@ -127,6 +83,7 @@ TEST_P(HelpPage, ShowsEveryKeyWaitsForTheSpaceBarAndBringsTheEditorBack) {
     SCOPED_TRACE("wait " + std::to_string(i - helpFirst));
     ExpectHelpPage(screens[i]);
   }
+  EXPECT_EQ(screens[helpFirst].width(), narrowPossible ? 40 : 80);
   const PcScreen& after = screens.back();
   EXPECT_EQ(after.width(), narrowPossible ? 40 : 80);
   EXPECT_EQ(after.Text(), beforeF1.Text());
@@ -165,20 +122,6 @@ TEST(HelpPage, ASpaceTypedWhileItWasDrawnClosesItAtOnce) {
   EXPECT_EQ(rig.terminal.waitingReads(), 5);
   EXPECT_EQ(rig.screen().width(), 40);
   EXPECT_EQ(rig.Solution(1), Line34("Q"));
-}
-
-TEST(HelpPage, FailingToGoBackToFortyColumnsIsFatal) {
-  Rig rig;
-  ASSERT_TRUE(PrepareStart(rig.app, "STORY"));
-  RedrawScreen(rig.app);
-  rig.terminal.narrowPossible = false;
-  rig.terminal.Type(CharKey(key::Space));
-  try {
-    ShowHelp(rig.app);
-    ADD_FAILURE() << "the switch back should have failed";
-  } catch (const FatalFailure& failure) {
-    EXPECT_EQ(failure.message, "Illegal function call");
-  }
 }
 
 }  // namespace
