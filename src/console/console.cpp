@@ -3,8 +3,8 @@
 #include <string>
 
 #include "book/fatal_failure.h"
-#include "console/window_view.h"
 #include "book/number_text.h"
+#include "console/window_view.h"
 
 namespace glimwork {
 
@@ -14,8 +14,8 @@ constexpr const char* kIllegalFunctionCall = "Illegal function call";
 
 bool Console::SetWidth(int columns) {
   if (columns != 40 && columns != 80) Fail(kIllegalFunctionCall);
-  if (columns == screen_.width()) return true;
   if (columns == 40 && PictureWidthFor(window()) == 80) return false;
+  if (columns == screen_.width()) return true;
   screen_.SetWidth(columns);
   return true;
 }

@@ -121,8 +121,7 @@ ScreenWriter::Output ScreenWriter::Update(const PcScreen& screen, const WindowIn
   const int rows = std::min(window.rows, PcScreen::kRows);
   const int cols = std::min(window.cols, width);
 
-  const bool all =
-      !valid_ || width != shown_.width() || rows != shownRows_ || cols != shownCols_;
+  const bool all = !valid_ || width != shown_.width() || rows != shownRows_ || cols != shownCols_;
   // A terminal that clears in the colours set shows a blank grey-on-black
   // cell already after clearing; it need not be written.
   const Cell cleared{' ', 7, 0};

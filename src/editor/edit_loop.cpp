@@ -8,8 +8,8 @@
 #include "editor/editing_commands.h"
 #include "editor/key_table.h"
 #include "editor/painting.h"
-#include "editor/window_layout.h"
 #include "editor/save_and_quit.h"
+#include "editor/window_layout.h"
 
 namespace glimwork {
 

@@ -126,10 +126,10 @@ void ShowUntilSpaceBar(Console& console) {
     const KeyText key = console.WaitKeyOrResize();
     if (key == CharKey(key::Space)) return;
     const bool halves = console.screen().width() == 40;
-    const HelpHalf* turned = !halves                                ? half
-                             : key == ExtendedKey(scan::PgDn)       ? &kRightHalf
-                             : key == ExtendedKey(scan::PgUp)       ? &kLeftHalf
-                                                                    : half;
+    const HelpHalf* turned = !halves                          ? half
+                             : key == ExtendedKey(scan::PgDn) ? &kRightHalf
+                             : key == ExtendedKey(scan::PgUp) ? &kLeftHalf
+                                                              : half;
     if (key == kWindowChanged || turned != half) {
       half = turned;
       DrawHelpPage(console, *half);

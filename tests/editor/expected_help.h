@@ -10,9 +10,9 @@ namespace glimwork::testing {
 // Writes text into a screen's cells in one colour pair.
 inline void Put(PcScreen& screen, int row, int col, const std::string& text, int fg, int bg) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    screen.at(row, col + static_cast<int>(i)) = Cell{
-        static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(fg),
-        static_cast<std::uint8_t>(bg)};
+    screen.at(row, col + static_cast<int>(i)) =
+        Cell{static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(fg),
+             static_cast<std::uint8_t>(bg)};
   }
 }
 
