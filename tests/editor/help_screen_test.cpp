@@ -9,12 +9,73 @@
 #include "console/key_codes.h"
 #include "editor/painting.h"
 #include "editor_fixture.h"
-#include "expected_help.h"
 #include "shell/start_up.h"
+#include "support/expected_screen.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
 namespace {
+
+// The help page as it must look: five light panels on black and the
+// blinking prompt, everything else blank in 7 on 0.
+PcScreen ExpectedHelpPage() {
+  ExpectedScreen page(80);
+  auto panel = [&](int row, int col, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) page.Put(row + int(i), col, lines[i], 0, 7);
+  };
+  panel(1, 1,
+        {std::string(40, ' '), " CURSOR MOVEMENTS           KEY         ",
+         " -------------------------------------- ", " Character right........... Right arrow ",
+         " Character left............ Left arrow  ", " Character left on line.... Home        ",
+         " Character right on line... End         ", " Line up................... Up arrow    ",
+         " Line down................. Down arrow  ", " Next line................. Enter       ",
+         " Next page................. PgDn        ", " Previous page............. PgUp        "});
+  panel(14, 1,
+        {std::string(41, ' '), " DELETE/INSERT                 KEY       ",
+         " --------------------------------------- ", " Delete character left........ Backspace ",
+         " Delete character at cursor... Delete    ", " Delete line at cursor........ Shift-F6  ",
+         " Delete page.................. Shift-F10 ", " Insert mode on/off........... Insert    "});
+  panel(1, 42,
+        {std::string(39, ' '), " HARDCOPY                     KEY      ",
+         " ------------------------------------- ", " Solution only-normal size... Ctrl-F2  ",
+         " Solution only-double wide... Shift-F2 ", " Cipher only-normal size..... Ctrl-F3  ",
+         " Cipher only-double wide..... Shift-F3 ", " Both-normal size............ Ctrl-F4  ",
+         " Both-double wide............ Shift-F4 "});
+  panel(11, 45,
+        {std::string(33, ' '), " COLOR SELECTION        KEY      ",
+         " ------------------------------- ", " Border characters..... F5       ",
+         " Border background..... Shift-F5 ", " Puzzle background..... F6       ",
+         " Solution characters... F7       ", " Cipher characters..... F8       ",
+         " Black and white....... F9       "});
+  panel(21, 49,
+        {std::string(25, ' '), " OTHER            KEY    ", " ----------------------- ",
+         " Create cipher... F10    ", " Save and quit... Escape "});
+  page.Put(25, 19, "Press Spacebar", 23, 0);
+  return page.screen();
+}
+
+// One 40-column half: its columns of the whole page, with the name of the
+// key that turns to the other half and "Press Spacebar" on the half's own
+// footer row.
+enum class HelpHalfShown { First, Second };
+
+PcScreen ExpectedHelpHalf(HelpHalfShown shown) {
+  const bool second = shown == HelpHalfShown::Second;
+  const PcScreen page = ExpectedHelpPage();
+  ExpectedScreen half(40);
+  for (int row = 1; row <= PcScreen::kRows; ++row) {
+    for (int col = 1; col <= 40; ++col) {
+      const Cell& cell = page.at(row, col + (second ? 40 : 0));
+      half.Put(row, col, std::string(1, static_cast<char>(cell.ch)), cell.fg, cell.bg);
+    }
+  }
+  // The whole page's prompt stands under the first half.
+  if (!second) half.Put(25, 19, std::string(14, ' '));
+  const int row = second ? 20 : 25;
+  half.Put(row, 2, second ? "PgUp = other half" : "PgDn = other half");
+  half.Put(row, 22, "Press Spacebar", 23, 0);
+  return half.screen();
+}
 
 // The whole page on an 80-column screen, its first half on a 40-column one.
 void ExpectHelpPage(const PcScreen& screen) {
