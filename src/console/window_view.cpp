@@ -5,9 +5,20 @@
 
 namespace glimwork {
 
+namespace {
+
+// The title, the editor and the help leave their first row without text; a
+// message written from the top-left corner (a refused command line) does not.
+bool FirstRowHasNoText(const PcScreen& screen) {
+  const std::string row = screen.RowText(1);
+  return row.find_first_not_of(std::string(" \0", 2)) == std::string::npos;
+}
+
+}  // namespace
+
 void ComposeWindowView(const PcScreen& screen, WindowSize window, PcScreen& view) {
   view = screen;
-  if (window.rows == kLeastRows) view.ScrollUp();
+  if (window.rows == kLeastRows && FirstRowHasNoText(screen)) view.ScrollUp();
   if (!WindowTooSmall(window) || window.rows < 1) return;
   const int row = std::min(window.rows, PcScreen::kRows);
   const int cursorRow = view.cursorRow(), cursorCol = view.cursorCol();

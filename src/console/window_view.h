@@ -25,8 +25,9 @@ inline bool WindowShowsScreenAsIs(const PcScreen& screen, WindowSize window) {
 }
 
 // What a window shows of the screen, into `view`: in a window of exactly 24
-// rows the screen one row up, without its empty first row; in a window too
-// small for any screen, what fits with a notice on the window's last row.
+// rows the screen one row up, without its empty first row (a screen with
+// text on its first row shows its first 24 rows); in a window too small for
+// any screen, what fits with a notice on the window's last row.
 void ComposeWindowView(const PcScreen& screen, WindowSize window, PcScreen& view);
 
 // The notice, in black on light grey so that it stands out of any picture.

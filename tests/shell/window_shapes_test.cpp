@@ -366,6 +366,16 @@ TEST(WindowResizes, BetweenEachPairOfShapesAtTheTitleInTheEditorAndInTheHelp) {
   }
 }
 
+// A refused book name is told from the top-left corner: a window of 24 rows
+// shows it where it is, not one row up.
+TEST(WindowPictures, ARefusedNameIsShownOnTheFirstRowOfATwentyFourRowWindow) {
+  Rig rig;
+  rig.terminal.size = {24, 80};
+  rig.Run("my.dat");
+  EXPECT_EQ(rig.terminal.lastPresented().RowText(1, 1, 51),
+            "Command line error: file extension used in filename");
+}
+
 // The half shown stays shown through a resize that keeps the window
 // narrower than 80 columns; PgUp turns back.
 TEST(HelpHalves, StayThroughAResizeAndTurnWithPgDnAndPgUp) {
