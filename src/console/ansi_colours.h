@@ -2,10 +2,10 @@
 
 namespace glimwork {
 
-// How a PC colour pair is shown on a terminal: ANSI colour numbers 0..15, or
+// How a PC colour pair is shown on a terminal: ANSI colour numbers 0..15 or
 // an index of the 256-colour palette above them (-1 where the terminal has
-// no colours) and the attributes that stand in for
-// what the colours cannot say.
+// no colours), and the attributes that stand in for what the colours cannot
+// say.
 struct TerminalLook {
   int fg = -1, bg = -1;
   bool bold = false;     // a bright character colour on an 8-colour terminal
