@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct Shape {
   WindowSize window;
   const char* name;
 };
+void PrintTo(const Shape& shape, std::ostream* out) {
+  *out << shape.name;
+}
+
 const Shape kShapes[] = {{{25, 40}, "40x25"}, {{24, 60}, "60x24"},   {{24, 80}, "80x24"},
                          {{25, 80}, "80x25"}, {{30, 100}, "100x30"}, {{25, 39}, "39x25"},
                          {{23, 80}, "80x23"}};
