@@ -129,9 +129,8 @@ void TtyTerminal::Restore() {
   g_active = false;
 }
 
-bool TtyTerminal::CanShowWidth(int columns) {
-  if (columns == 40) return window_.cols >= 40 && window_.cols < 80;
-  return true;
+WindowSize TtyTerminal::Size() {
+  return {window_.rows, window_.cols};
 }
 
 void TtyTerminal::TakeWindowSize() {
@@ -170,11 +169,11 @@ void TtyTerminal::Present(const PcScreen& screen) {
   Send(std::move(bytes));
 }
 
-// The window has a new size: the picture is drawn once, afresh.
-void TtyTerminal::RepaintForNewSize() {
+// The window has a new size: the program lays its picture out for it, and
+// the next picture is drawn whole, once.
+void TtyTerminal::TakeNewSize() {
   TakeWindowSize();
   writer_.Invalidate();
-  if (writer_.hasShown()) Present(writer_.shown());
 }
 
 void TtyTerminal::ThrowIfStopped() const {
@@ -231,7 +230,11 @@ DecodedKey TtyTerminal::ReadKey(bool wait) {
   if (wait && !pending_.empty()) Send({});
   for (;;) {
     ThrowIfStopped();
-    if (terminal_signals::TakeResize()) RepaintForNewSize();
+    // However many resizes came since the last read, they are told once.
+    if (terminal_signals::TakeResize()) {
+      TakeNewSize();
+      return {kWindowChanged};
+    }
     if (auto key = decoder_ ? decoder_->Next(false) : std::nullopt) return *key;
     Wait waited = Wait::Signal;
     if (decoder_ && decoder_->HasPending()) {

@@ -20,10 +20,9 @@ namespace glimwork {
 // terminal sends. It is the only part of the program that talks to the
 // terminal.
 //
-// The window decides the width: 40 columns are offered when it is 40 to 79
-// columns wide; a wider window shows the 80-column picture. A window smaller
-// than the picture shows what fits and a notice, until it grows again. A
-// resize draws the picture once, anew.
+// It reports the window's size and each change of it, which the program
+// lays its picture out for; the first picture after a resize is drawn whole,
+// once.
 //
 // The signals that stop a program are only noted when they arrive; the next
 // key read throws InputEnded for them. A crash signal puts the terminal back
@@ -38,10 +37,10 @@ class TtyTerminal : public Terminal {
   TtyTerminal(const TtyTerminal&) = delete;
   TtyTerminal& operator=(const TtyTerminal&) = delete;
 
-  bool CanShowWidth(int columns) override;
+  WindowSize Size() override;
   void Present(const PcScreen& screen) override;
-  // Waiting blocks until a key or a signal arrives; a resize meanwhile
-  // draws the picture again.
+  // Waiting blocks until a key, a signal or a resize arrives; a resize is
+  // told as kWindowChanged.
   DecodedKey ReadKey(bool wait) override;
 
   // Leaves the terminal as it was found: its modes, the cursor shown, the
@@ -52,7 +51,7 @@ class TtyTerminal : public Terminal {
  private:
   enum class Wait { Input, Signal, TimedOut };
   void TakeWindowSize();
-  void RepaintForNewSize();
+  void TakeNewSize();
   void Send(std::string bytes);
   Wait WaitForInput(int milliseconds);
   bool InputWaiting();

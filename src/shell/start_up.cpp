@@ -6,6 +6,7 @@
 #include "editor/app.h"
 #include "editor/edit_loop.h"
 #include "editor/painting.h"
+#include "editor/window_layout.h"
 #include "shell/command_line.h"
 #include "shell/fatal_report.h"
 #include "shell/load_files.h"
@@ -18,16 +19,6 @@ namespace {
 void ShowCommandLineError(App& app) {
   app.console.SetColours(7, 0);
   app.console.WriteText("Command line error: ");
-}
-
-// 40 columns when the terminal can show them, else the picture is centred on
-// 80 columns.
-void SettleWidth(App& app) {
-  if (!app.console.SetWidth(40)) {
-    app.flags.NarrowModeFailed = 1;
-    app.layout.OriginCol = 22;
-    app.console.SetWidth(80);
-  }
 }
 
 }  // namespace
@@ -48,7 +39,7 @@ bool PrepareStart(App& app, const std::string& commandTail) {
     app.endMessage = "Command line error: " + error;
     return false;
   }
-  SettleWidth(app);
+  FitLayoutToWindow(app);
   InitialiseBook(app.book);
   app.colours = ColourScheme{};
   app.layout.Compute();

@@ -26,6 +26,7 @@ struct Rig {
   App app;
   int status = -1;
 
+  // narrowPossible: a window 40 columns wide, else 80; both 25 rows.
   explicit Rig(bool narrowPossible = true, const std::string& directory = "");
   // A rig whose files live in a directory of the real file system.
   static std::unique_ptr<Rig> OnDisk(const std::string& directory, bool narrowPossible = true) {
