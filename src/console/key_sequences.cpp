@@ -260,16 +260,11 @@ const KeySequenceTable& FamilyKeySequences(TerminalFamily family) {
   return tables[static_cast<std::size_t>(family)];
 }
 
-std::optional<KeyText> KeyOfCapability(TerminalFamily family, std::string_view name) {
-  if (name.size() >= 3 && name.substr(0, 2) == "kf") {
-    int n = 0;
-    const auto [end, error] = std::from_chars(name.data() + 2, name.data() + name.size(), n);
-    if (error != std::errc{} || end != name.data() + name.size() || n < 1 || n > 63) {
-      return std::nullopt;
-    }
-    return NumberedFunctionKey(family, n);
-  }
-  static const std::array<std::pair<std::string_view, KeyText>, 26> named = {{
+namespace {
+
+// terminfo's names of the keys other than the numbered function keys.
+const std::array<std::pair<std::string_view, KeyText>, 28>& NamedKeyCapabilities() {
+  static const std::array<std::pair<std::string_view, KeyText>, 28> named = {{
       {"kcuu1", ExtendedKey(scan::Up)},     {"kcud1", ExtendedKey(scan::Down)},
       {"kcub1", ExtendedKey(scan::Left)},   {"kcuf1", ExtendedKey(scan::Right)},
       {"khome", ExtendedKey(scan::Home)},   {"kend", ExtendedKey(scan::End)},
@@ -283,13 +278,35 @@ std::optional<KeyText> KeyOfCapability(TerminalFamily family, std::string_view n
       {"kPRV", ExtendedKey(scan::PgUp)},    {"kNXT", ExtendedKey(scan::PgDn)},
       {"kIC", ExtendedKey(scan::Insert)},   {"kDC", ExtendedKey(scan::Delete)},
       {"kri", ExtendedKey(scan::Up)},       {"kind", ExtendedKey(scan::Down)},
+      {"kcbt", ExtendedKey(kShiftTab)},     {"kbs", CharKey(key::Backspace)},
   }};
-  for (const auto& [capability, key] : named) {
+  return named;
+}
+
+constexpr int kLastNumberedKey = 63;  // terminfo has kf0 .. kf63
+
+}  // namespace
+
+std::optional<KeyText> KeyOfCapability(TerminalFamily family, std::string_view name) {
+  if (name.size() >= 3 && name.substr(0, 2) == "kf") {
+    int n = 0;
+    const auto [end, error] = std::from_chars(name.data() + 2, name.data() + name.size(), n);
+    if (error != std::errc{} || end != name.data() + name.size() || n < 1 || n > kLastNumberedKey) {
+      return std::nullopt;
+    }
+    return NumberedFunctionKey(family, n);
+  }
+  for (const auto& [capability, key] : NamedKeyCapabilities()) {
     if (capability == name) return key;
   }
-  if (name == "kcbt") return ExtendedKey(kShiftTab);
-  if (name == "kbs") return CharKey(key::Backspace);
   return std::nullopt;
+}
+
+std::vector<std::string> KeyCapabilityNames() {
+  std::vector<std::string> names;
+  for (int n = 1; n <= kLastNumberedKey; ++n) names.push_back("kf" + std::to_string(n));
+  for (const auto& [capability, key] : NamedKeyCapabilities()) names.emplace_back(capability);
+  return names;
 }
 
 }  // namespace glimwork
