@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
-#include <optional>
 #include <string>
 
 #include "book/posix_file_store.h"
@@ -27,12 +26,12 @@ bool FileIsMissing(const BookLocation& location) {
 
 PuzzleBook ReadExisting(const BookLocation& location) {
   PosixFileStore store(location.directory);
-  errno = 0;
-  const std::optional<std::string> content = store.Read(location.fileName);
-  if (!content) CannotRead(location, std::strerror(errno != 0 ? errno : EIO));
+  const FileRead file = store.Read(location.fileName);
+  if (file.refused()) CannotRead(location, file.cause);
+  if (!file.read()) CannotRead(location, std::strerror(ENOENT));  // gone since the look
   PuzzleBook book = NewBook();
   try {
-    ReadPuzzleFile(*content, book);
+    ReadPuzzleFile(file.content, book);
   } catch (const std::exception&) {
     throw;
   } catch (...) {
@@ -47,16 +46,7 @@ PuzzleBook ReadExisting(const BookLocation& location) {
 
 PuzzleBook NewBook() {
   PuzzleBook book;
-  book.PageLabel = "Page";
-  book.BlankLine = std::string(kLineLength, ' ');
-  for (int i = 1; i <= kLetters; ++i) book.PlainAlphabet[i] = std::string(1, char(64 + i));
-  for (int page = 1; page <= kPages; ++page) {
-    for (int line = 1; line <= kLinesPerPage; ++line) {
-      book.SolutionLines[page][line] = book.BlankLine;
-      book.CipherLines[page][line] = book.BlankLine;
-      book.TemplateLines[page][line] = book.BlankLine;
-    }
-  }
+  InitialiseBook(book);
   return book;
 }
 
