@@ -62,14 +62,8 @@ void Console::Present() {
   shownWindow_ = window;
 }
 
-DecodedKey Console::NextKey(bool wait) {
+DecodedKey Console::PollDecodedKey() {
   Present();
-  if (wait) {
-    for (;;) {
-      DecodedKey key = NextKeyOrResize();
-      if (key.key != kWindowChanged) return key;
-    }
-  }
   for (;;) {
     DecodedKey key = terminal_.ReadKey(false);
     if (key.key != kWindowChanged) return key;
@@ -80,7 +74,7 @@ DecodedKey Console::NextKey(bool wait) {
   }
 }
 
-DecodedKey Console::NextKeyOrResize() {
+DecodedKey Console::WaitDecodedKeyOrResize() {
   if (resizePending_) {
     resizePending_ = false;
     return {kWindowChanged};
@@ -89,6 +83,13 @@ DecodedKey Console::NextKeyOrResize() {
   DecodedKey key = terminal_.ReadKey(true);
   if (key.key == kWindowChanged) shownVersion_ = ~std::uint64_t{0};
   return key;
+}
+
+KeyText Console::WaitKey() {
+  for (;;) {
+    KeyText key = WaitKeyOrResize();
+    if (key != kWindowChanged) return key;
+  }
 }
 
 }  // namespace glimwork

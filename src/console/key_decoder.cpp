@@ -112,10 +112,9 @@ void KeyDecoder::AddTerminfoKey(const std::string& name, const std::string& byte
 }
 
 void KeyDecoder::Feed(std::string_view bytes) {
-  if (start_ == buffer_.size()) {
-    buffer_.clear();
-    start_ = 0;
-  }
+  // Only held bytes stay before the new ones.
+  buffer_.erase(0, start_);
+  start_ = 0;
   buffer_.append(bytes);
 }
 
@@ -160,9 +159,7 @@ KeyDecoder::Outcome KeyDecoder::DecodeTyped(std::string_view rest, bool delayPas
   if (b < 128) return {Step::Key, 1, CharKey(static_cast<char>(b))};
 
   const std::size_t length = Utf8Length(b);
-  if (length == 0) {
-    return {Step::Dropped, 1, {}};
-  }
+  if (length == 0) return {Step::Dropped, 1, {}};
   for (std::size_t i = 1; i < length; ++i) {
     if (i == rest.size()) {
       if (!delayPassed) return {Step::NeedMore};
@@ -174,9 +171,7 @@ KeyDecoder::Outcome KeyDecoder::DecodeTyped(std::string_view rest, bool delayPas
   }
   // A character typed in the terminal's own encoding: its code page 437 byte.
   const std::optional<std::uint8_t> byte = Cp437FromGlyph(Utf8CodePoint(rest.substr(0, length)));
-  if (!byte || *byte < 128) {
-    return {Step::Dropped, length, {}};
-  }
+  if (!byte || *byte < 128) return {Step::Dropped, length, {}};
   return {Step::Key, length, CharKey(static_cast<char>(*byte))};
 }
 

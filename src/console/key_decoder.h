@@ -30,6 +30,15 @@ TerminalFamily FamilyOfTerminal(std::string_view term);
 //
 // Whatever is not a valid key (invalid UTF-8, a byte such as 0xFF, an
 // unknown sequence, an Alt combination) is dropped and decoding goes on.
+// A sequence cut short by the Escape delay is dropped too: on a slow link
+// the start of a function key must never be taken for Escape.
+//
+// In use: build it with FamilyOfTerminal(TERM) and the strings tigetstr
+// gives for KeyCapabilityNames(); after each read, Feed what came and take
+// keys with Next(false) until it gives nothing; then, if HasPending(), wait
+// at most the Escape delay for more input: Feed it and go on, or call
+// Next(true) when none came. DecodedKey goes out of Terminal::ReadKey as it
+// stands.
 //
 // Inside a bracketed paste (ESC[200~ .. ESC[201~) printable ASCII comes out
 // as typed and a line end (CR, LF or CR LF) as one Enter, all marked

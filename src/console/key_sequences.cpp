@@ -57,11 +57,12 @@ Modifier XtermModifier(int parameter) {
   }
 }
 
-// A cursor or editing key with a modifier: Shift gives the plain key, as
-// on the PC; the others have codes no command uses, so they are dropped.
-KeyText ModifiedCursorKey(const KeyText& plain, Modifier modifier) {
-  return modifier == Modifier::None || modifier == Modifier::Shift ? plain : KeyText{};
-}
+// The modifier parameters of function keys that have PC codes: Shift,
+// Alt, Ctrl. Other combinations, and cursor keys with anything but Shift
+// (which gives the plain key, as on the PC), are left to the decoder's
+// rule for unknown sequences: they are dropped whole.
+constexpr std::array<int, 3> kFunctionKeyModifiers = {2, 3, 5};
+const std::string kShiftParameter = "2";
 
 // The cursor keys by the final byte of CSI A / SS3 A and their kin.
 const std::array<std::pair<char, KeyText>, 7>& CursorFinals() {
@@ -98,7 +99,7 @@ void AddCommonSequences(KeySequenceTable& table) {
   for (int f = 1; f <= 12; ++f) {
     const std::string number = std::to_string(kFunctionNumber[f - 1]);
     if (f <= 10) table[kCsi + number + "~"] = FunctionKey(f, Modifier::None);
-    for (int m = 2; m <= 16; ++m) {
+    for (const int m : kFunctionKeyModifiers) {
       table[kCsi + number + ";" + std::to_string(m) + "~"] = FunctionKey(f, XtermModifier(m));
     }
   }
@@ -106,7 +107,7 @@ void AddCommonSequences(KeySequenceTable& table) {
   for (int f = 1; f <= 4; ++f) {
     const char final = static_cast<char>('P' + f - 1);
     table[kSs3 + final] = FunctionKey(f, Modifier::None);
-    for (int m = 2; m <= 16; ++m) {
+    for (const int m : kFunctionKeyModifiers) {
       const KeyText key = FunctionKey(f, XtermModifier(m));
       const std::string parameter = std::to_string(m);
       table[kCsi + "1;" + parameter + final] = key;
@@ -120,18 +121,12 @@ void AddCommonSequences(KeySequenceTable& table) {
   for (const auto& [final, key] : CursorFinals()) {
     table[kCsi + final] = key;
     table[kSs3 + final] = key;
-    for (int m = 2; m <= 16; ++m) {
-      const KeyText modified = ModifiedCursorKey(key, XtermModifier(m));
-      table[kCsi + "1;" + std::to_string(m) + final] = modified;
-      table[kSs3 + std::to_string(m) + final] = modified;
-    }
+    table[kCsi + "1;" + kShiftParameter + final] = key;
+    table[kSs3 + kShiftParameter + final] = key;
   }
   for (const auto& [number, key] : EditingNumbers()) {
     table[kCsi + std::to_string(number) + "~"] = key;
-    for (int m = 2; m <= 16; ++m) {
-      table[kCsi + std::to_string(number) + ";" + std::to_string(m) + "~"] =
-          ModifiedCursorKey(key, XtermModifier(m));
-    }
+    table[kCsi + std::to_string(number) + ";" + kShiftParameter + "~"] = key;
   }
   table[kCsi + "G"] = ExtendedKey(kKeypadCentre);  // the Linux console's keypad 5
   table[kCsi + "Z"] = ExtendedKey(kShiftTab);
@@ -179,27 +174,24 @@ void AddRxvtSequences(KeySequenceTable& table) {
   for (int f = 1; f <= 12; ++f) {
     const std::string number = std::to_string(kFunctionNumber[f - 1]);
     table[kCsi + number + "^"] = FunctionKey(f, Modifier::Ctrl);
-    table[kCsi + number + "@"] = {};  // Ctrl-Shift-F11 and beyond
   }
   // Shift-F1..F10: 23 24 25 26 28 29 31 32 33 34. Ctrl with these
-  // numbers is Ctrl-F11, Ctrl-F12 and then Ctrl-Shift-F3..F10.
+  // numbers is Ctrl-F11, Ctrl-F12 and then Ctrl-Shift-F3..F10, which have
+  // no PC code, like Ctrl-Shift (@) and Ctrl on the editing keys (^).
   const std::array<int, 10> shifted = {23, 24, 25, 26, 28, 29, 31, 32, 33, 34};
   for (int f = 1; f <= 10; ++f) {
     const std::string number = std::to_string(shifted[f - 1]);
     table[kCsi + number + "~"] = FunctionKey(f, Modifier::Shift);
-    if (f >= 3) table[kCsi + number + "^"] = {};
   }
   table[kCsi + "23$"] = FunctionKey(11, Modifier::Shift);
   table[kCsi + "24$"] = FunctionKey(12, Modifier::Shift);
   for (const auto& [number, key] : EditingNumbers()) {
-    table[kCsi + std::to_string(number) + "$"] = ModifiedCursorKey(key, Modifier::Shift);
-    table[kCsi + std::to_string(number) + "^"] = {};
+    table[kCsi + std::to_string(number) + "$"] = key;
   }
   for (const auto& [final, key] : CursorFinals()) {
     if (final > 'D') continue;
-    const char lower = static_cast<char>(final - 'A' + 'a');
-    table[kCsi + lower] = key;  // Shift
-    table[kSs3 + lower] = {};   // Ctrl
+    // Shift; Ctrl is SS3 a..d, without a PC code.
+    table[kCsi + static_cast<char>(final - 'A' + 'a')] = key;
   }
 }
 
@@ -253,24 +245,30 @@ static KeySequenceTable BuildFamilyKeySequences(TerminalFamily family) {
   return table;
 }
 
+// Each family's table is built the first time it is asked for: a run needs
+// only one of them.
 const KeySequenceTable& FamilyKeySequences(TerminalFamily family) {
-  // Only the family in use is built: each table costs start-up time.
-  static std::array<std::optional<KeySequenceTable>, 3> tables;
-  std::optional<KeySequenceTable>& table = tables[static_cast<std::size_t>(family)];
-  if (!table) table = BuildFamilyKeySequences(family);
-  return *table;
+  switch (family) {
+    case TerminalFamily::Rxvt: {
+      static const KeySequenceTable rxvt = BuildFamilyKeySequences(family);
+      return rxvt;
+    }
+    case TerminalFamily::LinuxConsole: {
+      static const KeySequenceTable linuxConsole = BuildFamilyKeySequences(family);
+      return linuxConsole;
+    }
+    case TerminalFamily::Xterm:
+      break;
+  }
+  static const KeySequenceTable xterm = BuildFamilyKeySequences(TerminalFamily::Xterm);
+  return xterm;
 }
 
-std::optional<KeyText> KeyOfCapability(TerminalFamily family, std::string_view name) {
-  if (name.size() >= 3 && name.substr(0, 2) == "kf") {
-    int n = 0;
-    const auto [end, error] = std::from_chars(name.data() + 2, name.data() + name.size(), n);
-    if (error != std::errc{} || end != name.data() + name.size() || n < 1 || n > 63) {
-      return std::nullopt;
-    }
-    return NumberedFunctionKey(family, n);
-  }
-  static const std::array<std::pair<std::string_view, KeyText>, 26> named = {{
+namespace {
+
+// terminfo's names of the keys other than the numbered function keys.
+const std::array<std::pair<std::string_view, KeyText>, 28>& NamedKeyCapabilities() {
+  static const std::array<std::pair<std::string_view, KeyText>, 28> named = {{
       {"kcuu1", ExtendedKey(scan::Up)},     {"kcud1", ExtendedKey(scan::Down)},
       {"kcub1", ExtendedKey(scan::Left)},   {"kcuf1", ExtendedKey(scan::Right)},
       {"khome", ExtendedKey(scan::Home)},   {"kend", ExtendedKey(scan::End)},
@@ -284,13 +282,35 @@ std::optional<KeyText> KeyOfCapability(TerminalFamily family, std::string_view n
       {"kPRV", ExtendedKey(scan::PgUp)},    {"kNXT", ExtendedKey(scan::PgDn)},
       {"kIC", ExtendedKey(scan::Insert)},   {"kDC", ExtendedKey(scan::Delete)},
       {"kri", ExtendedKey(scan::Up)},       {"kind", ExtendedKey(scan::Down)},
+      {"kcbt", ExtendedKey(kShiftTab)},     {"kbs", CharKey(key::Backspace)},
   }};
-  for (const auto& [capability, key] : named) {
+  return named;
+}
+
+constexpr int kLastNumberedKey = 63;  // terminfo has kf0 .. kf63
+
+}  // namespace
+
+std::optional<KeyText> KeyOfCapability(TerminalFamily family, std::string_view name) {
+  if (name.size() >= 3 && name.substr(0, 2) == "kf") {
+    int n = 0;
+    const auto [end, error] = std::from_chars(name.data() + 2, name.data() + name.size(), n);
+    if (error != std::errc{} || end != name.data() + name.size() || n < 1 || n > kLastNumberedKey) {
+      return std::nullopt;
+    }
+    return NumberedFunctionKey(family, n);
+  }
+  for (const auto& [capability, key] : NamedKeyCapabilities()) {
     if (capability == name) return key;
   }
-  if (name == "kcbt") return ExtendedKey(kShiftTab);
-  if (name == "kbs") return CharKey(key::Backspace);
   return std::nullopt;
+}
+
+std::vector<std::string> KeyCapabilityNames() {
+  std::vector<std::string> names;
+  for (int n = 1; n <= kLastNumberedKey; ++n) names.push_back("kf" + std::to_string(n));
+  for (const auto& [capability, key] : NamedKeyCapabilities()) names.emplace_back(capability);
+  return names;
 }
 
 }  // namespace glimwork

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/key_codes.h"
 
@@ -28,5 +29,9 @@ const KeySequenceTable& FamilyKeySequences(TerminalFamily family);
 // the family: what kf14 means differs between them. Nothing for a name
 // that is not a key this program knows.
 std::optional<KeyText> KeyOfCapability(TerminalFamily family, std::string_view name);
+
+// The names of the terminfo key capabilities KeyOfCapability knows, for the
+// terminal to look up (tigetstr) and hand to the KeyDecoder.
+std::vector<std::string> KeyCapabilityNames();
 
 }  // namespace glimwork

@@ -33,14 +33,6 @@ bool Flag(const char* name) {
   return tigetflag(name) > 0;
 }
 
-// The key capabilities of terminfo that a key decoder can use: the
-// function keys, the cursor and editing keys plain and shifted, the keypad.
-const char* const kKeyNames[] = {
-    "kcuu1", "kcud1", "kcub1", "kcuf1", "khome", "kend", "kich1", "kdch1", "kpp",   "knp",
-    "kbs",   "kent",  "kcbt",  "ka1",   "ka3",   "kb2",  "kc1",   "kc3",   "kri",   "kind",
-    "kLFT",  "kRIT",  "kHOM",  "kEND",  "kIC",   "kDC",  "kPRV",  "kNXT",  "kll",   "kbeg",
-    "kslt",  "kfnd",  "kUP",   "kDN",   "kUP5",  "kDN5", "kLFT5", "kRIT5", "kHOM5", "kEND5"};
-
 // Bracketed paste is switched with the entry's own strings where it has
 // them; most entries of the emulators that know the mode do not, and an
 // emulator of that kind that does not know it ignores the request. The
@@ -93,15 +85,14 @@ TerminalDescription LoadTerminalDescription(const std::string& type) {
   return d;
 }
 
-std::vector<std::pair<std::string, std::string>> LoadedKeyStrings() {
+std::vector<std::pair<std::string, std::string>> LoadedKeyStrings(
+    const std::vector<std::string>& names) {
   std::vector<std::pair<std::string, std::string>> keys;
-  auto add = [&keys](const std::string& name) {
+  for (const std::string& name : names) {
     if (std::string bytes = StringCapability(name.c_str()); !bytes.empty()) {
       keys.emplace_back(name, std::move(bytes));
     }
-  };
-  for (const char* name : kKeyNames) add(name);
-  for (int f = 1; f <= 63; ++f) add("kf" + std::to_string(f));
+  }
   return keys;
 }
 

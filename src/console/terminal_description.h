@@ -31,9 +31,10 @@ struct TerminalDescription {
 // Throws std::runtime_error, in words for the user, when there is none.
 TerminalDescription LoadTerminalDescription(const std::string& type);
 
-// The key capabilities (kf1, kcuu1, khome, ka1, ...) of the description
-// loaded last, with the bytes each key sends, for those the entry has.
-std::vector<std::pair<std::string, std::string>> LoadedKeyStrings();
+// The key capabilities named (kf1, kcuu1, khome, ka1, ...) that the
+// description loaded last has, each with the bytes the key sends.
+std::vector<std::pair<std::string, std::string>> LoadedKeyStrings(
+    const std::vector<std::string>& names);
 
 // Gives back what loading took from the terminfo library.
 void ReleaseTerminalDescription();

@@ -212,7 +212,9 @@ void TtyTerminal::ReadWaiting() {
   if (n > 0) {
     // The decoder's tables are made when the first bytes come, not before
     // the first picture.
-    if (!decoder_) decoder_.emplace(FamilyOfTerminal(terminal_.type), LoadedKeyStrings());
+    if (!decoder_) {
+      decoder_.emplace(FamilyOfTerminal(terminal_.type), LoadedKeyStrings(KeyCapabilityNames()));
+    }
     decoder_->Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     lastRead_ = std::chrono::steady_clock::now();
     return;

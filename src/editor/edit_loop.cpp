@@ -35,7 +35,7 @@ bool FollowWindow(App& app) {
 // The next key; the screen follows the window while it waits.
 DecodedKey WaitForKey(App& app) {
   for (;;) {
-    DecodedKey key = app.console.NextKeyOrResize();
+    DecodedKey key = app.console.WaitDecodedKeyOrResize();
     if (key.key != kWindowChanged) return key;
     if (FollowWindow(app)) ShowBookNameAndCursor(app);
   }
@@ -60,7 +60,7 @@ void EditLoop(App& app) {
     // Keys typed while the last command ran are dropped, not run late; a
     // paste is text the user meant to go in whole, so its keys are kept.
     while (!key.key.empty()) {
-      key = app.console.NextKey(false);
+      key = app.console.PollDecodedKey();
       if (key.pasted) break;
     }
     if (key.key.empty()) key = WaitForKey(app);

@@ -25,10 +25,6 @@ void ParkCursorAndCreateCipher(App& app) {
   CreateCipher(app);
 }
 
-KeyText Ctrl(char letter) {
-  return CharKey(static_cast<char>(letter - 'A' + 1));
-}
-
 template <int PrintSelection>
 void PrintNormalKey(App& app, const KeyText&) {
   PrintNormal(app, PrintSelection);
@@ -41,6 +37,10 @@ void PrintDoubleWideKey(App& app, const KeyText&) {
 
 void TypeCharacterKey(App& app, const KeyText& key) {
   TypeCharacter(app, key[0]);
+}
+
+KeyText Ctrl(char letter) {
+  return CharKey(static_cast<char>(letter - 'A' + 1));
 }
 
 // Some terminals cannot send F1, F10, Shift-F10 or the print keys, or keep

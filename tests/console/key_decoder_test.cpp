@@ -500,6 +500,28 @@ TEST(KeyDecoder, PastedTextComesOutAsTypedAndMarked) {
   }
 }
 
+// Each name the terminal is told to look up means a key in every family's
+// numbering, or is a function key the family has no PC code for.
+TEST(KeyDecoder, KnowsEveryCapabilityItAsksFor) {
+  const std::vector<std::string> names = KeyCapabilityNames();
+  EXPECT_EQ(names.size(), 63u + 28u);
+  for (const std::string& name : names) {
+    for (const auto family :
+         {TerminalFamily::Xterm, TerminalFamily::Rxvt, TerminalFamily::LinuxConsole}) {
+      EXPECT_TRUE(KeyOfCapability(family, name)) << name;
+    }
+  }
+  EXPECT_EQ(KeyOfCapability(TerminalFamily::Xterm, "kf"), std::nullopt);
+  EXPECT_EQ(KeyOfCapability(TerminalFamily::Xterm, "kf64"), std::nullopt);
+  EXPECT_EQ(KeyOfCapability(TerminalFamily::Xterm, "kf1x"), std::nullopt);
+  EXPECT_EQ(KeyOfCapability(TerminalFamily::Xterm, "smkx"), std::nullopt);
+  // kf13 is Shift-F1 for xterm, Shift-F3 for rxvt, Shift-F1 for the console.
+  EXPECT_EQ(KeyOfCapability(TerminalFamily::Xterm, "kf13"), kShiftF1);
+  EXPECT_EQ(KeyOfCapability(TerminalFamily::Rxvt, "kf13"), F(scan::ShiftF3));
+  EXPECT_EQ(KeyOfCapability(TerminalFamily::LinuxConsole, "kf13"), kShiftF1);
+  EXPECT_EQ(KeyOfCapability(TerminalFamily::Xterm, "kf27"), F(scan::CtrlF3));
+}
+
 TEST(KeyDecoder, FamilyOfTerminal) {
   const std::vector<std::pair<const char*, TerminalFamily>> cases = {
       {"xterm-256color", TerminalFamily::Xterm},

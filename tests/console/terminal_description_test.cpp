@@ -26,13 +26,14 @@ TEST_P(TerminalDescriptionOf, TellsWhatTheProgramUses) {
   EXPECT_EQ(d.pasteOn, GetParam().pasteOn);
   EXPECT_EQ(d.pasteOn.empty(), d.pasteOff.empty());
   // Each key once, without padding.
-  const auto keys = LoadedKeyStrings();
+  const auto keys = LoadedKeyStrings({"kcuu1", "kf1", "kf63", "kHOM5", "nonesuch"});
   const auto has = [&keys](const std::string& name) {
     return std::count_if(keys.begin(), keys.end(),
                          [&](const auto& key) { return key.first == name; });
   };
   EXPECT_EQ(has("kcuu1"), 1);
   EXPECT_EQ(has("kf1"), 1);
+  EXPECT_EQ(has("nonesuch"), 0) << "names the entry has not are left out";
   for (const auto& [name, bytes] : keys) {
     EXPECT_EQ(bytes.find("$<"), std::string::npos) << name << " keeps its padding";
   }

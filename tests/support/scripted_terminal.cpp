@@ -6,7 +6,7 @@ void ScriptedTerminal::Paste(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
     const KeyText key = text[i] == '\n' ? CharKey(key::Enter) : KeyText(1, text[i]);
-    script_.push_back({key, true, 0, true});
+    script_.push_back({key, true, 0, {}, true});
   }
 }
 

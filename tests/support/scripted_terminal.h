@@ -35,9 +35,7 @@ class ScriptedTerminal : public Terminal {
   void Signal(int signal) { script_.push_back({{}, false, signal}); }
   // The window takes a new size while the program waits for the next key:
   // that read reports kWindowChanged.
-  void Resize(int rows, int cols) {
-    script_.push_back({kWindowChanged, false, 0, false, {rows, cols}});
-  }
+  void Resize(int rows, int cols) { script_.push_back({kWindowChanged, false, 0, {rows, cols}}); }
   std::size_t KeysLeft() const { return script_.size(); }
 
   WindowSize Size() override { return size; }
@@ -59,8 +57,8 @@ class ScriptedTerminal : public Terminal {
     KeyText key;
     bool typedAhead;
     int signal = 0;
-    bool pasted = false;
     WindowSize resized{};
+    bool pasted = false;
   };
   std::deque<Entry> script_;
   PcScreen last_;
