@@ -1,0 +1,113 @@
+#include "glimbook/check_report.h"
+
+#include "glimbook/check_words.h"
+
+namespace glimwork {
+
+namespace {
+
+// "XQZ (CAT), PLM (DOG)".
+std::string WordsNamed(const std::vector<PageWord>& words) {
+  std::string text;
+  for (const PageWord& word : words) {
+    text += (text.empty() ? "" : ", ") + word.cipher + " (" + word.plain + ")";
+  }
+  return text;
+}
+
+std::string PageNumbers(const std::vector<int>& pages) {
+  std::string text;
+  for (int page : pages) text += (text.empty() ? "" : ", ") + std::to_string(page);
+  return text;
+}
+
+// What an undetermined page lacks, and how the rest of it fares.
+void UndeterminedLines(const PageSolutions& solutions, std::string& text) {
+  if (!solutions.withoutCandidates.empty()) {
+    text += "  no listed word fits: " + WordsNamed(solutions.withoutCandidates) + "\n";
+  } else if (!solutions.unlisted.empty()) {
+    text += "  not in the word list: " + WordsNamed(solutions.unlisted) + "\n";
+  }
+  if (solutions.withoutCandidates.empty()) return;
+  text += "  the rest of the page: ";
+  if (solutions.readings == 0) {
+    text += "no reading\n";
+  } else if (solutions.readings == 1) {
+    text += "unique\n";
+  } else {
+    text += std::to_string(solutions.readings) +
+            (solutions.allReadingsFound ? " solutions\n" : " or more solutions\n");
+  }
+}
+
+void SolutionLines(const PageSolutions& solutions, std::string& text) {
+  if (solutions.verdict == SolutionVerdict::Undetermined) UndeterminedLines(solutions, text);
+  for (const Alternative& alternative : solutions.alternatives) {
+    text += "  also: " + MarkedReading(alternative) + "\n";
+  }
+  if (solutions.hints) {
+    text += "  hint:";
+    for (const Hint& hint : *solutions.hints) text += " " + HintText(hint);
+    text += "\n";
+  } else if (solutions.hintLimitReached) {
+    text += "  hint: search limit reached\n";
+  } else if (solutions.verdict == SolutionVerdict::Several && solutions.solutionIsAReading) {
+    text += "  hint: none of up to " + std::to_string(kMostHints) + " letters\n";
+  }
+}
+
+std::string SummaryLine(const BookCheck& check) {
+  int unique = 0, several = 0, undetermined = 0, limit = 0, noCipher = 0, broken = 0, copies = 0;
+  for (const PageCheck& page : check.pages) {
+    if (!page.duplicates.empty()) ++copies;
+    if (page.cipher == PageCheck::Cipher::None) ++noCipher;
+    if (page.cipher == PageCheck::Cipher::Broken) ++broken;
+    if (!page.solutions) continue;
+    switch (page.solutions->verdict) {
+      case SolutionVerdict::Unique:
+        ++unique;
+        break;
+      case SolutionVerdict::Several:
+        ++several;
+        break;
+      case SolutionVerdict::Undetermined:
+        ++undetermined;
+        break;
+      case SolutionVerdict::LimitReached:
+        ++limit;
+        break;
+    }
+  }
+  std::string text = std::to_string(check.pages.size()) +
+                     (check.pages.size() == 1 ? " page checked: " : " pages checked: ") +
+                     std::to_string(unique) + " unique";
+  auto add = [&](int count, const char* what) {
+    if (count > 0) text += ", " + std::to_string(count) + " " + what;
+  };
+  add(several, "with several solutions");
+  add(undetermined, "undetermined");
+  add(limit, "search limit reached");
+  add(noCipher, "no cipher");
+  add(broken, "broken");
+  add(copies, "with a duplicate");
+  return text + "\n";
+}
+
+}  // namespace
+
+std::string CheckReportText(const BookCheck& check) {
+  std::string text;
+  for (const PageCheck& page : check.pages) {
+    text += "page " + std::to_string(page.page) + ": " + PageResultText(page);
+    if (page.solutions) text += ", difficulty " + std::to_string(page.solutions->difficulty);
+    text += "\n";
+    for (const std::string& problem : page.cipherProblems) text += "  " + problem + "\n";
+    if (page.solutions) SolutionLines(*page.solutions, text);
+    if (!page.duplicates.empty()) {
+      text += "  same solution as page " + PageNumbers(page.duplicates) + "\n";
+    }
+  }
+  return text + SummaryLine(check);
+}
+
+}  // namespace glimwork

@@ -1,0 +1,42 @@
+#include "glimbook/check_words.h"
+
+namespace glimwork {
+
+std::string PageResultText(const PageCheck& page) {
+  if (page.cipher == PageCheck::Cipher::None) return "no cipher";
+  if (page.cipher == PageCheck::Cipher::Broken) return "broken";
+  const PageSolutions& solutions = *page.solutions;
+  switch (solutions.verdict) {
+    case SolutionVerdict::Unique:
+      return "unique";
+    case SolutionVerdict::Several:
+      return std::to_string(solutions.readings) +
+             (solutions.allReadingsFound ? " solutions" : " or more solutions");
+    case SolutionVerdict::Undetermined:
+      return "undetermined";
+    case SolutionVerdict::LimitReached:
+      return "search limit reached";
+  }
+  return "";
+}
+
+std::string MarkedReading(const Alternative& alternative) {
+  std::string text;
+  for (std::size_t i = 0; i < alternative.words.size(); ++i) {
+    if (i > 0) text += ' ';
+    text += alternative.differs[i] ? "[" + alternative.words[i] + "]" : alternative.words[i];
+  }
+  return text;
+}
+
+std::string Reading(const Alternative& alternative) {
+  std::string text;
+  for (const std::string& word : alternative.words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+std::string HintText(const Hint& hint) {
+  return std::string{hint.cipher, '=', hint.plain};
+}
+
+}  // namespace glimwork
