@@ -45,19 +45,18 @@ bool IsWordI(std::string_view entry) {
   return entry == "I" || (entry.size() >= 3 && entry.substr(0, 2) == "I'");
 }
 
-// Whether any line of the text begins with a small letter.
-bool HasLowerCaseEntry(std::string_view text) {
+}  // namespace
+
+bool NamesCount(std::string_view text) {
   for (std::size_t start = 0; start < text.size();) {
     const std::string_view entry = Trimmed(text.substr(start, text.find('\n', start) - start));
-    if (!entry.empty() && entry[0] >= 'a' && entry[0] <= 'z') return true;
+    if (!entry.empty() && entry[0] >= 'a' && entry[0] <= 'z') return false;
     const std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
-  return false;
+  return true;
 }
-
-}  // namespace
 
 std::string LetterPattern(std::string_view word) {
   std::string pattern(word.size(), '\'');
@@ -96,7 +95,7 @@ std::vector<std::string> WordsOfEntry(std::string_view entry, bool namesCount) {
 
 WordList WordList::FromText(std::string_view text) {
   std::vector<std::pair<std::string, std::string>> entries;  // pattern, word
-  const bool namesCount = !HasLowerCaseEntry(text);
+  const bool namesCount = NamesCount(text);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);

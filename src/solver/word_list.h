@@ -51,6 +51,10 @@ class WordList {
 // appearance ("THAT" -> "abca"), apostrophes kept ("DON'T" -> "abc'd").
 std::string LetterPattern(std::string_view word);
 
+// Whether no entry of the list begins with a small letter, so that entries
+// beginning with a capital count.
+bool NamesCount(std::string_view text);
+
 // The words of one entry of a list by the rule above; none when it breaks
 // it. `namesCount` says whether entries that begin with a capital count.
 std::vector<std::string> WordsOfEntry(std::string_view entry, bool namesCount);
