@@ -8,8 +8,8 @@
 #include "cipher/system_random.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
+#include "editor/app.h"
 #include "hardcopy/device_printer.h"
-#include "shell/app.h"
 #include "shell/command_line.h"
 #include "shell/start_up.h"
 

@@ -1,7 +1,6 @@
 #include "book/emergency_copy.h"
 
 #include "book/puzzle_file.h"
-#include "shell/app.h"
 
 namespace glimwork {
 
@@ -13,26 +12,28 @@ std::string CopyName(const std::string& fileStem, int number) {
 }
 }  // namespace
 
-void RememberLoadedBook(App& app) {
-  app.loadedBook = LoadedBook{app.book.SolutionLines, app.book.CipherLines};
+LoadedBook RememberLoadedBook(const PuzzleBook& book) {
+  return LoadedBook{book.SolutionLines, book.CipherLines};
 }
 
-bool BookChangedSinceLoading(const App& app) {
-  return app.loadedBook && (app.loadedBook->solutions != app.book.SolutionLines ||
-                            app.loadedBook->ciphers != app.book.CipherLines);
+bool BookChangedSinceLoading(const std::optional<LoadedBook>& loaded, const PuzzleBook& book) {
+  return loaded && (loaded->solutions != book.SolutionLines || loaded->ciphers != book.CipherLines);
 }
 
-std::string WriteEmergencyCopy(App& app) {
-  if (!BookChangedSinceLoading(app)) return "the book had not changed; nothing was written";
-  PuzzleBook copy = app.book;
-  const std::string content = PuzzleFileText(copy);
+std::string WriteEmergencyCopy(FileStore& files, const std::string& fileStem,
+                               const PuzzleBook& book, const std::optional<LoadedBook>& loaded) {
+  if (!BookChangedSinceLoading(loaded, book))
+    return "the book had not changed; nothing was written";
+  const std::string content = PuzzleFileText(book);
   for (int number = 0; number <= kMostNumberedNames; ++number) {
-    const std::string name = CopyName(app.FileStem, number);
-    const std::string failure = app.files.CreateNew(name, content);
-    if (failure.empty()) return "the book was saved to " + name;
-    if (failure != kFileExists) return "the book could not be saved: " + failure;
+    const std::string name = CopyName(fileStem, number);
+    const CreateResult created = files.CreateNew(name, content);
+    if (created.outcome == CreateResult::Outcome::Written) return "the book was saved to " + name;
+    if (created.outcome == CreateResult::Outcome::Failed) {
+      return "the book could not be saved: " + created.failure;
+    }
   }
-  return "the book could not be saved: too many copies beside " + CopyName(app.FileStem, 0);
+  return "the book could not be saved: too many copies beside " + CopyName(fileStem, 0);
 }
 
 }  // namespace glimwork

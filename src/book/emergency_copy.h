@@ -1,12 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "book/file_store.h"
 #include "book/puzzle_book.h"
 
 namespace glimwork {
-
-struct App;
 
 // The book as it was loaded, to tell later whether anything has changed.
 struct LoadedBook {
@@ -14,13 +14,15 @@ struct LoadedBook {
   PuzzleBook::PageLines ciphers;
 };
 
-void RememberLoadedBook(App& app);
-bool BookChangedSinceLoading(const App& app);
+LoadedBook RememberLoadedBook(const PuzzleBook& book);
+// False while nothing was loaded (loading never finished).
+bool BookChangedSinceLoading(const std::optional<LoadedBook>& loaded, const PuzzleBook& book);
 
 // When the program must stop without Escape (its terminal is gone, or it was
 // told to stop), writes a changed book beside the puzzle file as NAME.SAV,
 // or NAME-1.SAV and so on when that exists; the puzzle and settings files
 // are not touched. Returns what to tell the user.
-std::string WriteEmergencyCopy(App& app);
+std::string WriteEmergencyCopy(FileStore& files, const std::string& fileStem,
+                               const PuzzleBook& book, const std::optional<LoadedBook>& loaded);
 
 }  // namespace glimwork

@@ -20,97 +20,15 @@
 #include <string>
 
 #include "console/cp437.h"
+#include "console/terminal_signals.h"
 
 namespace glimwork {
 
 namespace {
 
-// What the signal handlers share with the program. There is one terminal,
-// so this is global.
-volatile std::sig_atomic_t g_stopSignal = 0;
-volatile std::sig_atomic_t g_resized = 0;
-int g_wakeRead = -1, g_wakeWrite = -1;
 termios g_foundModes;
 bool g_haveFoundModes = false;
-// Sent to the terminal by a crash handler: attributes off, cursor shown,
-// keypad back to normal, main screen.
-char g_resetBytes[256];
-std::size_t g_resetLength = 0;
-
-constexpr std::array kStopSignals = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
-constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-struct sigaction g_previous[NSIG];
-
 bool g_active = false;
-
-void Wake() {
-  if (g_wakeWrite >= 0) {
-    const int saved = errno;
-    [[maybe_unused]] ssize_t ignored = write(g_wakeWrite, "!", 1);
-    errno = saved;
-  }
-}
-
-void NoteStopSignal(int signal) {
-  g_stopSignal = signal;
-  Wake();
-}
-
-void NoteResize(int) {
-  g_resized = 1;
-  Wake();
-}
-
-void PutTerminalBack() {
-  if (g_resetLength > 0) {
-    [[maybe_unused]] ssize_t ignored = write(STDOUT_FILENO, g_resetBytes, g_resetLength);
-  }
-  if (g_haveFoundModes) tcsetattr(STDIN_FILENO, TCSANOW, &g_foundModes);
-}
-
-// Only async-signal-safe calls: write, tcsetattr, sigaction, raise.
-void OnCrash(int signal, siginfo_t* info, void*) {
-  PutTerminalBack();
-  struct sigaction previous = g_previous[signal];
-  if (previous.sa_handler == SIG_IGN) previous.sa_handler = SIG_DFL;
-  sigaction(signal, &previous, nullptr);
-  // A fault raised by the processor comes again when the handler returns;
-  // one sent by raise or kill is sent again.
-  if (info == nullptr || info->si_code <= 0 || signal == SIGABRT) raise(signal);
-}
-
-void InstallSignalHandlers() {
-  struct sigaction action {};
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  action.sa_handler = NoteStopSignal;
-  for (int signal : kStopSignals) sigaction(signal, &action, &g_previous[signal]);
-  action.sa_handler = NoteResize;
-  sigaction(SIGWINCH, &action, &g_previous[SIGWINCH]);
-  struct sigaction crash {};
-  sigemptyset(&crash.sa_mask);
-  crash.sa_flags = SA_SIGINFO;
-  crash.sa_sigaction = OnCrash;
-  for (int signal : kCrashSignals) sigaction(signal, &crash, &g_previous[signal]);
-}
-
-void RemoveSignalHandlers() {
-  for (int signal : kStopSignals) sigaction(signal, &g_previous[signal], nullptr);
-  for (int signal : kCrashSignals) sigaction(signal, &g_previous[signal], nullptr);
-  sigaction(SIGWINCH, &g_previous[SIGWINCH], nullptr);
-}
-
-void CloseWakePipe() {
-  if (g_wakeRead >= 0) close(g_wakeRead);
-  if (g_wakeWrite >= 0) close(g_wakeWrite);
-  g_wakeRead = g_wakeWrite = -1;
-}
-
-void DrainWakePipe() {
-  char buffer[64];
-  while (read(g_wakeRead, buffer, sizeof buffer) > 0) {
-  }
-}
 
 // A terminfo string without its padding ("$<5>"), or nothing.
 std::string Capability(const char* name) {
@@ -133,23 +51,7 @@ std::string Capability(const char* name) {
 void RecordResetBytes() {
   const std::string reset =
       Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup");
-  g_resetLength = std::min(reset.size(), sizeof g_resetBytes);
-  std::memcpy(g_resetBytes, reset.data(), g_resetLength);
-}
-
-std::string SignalName(int signal) {
-  switch (signal) {
-    case SIGHUP:
-      return "SIGHUP";
-    case SIGTERM:
-      return "SIGTERM";
-    case SIGINT:
-      return "SIGINT";
-    case SIGQUIT:
-      return "SIGQUIT";
-    default:
-      return "signal " + std::to_string(signal);
-  }
+  terminal_signals::SetCrashRestore(reset, g_haveFoundModes ? &g_foundModes : nullptr);
 }
 
 constexpr short kInputGone = POLLHUP | POLLERR | POLLNVAL;
@@ -177,16 +79,9 @@ void WriteToTerminal(const std::string& bytes) {
 CursesTerminal::CursesTerminal() {
   if (g_active) throw std::logic_error("the terminal is already in use");
   g_haveFoundModes = tcgetattr(STDIN_FILENO, &g_foundModes) == 0;
-  int wake[2];
-  if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) {
-    throw std::runtime_error(std::string("cannot set up the terminal: ") + std::strerror(errno));
-  }
-  g_wakeRead = wake[0];
-  g_wakeWrite = wake[1];
-  g_stopSignal = 0;
-  g_resized = 0;
   // Before curses starts, so that it leaves these signals to us.
-  InstallSignalHandlers();
+  terminal_signals::Install();
+  terminal_signals::SetCrashRestore({}, g_haveFoundModes ? &g_foundModes : nullptr);
 
   std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -198,8 +93,8 @@ CursesTerminal::CursesTerminal() {
       delscreen(screen_);
       screen_ = nullptr;
     }
-    RemoveSignalHandlers();
-    CloseWakePipe();
+    terminal_signals::ClearCrashRestore();
+    terminal_signals::Remove();
     throw std::runtime_error(why);
   };
   screen_ = newterm(nullptr, stdout, stdin);
@@ -246,9 +141,8 @@ void CursesTerminal::Restore() {
   delscreen(screen_);
   screen_ = nullptr;
   if (g_haveFoundModes) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_foundModes);
-  RemoveSignalHandlers();
-  CloseWakePipe();
-  g_resetLength = 0;
+  terminal_signals::ClearCrashRestore();
+  terminal_signals::Remove();
   g_active = false;
 }
 
@@ -291,8 +185,7 @@ void CursesTerminal::RepaintAfterResize() {
 }
 
 void CursesTerminal::ApplyPendingResize() {
-  if (!g_resized) return;
-  g_resized = 0;
+  if (!terminal_signals::TakeResize()) return;
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
       (size.ws_row != LINES || size.ws_col != COLS)) {
@@ -302,7 +195,7 @@ void CursesTerminal::ApplyPendingResize() {
 }
 
 void CursesTerminal::ThrowIfStopped() {
-  if (const int signal = g_stopSignal; signal != 0) {
+  if (const int signal = terminal_signals::PendingStop(); signal != 0) {
     throw InputEnded{"stopped by " + SignalName(signal), signal};
   }
 }
@@ -360,13 +253,13 @@ KeyText CursesTerminal::ReadKey(bool wait) {
     }
     if (!wait) return {};
     // Sleep until the terminal or a signal has news.
-    pollfd input[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wakeRead, POLLIN, 0}};
+    pollfd input[2] = {{STDIN_FILENO, POLLIN, 0}, {terminal_signals::WakeDescriptor(), POLLIN, 0}};
     const int ready = poll(input, 2, -1);
     if (ready < 0) {
       if (errno == EINTR) continue;
       throw InputEnded{std::string("the terminal cannot be read: ") + std::strerror(errno), 0};
     }
-    if (input[1].revents != 0) DrainWakePipe();
+    if (input[1].revents != 0) terminal_signals::DrainWake();
     if ((input[0].revents & kInputGone) != 0) ThrowIfInputEnded(input[0].revents);
     bytesWaiting = (input[0].revents & POLLIN) != 0;
     if (bytesWaiting) cursesHasNothing_ = false;

@@ -3,7 +3,7 @@
 #include "glimbook/check_report.h"
 #include "glimbook/check_words.h"
 
-namespace glimwork {
+namespace glimwork::glimbook {
 
 namespace {
 
@@ -75,22 +75,10 @@ std::string SolutionsJson(const PageSolutions& s) {
          ", \"branch_points\": " + std::to_string(m.branchPoints) + "}";
 }
 
-const char* CipherName(PageCheck::Cipher cipher) {
-  switch (cipher) {
-    case PageCheck::Cipher::None:
-      return "no cipher";
-    case PageCheck::Cipher::Sound:
-      return "enciphered";
-    case PageCheck::Cipher::Broken:
-      return "broken";
-  }
-  return "";
-}
-
 std::string PageJson(const PageCheck& page) {
   std::string text = "{\"page\": " + std::to_string(page.page) +
-                     ", \"cipher\": " + Quoted(CipherName(page.cipher)) +
-                     ", \"cipher_problems\": " + List(page.cipherProblems, Quoted) +
+                     ", \"cipher\": " + Quoted(CipherStateName(page.cipher.state)) +
+                     ", \"cipher_problems\": " + List(page.cipher.problems, Quoted) +
                      ", \"result\": " + Quoted(PageResultText(page)) +
                      ", \"sound\": " + Bool(page.IsSound());
   if (page.solutions) text += SolutionsJson(*page.solutions);
@@ -109,4 +97,4 @@ std::string CheckReportJson(const std::string& bookName, const BookCheck& check)
   return text + "\n], \"all_sound\": " + Bool(check.AllSound()) + "}\n";
 }
 
-}  // namespace glimwork
+}  // namespace glimwork::glimbook

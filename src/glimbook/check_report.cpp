@@ -2,7 +2,7 @@
 
 #include "glimbook/check_words.h"
 
-namespace glimwork {
+namespace glimwork::glimbook {
 
 namespace {
 
@@ -60,8 +60,8 @@ std::string SummaryLine(const BookCheck& check) {
   int unique = 0, several = 0, undetermined = 0, limit = 0, noCipher = 0, broken = 0, copies = 0;
   for (const PageCheck& page : check.pages) {
     if (!page.duplicates.empty()) ++copies;
-    if (page.cipher == PageCheck::Cipher::None) ++noCipher;
-    if (page.cipher == PageCheck::Cipher::Broken) ++broken;
+    if (page.cipher.state == CipherState::NoCipher) ++noCipher;
+    if (page.cipher.state == CipherState::Broken) ++broken;
     if (!page.solutions) continue;
     switch (page.solutions->verdict) {
       case SolutionVerdict::Unique:
@@ -101,7 +101,7 @@ std::string CheckReportText(const BookCheck& check) {
     text += "page " + std::to_string(page.page) + ": " + PageResultText(page);
     if (page.solutions) text += ", difficulty " + std::to_string(page.solutions->difficulty);
     text += "\n";
-    for (const std::string& problem : page.cipherProblems) text += "  " + problem + "\n";
+    for (const std::string& problem : page.cipher.problems) text += "  " + problem + "\n";
     if (page.solutions) SolutionLines(*page.solutions, text);
     if (!page.duplicates.empty()) {
       text += "  same solution as page " + PageNumbers(page.duplicates) + "\n";
@@ -110,4 +110,4 @@ std::string CheckReportText(const BookCheck& check) {
   return text + SummaryLine(check);
 }
 
-}  // namespace glimwork
+}  // namespace glimwork::glimbook

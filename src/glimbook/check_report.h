@@ -4,7 +4,7 @@
 
 #include "solver/book_check.h"
 
-namespace glimwork {
+namespace glimwork::glimbook {
 
 // The report of `glimbook check` for people: one line per page, its
 // alternatives, hints and duplicates indented under it, and a summary.
@@ -13,4 +13,4 @@ std::string CheckReportText(const BookCheck& check);
 // The same as a JSON document, for scripts.
 std::string CheckReportJson(const std::string& bookName, const BookCheck& check);
 
-}  // namespace glimwork
+}  // namespace glimwork::glimbook

@@ -1,10 +1,10 @@
 #include "glimbook/check_words.h"
 
-namespace glimwork {
+namespace glimwork::glimbook {
 
 std::string PageResultText(const PageCheck& page) {
-  if (page.cipher == PageCheck::Cipher::None) return "no cipher";
-  if (page.cipher == PageCheck::Cipher::Broken) return "broken";
+  if (page.cipher.state == CipherState::NoCipher) return "no cipher";
+  if (page.cipher.state == CipherState::Broken) return "broken";
   const PageSolutions& solutions = *page.solutions;
   switch (solutions.verdict) {
     case SolutionVerdict::Unique:
@@ -39,4 +39,4 @@ std::string HintText(const Hint& hint) {
   return std::string{hint.cipher, '=', hint.plain};
 }
 
-}  // namespace glimwork
+}  // namespace glimwork::glimbook

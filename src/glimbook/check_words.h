@@ -4,7 +4,7 @@
 
 #include "solver/book_check.h"
 
-namespace glimwork {
+namespace glimwork::glimbook {
 
 // The short result of a page, the same words in both reports: "unique",
 // "3 solutions", "4 or more solutions", "undetermined", "search limit
@@ -18,4 +18,4 @@ std::string Reading(const Alternative& alternative);
 
 std::string HintText(const Hint& hint);
 
-}  // namespace glimwork
+}  // namespace glimwork::glimbook

@@ -5,18 +5,17 @@
 #include <vector>
 
 #include "book/puzzle_book.h"
+#include "cipher/page_cipher_check.h"
 #include "solver/page_solutions.h"
 #include "solver/word_list.h"
 
 namespace glimwork {
 
-// What `glimbook check` finds on one page that holds text.
+// What the check finds on one page that holds text.
 struct PageCheck {
-  enum class Cipher { None, Sound, Broken };
   int page = 0;
-  Cipher cipher = Cipher::None;
-  // What is wrong with a broken cipher, one short text each.
-  std::vector<std::string> cipherProblems;
+  // Whether the cipher is sound, and what is wrong with it when not.
+  PageCipherCheck cipher;
   // Only for a sound cipher.
   std::optional<PageSolutions> solutions;
   // Other pages with the same solution text.
@@ -24,7 +23,8 @@ struct PageCheck {
 
   // Soundly enciphered, and one reading only.
   bool IsSound() const {
-    return cipher == Cipher::Sound && solutions && solutions->verdict == SolutionVerdict::Unique;
+    return cipher.state == CipherState::Enciphered && solutions &&
+           solutions->verdict == SolutionVerdict::Unique;
   }
 };
 
@@ -33,8 +33,8 @@ struct BookCheck {
   bool AllSound() const;
 };
 
-// Checks the given pages (all when empty) of the book; pages without text
-// are left out.
+// Checks the given pages of the book: the cipher of each, and for a sound
+// one its readings; pages without text are left out.
 BookCheck CheckBook(const PuzzleBook& book, const std::vector<int>& pages, const WordList& list,
                     const SolveOptions& options);
 

@@ -1,5 +1,7 @@
 #include "solver/page_words.h"
 
+#include "cipher/page_cipher_check.h"
+
 namespace glimwork {
 
 namespace {
@@ -9,10 +11,6 @@ bool LetterAt(std::string_view line, std::size_t i) {
 }
 
 }  // namespace
-
-bool IsAttributionLine(std::string_view line) {
-  return line.find("--") != std::string_view::npos;
-}
 
 std::vector<std::pair<std::size_t, std::size_t>> WordSpans(std::string_view line) {
   std::vector<std::pair<std::size_t, std::size_t>> spans;

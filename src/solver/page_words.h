@@ -31,6 +31,4 @@ std::vector<PageWord> WordsOfPage(const PuzzleBook& book, int page);
 // The runs of one line by the rule above, as (start, length) in the line.
 std::vector<std::pair<std::size_t, std::size_t>> WordSpans(std::string_view line);
 
-bool IsAttributionLine(std::string_view line);
-
 }  // namespace glimwork

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace glimwork {
+
+// The cause given when another program holds a book's lock.
+inline constexpr const char* kBookInUse = "it is open in another glimwork program";
+
+// Keeps two programs (two editors, or the editor and the companion command)
+// from changing one book at the same time. The lock is an advisory lock on a
+// lock file beside the book's real file, `NAME.DAT.lock`, so it is the same
+// lock however the book was named (another directory, a link). The kernel
+// drops it when the process ends, so a crashed or killed program never
+// leaves the book locked; the lock file itself stays and means nothing
+// without a holder.
+class BookLock {
+ public:
+  BookLock() = default;
+  ~BookLock();
+  BookLock(BookLock&& other) noexcept;
+  BookLock& operator=(BookLock&& other) noexcept;
+  BookLock(const BookLock&) = delete;
+  BookLock& operator=(const BookLock&) = delete;
+
+  // Takes the lock of the book kept in the file at `bookPath` (which need not
+  // exist yet). Returns an empty text on success, kBookInUse when another
+  // program holds it, else the system's cause. Where no lock file can be made
+  // beside the book (a directory that takes no new file), the book file
+  // itself is locked.
+  std::string Acquire(const std::string& bookPath);
+  void Release();
+  bool held() const { return fd_ >= 0; }
+
+  // The lock file's path for a book file, after following its links.
+  static std::string LockPathOf(const std::string& bookPath);
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace glimwork

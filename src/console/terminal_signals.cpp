@@ -1,0 +1,156 @@
+#include "console/terminal_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
+
+namespace glimwork {
+
+namespace {
+
+// What the handlers share with the program.
+volatile std::sig_atomic_t g_stopSignal = 0;
+volatile std::sig_atomic_t g_resized = 0;
+int g_wakeRead = -1, g_wakeWrite = -1;
+termios g_foundModes;
+bool g_haveFoundModes = false;
+char g_resetBytes[256];
+std::size_t g_resetLength = 0;
+
+constexpr std::array kStopSignals = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
+constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction g_previous[NSIG];
+
+void Wake() {
+  if (g_wakeWrite >= 0) {
+    const int saved = errno;
+    [[maybe_unused]] ssize_t ignored = write(g_wakeWrite, "!", 1);
+    errno = saved;
+  }
+}
+
+void NoteStopSignal(int signal) {
+  g_stopSignal = signal;
+  Wake();
+}
+
+void NoteResize(int) {
+  g_resized = 1;
+  Wake();
+}
+
+void PutTerminalBack() {
+  if (g_resetLength > 0) {
+    [[maybe_unused]] ssize_t ignored = write(STDOUT_FILENO, g_resetBytes, g_resetLength);
+  }
+  if (g_haveFoundModes) tcsetattr(STDIN_FILENO, TCSANOW, &g_foundModes);
+}
+
+// Only async-signal-safe calls: write, tcsetattr, sigaction, raise.
+void OnCrash(int signal, siginfo_t* info, void*) {
+  PutTerminalBack();
+  struct sigaction previous = g_previous[signal];
+  if (previous.sa_handler == SIG_IGN) previous.sa_handler = SIG_DFL;
+  sigaction(signal, &previous, nullptr);
+  // A fault raised by the processor comes again when the handler returns;
+  // one sent by raise or kill is sent again.
+  if (info == nullptr || info->si_code <= 0 || signal == SIGABRT) raise(signal);
+}
+
+void CloseWakePipe() {
+  if (g_wakeRead >= 0) close(g_wakeRead);
+  if (g_wakeWrite >= 0) close(g_wakeWrite);
+  g_wakeRead = g_wakeWrite = -1;
+}
+
+}  // namespace
+
+namespace terminal_signals {
+
+void Install() {
+  int wake[2];
+  if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+    throw std::runtime_error(std::string("cannot set up the terminal: ") + std::strerror(errno));
+  }
+  g_wakeRead = wake[0];
+  g_wakeWrite = wake[1];
+  g_stopSignal = 0;
+  g_resized = 0;
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  action.sa_handler = NoteStopSignal;
+  for (int signal : kStopSignals) sigaction(signal, &action, &g_previous[signal]);
+  action.sa_handler = NoteResize;
+  sigaction(SIGWINCH, &action, &g_previous[SIGWINCH]);
+  struct sigaction crash {};
+  sigemptyset(&crash.sa_mask);
+  crash.sa_flags = SA_SIGINFO;
+  crash.sa_sigaction = OnCrash;
+  for (int signal : kCrashSignals) sigaction(signal, &crash, &g_previous[signal]);
+}
+
+void Remove() {
+  for (int signal : kStopSignals) sigaction(signal, &g_previous[signal], nullptr);
+  for (int signal : kCrashSignals) sigaction(signal, &g_previous[signal], nullptr);
+  sigaction(SIGWINCH, &g_previous[SIGWINCH], nullptr);
+  CloseWakePipe();
+}
+
+int WakeDescriptor() {
+  return g_wakeRead;
+}
+
+void DrainWake() {
+  char buffer[64];
+  while (read(g_wakeRead, buffer, sizeof buffer) > 0) {
+  }
+}
+
+int PendingStop() {
+  return g_stopSignal;
+}
+
+bool TakeResize() {
+  if (!g_resized) return false;
+  g_resized = 0;
+  return true;
+}
+
+void SetCrashRestore(const std::string& bytes, const termios* modes) {
+  g_resetLength = 0;  // a crash meanwhile sends nothing half-written
+  if (modes != nullptr) g_foundModes = *modes;
+  g_haveFoundModes = modes != nullptr;
+  std::memcpy(g_resetBytes, bytes.data(), std::min(bytes.size(), sizeof g_resetBytes));
+  g_resetLength = std::min(bytes.size(), sizeof g_resetBytes);
+}
+
+void ClearCrashRestore() {
+  g_resetLength = 0;
+  g_haveFoundModes = false;
+}
+
+}  // namespace terminal_signals
+
+std::string SignalName(int signal) {
+  switch (signal) {
+    case SIGHUP:
+      return "SIGHUP";
+    case SIGTERM:
+      return "SIGTERM";
+    case SIGINT:
+      return "SIGINT";
+    case SIGQUIT:
+      return "SIGQUIT";
+    default:
+      return "signal " + std::to_string(signal);
+  }
+}
+
+}  // namespace glimwork
