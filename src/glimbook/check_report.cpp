@@ -25,8 +25,6 @@ std::string PageNumbers(const std::vector<int>& pages) {
 void UndeterminedLines(const PageSolutions& solutions, std::string& text) {
   if (!solutions.withoutCandidates.empty()) {
     text += "  no listed word fits: " + WordsNamed(solutions.withoutCandidates) + "\n";
-  } else if (!solutions.unlisted.empty()) {
-    text += "  not in the word list: " + WordsNamed(solutions.unlisted) + "\n";
   }
   if (solutions.withoutCandidates.empty()) return;
   text += "  the rest of the page: ";
@@ -42,6 +40,9 @@ void UndeterminedLines(const PageSolutions& solutions, std::string& text) {
 
 void SolutionLines(const PageSolutions& solutions, std::string& text) {
   if (solutions.verdict == SolutionVerdict::Undetermined) UndeterminedLines(solutions, text);
+  if (solutions.unlisted.size() > solutions.withoutCandidates.size()) {
+    text += "  not in the word list: " + WordsNamed(solutions.unlisted) + "\n";
+  }
   for (const Alternative& alternative : solutions.alternatives) {
     text += "  also: " + MarkedReading(alternative) + "\n";
   }

@@ -1,0 +1,82 @@
+// glimbook check on books saved by the editor, with word lists of its own.
+#include <gtest/gtest.h>
+
+#include "editor_made_book.h"
+#include "glimbook_run.h"
+#include "support/rig.h"
+#include "support/temp_dir.h"
+
+namespace glimwork::testing {
+namespace {
+
+TEST(GlimbookCheck, ReportsAUniquePageAndEndsWithZero) {
+  TempDir dir;
+  MakeBookWithEditor(dir.path(), {{{"WELL-KNOWN"}}});
+  WriteWholeFile(dir / "words", "well\nknown\n");
+  const GlimbookRun run = RunGlimbookIn(dir.path(), {"check", "story", "--words", "words"});
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "page 1: unique, difficulty 3\n1 page checked: 1 unique\n");
+}
+
+TEST(GlimbookCheck, NamesWhatIsWrongAndEndsWithOne) {
+  TempDir dir;
+  MakeBookWithEditor(dir.path(), {{{"WELL-KNOWN"}}, {{"THE BLUE ZZQ"}}, {{"NO CIPHER"}, false}});
+  WriteWholeFile(dir / "words", "well\nknown\nthe\nblue\n");
+  const GlimbookRun run = RunGlimbookIn(dir.path(), {"check", "STORY", "--words", "words"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("page 2: undetermined"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("(ZZQ)\n  the rest of the page: unique\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("page 3: no cipher\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("3 pages checked: 1 unique, 1 undetermined, 1 no cipher\n"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST(GlimbookCheck, ChecksOnlyThePagesAsked) {
+  TempDir dir;
+  MakeBookWithEditor(dir.path(), {{{"NO CIPHER"}, false}, {{"WELL-KNOWN"}}});
+  WriteWholeFile(dir / "words", "well\nknown\n");
+  const GlimbookRun run =
+      RunGlimbookIn(dir.path(), {"check", "STORY", "--pages", "2", "--words", "words"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.substr(0, 7), "page 2:");
+}
+
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string> arguments;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class GlimbookCheckRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(GlimbookCheckRefusal, EndsWithTwoAndOneLineOfError) {
+  TempDir dir;
+  MakeBookWithEditor(dir.path(), {{{"WELL-KNOWN"}}});
+  WriteWholeFile(dir / "short.dat", "ONLY ONE LINE\r\n");
+  WriteWholeFile(dir / "words", "well\nknown\n");
+  WriteWholeFile(dir / "empty", "\n");
+  const GlimbookRun run = RunGlimbookIn(dir.path(), GetParam().arguments);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.substr(0, 16), "glimbook check: ") << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, GlimbookCheckRefusal,
+    ::testing::Values(RefusalCase{"ShortBook", {"check", "./short.dat", "--words", "words"}},
+                      RefusalCase{"MissingBook", {"check", "NOBOOK", "--words", "words"}},
+                      RefusalCase{"MissingWordList", {"check", "STORY", "--words", "nothing"}},
+                      RefusalCase{"EmptyWordList", {"check", "STORY", "--words", "empty"}},
+                      RefusalCase{"UnknownFormat", {"check", "STORY", "--format", "xml"}},
+                      RefusalCase{"ZeroSearchLimit", {"check", "STORY", "--search-limit", "0"}},
+                      RefusalCase{"NoBook", {"check"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace glimwork::testing
