@@ -54,7 +54,8 @@ Options:
 
 Exit status: 0 when every page with text is soundly enciphered and unique,
 1 when any is not, 2 for a usage error or a book or word list that cannot
-be read.
+be read. See glimbook-check(1) for the rule that reads the word list and
+for how the difficulty is rated.
 )";
 
 constexpr std::array kSubcommands{
