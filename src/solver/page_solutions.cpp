@@ -58,9 +58,11 @@ Alternative AlternativeOf(const std::vector<PageWord>& words, const LetterMap& m
 }
 
 SolutionVerdict VerdictOf(const PageSolutions& page, const SearchResult& search) {
-  if (search.limitReached) return SolutionVerdict::LimitReached;
-  if (!page.withoutCandidates.empty() || page.readings == 0) return SolutionVerdict::Undetermined;
+  if (!page.withoutCandidates.empty()) return SolutionVerdict::Undetermined;
+  // Two readings settle it, however far the search got.
   if (page.readings > 1) return SolutionVerdict::Several;
+  if (search.limitReached) return SolutionVerdict::LimitReached;
+  if (page.readings == 0) return SolutionVerdict::Undetermined;
   return page.solutionIsAReading ? SolutionVerdict::Unique : SolutionVerdict::Undetermined;
 }
 
@@ -108,7 +110,9 @@ PageSolutions SolvePage(const PuzzleBook& book, int page, const WordList& list,
   }
   result.verdict = VerdictOf(result, search);
   if (result.verdict == SolutionVerdict::Several && result.solutionIsAReading) {
-    HintSearch hints = FindMinimalHints(puzzle, solution, std::move(others), options.budget);
+    // The hints spend what the count left of the page's budget.
+    HintSearch hints =
+        FindMinimalHints(puzzle, solution, std::move(others), options.budget - search.tried);
     result.hints = std::move(hints.hints);
     result.hintLimitReached = hints.limitReached;
   }
