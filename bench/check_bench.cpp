@@ -11,7 +11,7 @@
 #include "book/posix_file_store.h"
 #include "glimbook/check_report.h"
 #include "solver/book_check.h"
-#include "support/quotation_book.h"
+#include "support/enciphered_book.h"
 
 namespace glimwork::bench {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
+
 namespace glimwork::testing {
 namespace {
 
@@ -33,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {}},
                       EntryCase{"b2b", {}}, EntryCase{"'tis", {}}, EntryCase{"rock'", {}},
                       EntryCase{"ice cream", {}}, EntryCase{"", {}}, EntryCase{"-", {}}),
-    [](const auto& info) { return "Entry" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.entry) + std::to_string(info.index); });
 
 TEST(WordList, IndexesWordsByLetterPatternWithoutDuplicates) {
   const WordList list = WordList::FromText("that\nthis\nthat\ncat's\ncat\nboat\ndoor\nthat's\n");
