@@ -40,8 +40,11 @@ WordList ReadWordList(const std::string& path) {
   errno = 0;
   const std::optional<std::string> text = store.Read(path);
   if (!text) {
-    throw CommandFailure("cannot read the word list " + path + ": " +
-                         std::strerror(errno != 0 ? errno : EIO));
+    const int error = errno != 0 ? errno : EIO;
+    throw CommandFailure("cannot read the word list " + path + ": " + std::strerror(error) +
+                         (path == kDefaultWordList && error == ENOENT
+                              ? " (install the package wamerican, or give --words FILE)"
+                              : ""));
   }
   WordList list = WordList::FromText(*text);
   if (list.size() == 0) throw CommandFailure("the word list " + path + " holds no words");

@@ -94,7 +94,16 @@ std::string CheckReportJson(const std::string& bookName, const BookCheck& check)
   for (std::size_t i = 0; i < check.pages.size(); ++i) {
     text += (i ? ",\n  " : "\n  ") + PageJson(check.pages[i]);
   }
-  return text + "\n], \"all_sound\": " + Bool(check.AllSound()) + "}\n";
+  const CheckCounts c = check.Counts();
+  return text + "\n], \"summary\": {\"pages\": " + std::to_string(check.pages.size()) +
+         ", \"unique\": " + std::to_string(c.unique) +
+         ", \"several_solutions\": " + std::to_string(c.several) +
+         ", \"undetermined\": " + std::to_string(c.undetermined) +
+         ", \"search_limit_reached\": " + std::to_string(c.limitReached) +
+         ", \"no_cipher\": " + std::to_string(c.noCipher) +
+         ", \"broken\": " + std::to_string(c.broken) +
+         ", \"with_duplicate\": " + std::to_string(c.withDuplicate) +
+         "}, \"all_sound\": " + Bool(check.AllSound()) + "}\n";
 }
 
 }  // namespace glimwork::glimbook

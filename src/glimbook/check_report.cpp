@@ -58,39 +58,19 @@ void SolutionLines(const PageSolutions& solutions, std::string& text) {
 }
 
 std::string SummaryLine(const BookCheck& check) {
-  int unique = 0, several = 0, undetermined = 0, limit = 0, noCipher = 0, broken = 0, copies = 0;
-  for (const PageCheck& page : check.pages) {
-    if (!page.duplicates.empty()) ++copies;
-    if (page.cipher.state == CipherState::NoCipher) ++noCipher;
-    if (page.cipher.state == CipherState::Broken) ++broken;
-    if (!page.solutions) continue;
-    switch (page.solutions->verdict) {
-      case SolutionVerdict::Unique:
-        ++unique;
-        break;
-      case SolutionVerdict::Several:
-        ++several;
-        break;
-      case SolutionVerdict::Undetermined:
-        ++undetermined;
-        break;
-      case SolutionVerdict::LimitReached:
-        ++limit;
-        break;
-    }
-  }
+  const CheckCounts counts = check.Counts();
   std::string text = std::to_string(check.pages.size()) +
                      (check.pages.size() == 1 ? " page checked: " : " pages checked: ") +
-                     std::to_string(unique) + " unique";
+                     std::to_string(counts.unique) + " unique";
   auto add = [&](int count, const char* what) {
     if (count > 0) text += ", " + std::to_string(count) + " " + what;
   };
-  add(several, "with several solutions");
-  add(undetermined, "undetermined");
-  add(limit, "search limit reached");
-  add(noCipher, "no cipher");
-  add(broken, "broken");
-  add(copies, "with a duplicate");
+  add(counts.several, "with several solutions");
+  add(counts.undetermined, "undetermined");
+  add(counts.limitReached, "search limit reached");
+  add(counts.noCipher, "no cipher");
+  add(counts.broken, "broken");
+  add(counts.withDuplicate, "with a duplicate");
   return text + "\n";
 }
 

@@ -28,9 +28,21 @@ struct PageCheck {
   }
 };
 
+// How many pages came out each way.
+struct CheckCounts {
+  int unique = 0;
+  int several = 0;
+  int undetermined = 0;
+  int limitReached = 0;
+  int noCipher = 0;
+  int broken = 0;
+  int withDuplicate = 0;
+};
+
 struct BookCheck {
   std::vector<PageCheck> pages;
   bool AllSound() const;
+  CheckCounts Counts() const;
 };
 
 // Checks the given pages of the book: the cipher of each, and for a sound

@@ -65,6 +65,9 @@ def main():
         {"cipher": shifted("SEES", 2), "solution": "SEES", "line": 1, "column": 9}]
 
     assert pages[4]["cipher"] == "no cipher" and "solutions" not in pages[4]
+    assert report["summary"] == {"pages": 5, "unique": 2, "several_solutions": 1,
+                                 "undetermined": 1, "search_limit_reached": 0, "no_cipher": 1,
+                                 "broken": 0, "with_duplicate": 2}, report["summary"]
     print("ok: the report of 5 pages reads back as JSON")
 
 

@@ -43,6 +43,45 @@ TEST(GlimbookCheck, ChecksOnlyThePagesAsked) {
   EXPECT_EQ(run.out.substr(0, 7), "page 2:");
 }
 
+struct BrokenCase {
+  const char* name;
+  // Puts a fault into page 1's first cipher line, "ABC DEF CAB" enciphered.
+  void (*edit)(std::string& cipher);
+  const char* problem;
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class GlimbookCheckBroken : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(GlimbookCheckBroken, SaysWhatIsWrongAndEndsWithOne) {
+  TempDir dir;
+  std::string file = MakeBookWithEditor(dir.path(), {{{"ABC DEF CAB"}}});
+  // Page 1, line 1 of the ciphers is the file's line 151.
+  std::string cipher = file.substr(150 * 36, 34);
+  GetParam().edit(cipher);
+  file.replace(150 * 36, 34, cipher);
+  WriteWholeFile(dir / "STORY.DAT", file);
+  WriteWholeFile(dir / "words", "abc\ndef\ncab\n");
+  const GlimbookRun run = RunGlimbookIn(dir.path(), {"check", "STORY", "--words", "words"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out.substr(0, 16), "page 1: broken\n ") << run.out;
+  EXPECT_NE(run.out.find(GetParam().problem), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, GlimbookCheckBroken,
+    ::testing::Values(
+        BrokenCase{"LetterStandsForItself", [](std::string& c) { c[0] = 'A'; },
+                   "\"A\" stands for itself"},
+        BrokenCase{"TwoLettersShareOne", [](std::string& c) { c[1] = c[0]; }, "both enciphered as"},
+        BrokenCase{"BlankOutOfPlace", [](std::string& c) { c[3] = c[4]; }, "\" \" enciphered as"},
+        // The second C (column 9) as the cipher of E.
+        BrokenCase{"LetterEncipheredTwoWays", [](std::string& c) { c[8] = c[4]; }, ") and as "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct RefusalCase {
   const char* name;
   std::vector<std::string> arguments;
