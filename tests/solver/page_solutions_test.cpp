@@ -198,6 +198,34 @@ TEST(SolvePage, MeasuresLettersWordsAndEntryWords) {
   EXPECT_EQ(found.measures.distinctLetters, 11);
 }
 
+// Whatever else reads, the page's own text is among the readings when all
+// its words are listed: the search never prunes it.
+TEST(SolvePage, FindsEachSayingWhenAllItsWordsAreListed) {
+  std::string words;
+  for (const std::string& saying : Sayings()) {
+    for (char c : saying) {
+      const bool inWord = (c >= 'A' && c <= 'Z') || c == '\'';
+      words += inWord ? static_cast<char>(std::tolower(c)) : '\n';
+    }
+    words += '\n';
+  }
+  const WordList list = WordList::FromText(words);
+  const PuzzleBook book = SayingsBook();
+  for (int page = 1; page <= kPages; ++page) {
+    const PageSolutions found = SolvePage(book, page, list, {});
+    EXPECT_TRUE(found.solutionIsAReading) << Sayings()[page - 1];
+    ASSERT_TRUE(found.verdict == SolutionVerdict::Unique ||
+                found.verdict == SolutionVerdict::Several)
+        << Sayings()[page - 1];
+    // The readings other than the text are the alternatives: so the text was
+    // found among them.
+    if (found.allReadingsFound) {
+      EXPECT_EQ(static_cast<int>(found.alternatives.size()), found.readings - 1)
+          << Sayings()[page - 1];
+    }
+  }
+}
+
 TEST(DuplicatePages, FindsTheSameTextWrappedOtherwise) {
   PuzzleBook book = BookWithPage({"A STITCH IN TIME"});
   book.SolutionLines[4][1] = "A STITCH                          ";
