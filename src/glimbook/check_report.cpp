@@ -21,25 +21,17 @@ std::string PageNumbers(const std::vector<int>& pages) {
   return text;
 }
 
-// What an undetermined page lacks, and how the rest of it fares.
-void UndeterminedLines(const PageSolutions& solutions, std::string& text) {
-  if (!solutions.withoutCandidates.empty()) {
-    text += "  no listed word fits: " + WordsNamed(solutions.withoutCandidates) + "\n";
-  }
+// The cipher words no listed word fits, and how the rest of the page fares.
+void WordsWithoutCandidates(const PageSolutions& solutions, std::string& text) {
   if (solutions.withoutCandidates.empty()) return;
-  text += "  the rest of the page: ";
-  if (solutions.readings == 0) {
-    text += "no reading\n";
-  } else if (solutions.readings == 1) {
-    text += "unique\n";
-  } else {
-    text += std::to_string(solutions.readings) +
-            (solutions.allReadingsFound ? " solutions\n" : " or more solutions\n");
-  }
+  text += "  no listed word fits: " + WordsNamed(solutions.withoutCandidates) + "\n";
+  text +=
+      "  the rest of the page: " + ReadingsText(solutions.readings, solutions.allReadingsFound) +
+      "\n";
 }
 
 void SolutionLines(const PageSolutions& solutions, std::string& text) {
-  if (solutions.verdict == SolutionVerdict::Undetermined) UndeterminedLines(solutions, text);
+  WordsWithoutCandidates(solutions, text);
   if (solutions.unlisted.size() > solutions.withoutCandidates.size()) {
     text += "  not in the word list: " + WordsNamed(solutions.unlisted) + "\n";
   }

@@ -10,14 +10,19 @@ std::string PageResultText(const PageCheck& page) {
     case SolutionVerdict::Unique:
       return "unique";
     case SolutionVerdict::Several:
-      return std::to_string(solutions.readings) +
-             (solutions.allReadingsFound ? " solutions" : " or more solutions");
+      return ReadingsText(solutions.readings, solutions.allReadingsFound);
     case SolutionVerdict::Undetermined:
       return "undetermined";
     case SolutionVerdict::LimitReached:
       return "search limit reached";
   }
   return "";
+}
+
+std::string ReadingsText(int readings, bool allFound) {
+  if (readings == 0) return "no reading";
+  if (readings == 1) return "unique";
+  return std::to_string(readings) + (allFound ? " solutions" : " or more solutions");
 }
 
 std::string MarkedReading(const Alternative& alternative) {

@@ -11,6 +11,10 @@ namespace glimwork::glimbook {
 // reached", "no cipher", "broken".
 std::string PageResultText(const PageCheck& page);
 
+// A count of readings: "no reading", "unique", "3 solutions", or "4 or more
+// solutions" when the search stopped before it had them all.
+std::string ReadingsText(int readings, bool allFound);
+
 // The differing words of an alternative reading marked: "A [CAT] SAT".
 std::string MarkedReading(const Alternative& alternative);
 // The reading as plain words.

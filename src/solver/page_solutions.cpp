@@ -66,33 +66,43 @@ SolutionVerdict VerdictOf(const PageSolutions& page, const SearchResult& search)
   return page.solutionIsAReading ? SolutionVerdict::Unique : SolutionVerdict::Undetermined;
 }
 
+// The distinct cipher words of the page that some listed word fits; the
+// page's words that none fits, or whose solution is not listed, are noted.
+CipherPuzzle PuzzleOfPage(const std::vector<PageWord>& words, const WordList& list,
+                          PageSolutions& result) {
+  CipherPuzzle puzzle;
+  std::map<std::string, bool> fits;  // cipher word -> whether any listed word fits it
+  result.solutionIsAReading = true;
+  for (const PageWord& word : words) {
+    auto [known, fresh] = fits.try_emplace(word.cipher, false);
+    if (fresh) {
+      CipherPuzzle::Word candidates{word.cipher, CandidatesFor(word.cipher, list)};
+      known->second = candidates.count() > 0;
+      if (known->second) puzzle.words.push_back(std::move(candidates));
+    }
+    if (!known->second) {
+      result.withoutCandidates.push_back(word);
+      result.unlisted.push_back(word);
+      result.solutionIsAReading = false;
+      continue;
+    }
+    const auto inPuzzle = std::find_if(puzzle.words.begin(), puzzle.words.end(),
+                                       [&](const auto& w) { return w.cipher == word.cipher; });
+    if (!IsCandidate(*inPuzzle, word.plain)) {
+      result.unlisted.push_back(word);
+      result.solutionIsAReading = false;
+    }
+  }
+  return puzzle;
+}
+
 }  // namespace
 
 PageSolutions SolvePage(const PuzzleBook& book, int page, const WordList& list,
                         const SolveOptions& options) {
   PageSolutions result;
   const std::vector<PageWord> words = WordsOfPage(book, page);
-
-  // Each distinct cipher word once; those without candidates stay out.
-  std::map<std::string, std::string> plainOf;
-  for (const PageWord& word : words) plainOf.emplace(word.cipher, word.plain);
-  CipherPuzzle puzzle;
-  result.solutionIsAReading = true;
-  for (const auto& [cipher, plain] : plainOf) {
-    CipherPuzzle::Word word{cipher, CandidatesFor(cipher, list)};
-    if (!IsCandidate(word, plain)) result.solutionIsAReading = false;
-    if (word.count() > 0) puzzle.words.push_back(std::move(word));
-  }
-  for (const PageWord& word : words) {
-    const auto inPuzzle = std::find_if(puzzle.words.begin(), puzzle.words.end(),
-                                       [&](const auto& w) { return w.cipher == word.cipher; });
-    if (inPuzzle == puzzle.words.end()) {
-      result.withoutCandidates.push_back(word);
-      result.unlisted.push_back(word);
-    } else if (!IsCandidate(*inPuzzle, word.plain)) {
-      result.unlisted.push_back(word);
-    }
-  }
+  const CipherPuzzle puzzle = PuzzleOfPage(words, list, result);
 
   const SearchResult search =
       SearchReadings(puzzle, LetterMap{}, {1 + kShownAlternatives, options.budget});
