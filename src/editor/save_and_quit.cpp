@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "book/fatal_failure.h"
 #include "book/puzzle_file.h"
 #include "book/settings_file.h"
 #include "editor/app.h"
@@ -11,29 +10,25 @@
 namespace glimwork {
 
 void SaveAndQuit(App& app) {
-  AsRoutine("SaveAndQuit", [&] {
-    const ScreenLayout& layout = app.layout;
-    app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
-    app.console.MoveCursor(layout.OriginRow, layout.OriginCol + 1, false);
-    app.console.WriteText("**SAVING**");
-    app.console.WriteText(std::string(27, ' '), true);
-    app.console.Present();
+  // The notice covers the whole edge, the edit-mode word included.
+  WriteOnTopEdge(app, "**SAVING**", TopEdgeRoom(app.layout));
+  app.console.LineEnd();
+  app.console.Present();
 
-    BuildTemplateLines(app.book);
-    const std::string puzzleFile = PuzzleFileName(app.FileStem);
-    std::string failure = app.files.Replace(puzzleFile, PuzzleFileText(app.book));
-    if (failure.empty())
-      failure = app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
-    if (!failure.empty()) {
-      ShowFailureOnFrame(app, failure);
-      return;
-    }
-    app.console.SetWidth(80);
-    app.console.SetColours(7, 0);
-    app.console.Clear();
-    app.ended = true;
-    app.exitStatus = 0;
-  });
+  BuildTemplateLines(app.book);
+  const std::string puzzleFile = PuzzleFileName(app.FileStem);
+  std::string failure = app.files.Replace(puzzleFile, PuzzleFileText(app.book));
+  if (failure.empty())
+    failure = app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
+  if (!failure.empty()) {
+    ShowFailureOnFrame(app, failure);
+    return;
+  }
+  app.console.SetWidth(80);
+  app.console.SetColours(7, 0);
+  app.console.Clear();
+  app.ended = true;
+  app.exitStatus = 0;
 }
 
 }  // namespace glimwork

@@ -97,7 +97,7 @@ TEST_F(DevicePrinterTest, APrinterThatFailsOnTheFirstLineIsPassedOverSilently) {
     bench.rig.terminal.Type("a");
     bench.Run();
     EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
-    EXPECT_EQ(bench.watch.bytesTaken, 0u);
+    EXPECT_EQ(bench.rig.printer.received.size(), 0u);
     EXPECT_EQ(bench.rig.terminal.waitingReads(), 3);
     EXPECT_EQ(bench.StatusPlace(bench.rig.terminal.screensAtWait()[1]),
               "STORY" + std::string(21, ' '));
@@ -133,7 +133,7 @@ TEST_F(DevicePrinterTest, PaperRunningOutDownThePageIsToldOnTheFrameAndTheBookKe
   bench.rig.terminal.Type("q");
   bench.Run();
   EXPECT_EQ(ReadWholeFile(path), ExpectedNormal(kSolutionOnlyNormal).substr(0, 400));
-  EXPECT_EQ(bench.watch.writesAfterFailure, 0u);
+  EXPECT_EQ(bench.rig.printer.writesAfterFailure, 0u);
   ASSERT_EQ(bench.rig.terminal.waitingReads(), 4);
   EXPECT_EQ(bench.TopEdge(bench.rig.terminal.screensAtWait()[1]).substr(0, 14), "Out of paper  ");
   EXPECT_EQ(bench.app.book.SolutionLines[kSamplePage][1],
@@ -147,7 +147,7 @@ TEST_F(DevicePrinterTest, AReaderThatGoesAwayMidPageIsAnIOErrorAndTheProgramGoes
   DevicePrinter printer(fifo);
   PrintBench bench(&printer);
   std::string read;
-  bench.watch.beforeByte = [&](std::size_t byteNumber) {
+  bench.rig.printer.beforeByte = [&](std::size_t byteNumber) {
     if (byteNumber != 500) return;
     read = Drain(reader);
     close(reader);
@@ -157,8 +157,8 @@ TEST_F(DevicePrinterTest, AReaderThatGoesAwayMidPageIsAnIOErrorAndTheProgramGoes
   bench.rig.terminal.Type("q");
   bench.Run();
   EXPECT_EQ(read, ExpectedDoubleWide(kSolutionOnlyDouble).substr(0, 500));
-  EXPECT_EQ(bench.watch.bytesTaken, 500u);
-  EXPECT_EQ(bench.watch.writesAfterFailure, 0u);
+  EXPECT_EQ(bench.rig.printer.received.size(), 500u);
+  EXPECT_EQ(bench.rig.printer.writesAfterFailure, 0u);
   EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
   ASSERT_EQ(bench.rig.terminal.waitingReads(), 4);
   EXPECT_EQ(bench.TopEdge(bench.rig.terminal.screensAtWait()[1]).substr(0, 18),
