@@ -67,6 +67,7 @@ std::string SolutionsJson(const PageSolutions& s) {
          ", \"without_candidates\": " + WordsJson(s.withoutCandidates) +
          ", \"not_in_word_list\": " + WordsJson(s.unlisted) + ", \"hints\": " + hints +
          ", \"hint_search_limit_reached\": " + Bool(s.hintLimitReached) +
+         ", \"candidates_tried\": " + std::to_string(s.tried) +
          ", \"difficulty\": " + std::to_string(s.difficulty) +
          ", \"measures\": {\"letters\": " + std::to_string(m.letters) +
          ", \"distinct_letters\": " + std::to_string(m.distinctLetters) +

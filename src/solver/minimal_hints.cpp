@@ -29,11 +29,13 @@ class HintFinder {
         for (int c : found_) hints.push_back({static_cast<char>('A' + c), solution_[c]});
         std::sort(hints.begin(), hints.end(), [](Hint a, Hint b) { return a.cipher < b.cipher; });
         result.hints = std::move(hints);
+        result.tried = spent_;
         return result;
       }
       if (limitReached_) break;
     }
     result.limitReached = limitReached_;
+    result.tried = spent_;
     return result;
   }
 

@@ -20,6 +20,7 @@ struct HintSearch {
   // none of at most kMostHints letters does, or the budget ran out.
   std::optional<std::vector<Hint>> hints;
   bool limitReached = false;
+  std::int64_t tried = 0;
 };
 
 inline constexpr int kMostHints = 6;

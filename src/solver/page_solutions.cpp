@@ -107,6 +107,7 @@ PageSolutions SolvePage(const PuzzleBook& book, int page, const WordList& list,
   const SearchResult search =
       SearchReadings(puzzle, LetterMap{}, {1 + kShownAlternatives, options.budget});
   result.readings = static_cast<int>(search.readings.size());
+  result.tried = search.tried;
   result.allReadingsFound = search.complete;
   const LetterMap solution = SolutionMap(words, puzzle);
   std::vector<LetterMap> others;
@@ -125,6 +126,7 @@ PageSolutions SolvePage(const PuzzleBook& book, int page, const WordList& list,
         FindMinimalHints(puzzle, solution, std::move(others), options.budget - search.tried);
     result.hints = std::move(hints.hints);
     result.hintLimitReached = hints.limitReached;
+    result.tried += hints.tried;
   }
   result.measures = MeasuresOf(words, search.branchPoints);
   result.difficulty = DifficultyLevel(result.measures);

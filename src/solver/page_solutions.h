@@ -45,6 +45,9 @@ struct PageSolutions {
   // For a page with several readings of which the solution is one.
   std::optional<std::vector<Hint>> hints;
   bool hintLimitReached = false;
+  // Candidate words the search tried, counting and finding hints: what the
+  // page spent of its budget.
+  std::int64_t tried = 0;
   DifficultyMeasures measures;
   int difficulty = 1;
 };
