@@ -1,8 +1,10 @@
 // glimbook check on books saved by the editor, with word lists of its own.
 #include <gtest/gtest.h>
 
+#include "book/puzzle_file.h"
 #include "editor_made_book.h"
 #include "glimbook_run.h"
+#include "support/enciphered_book.h"
 #include "support/rig.h"
 #include "support/temp_dir.h"
 
@@ -31,6 +33,40 @@ TEST(GlimbookCheck, NamesWhatIsWrongAndEndsWithOne) {
   EXPECT_NE(run.out.find("3 pages checked: 1 unique, 1 undetermined, 1 no cipher\n"),
             std::string::npos)
       << run.out;
+}
+
+// A book saved by the library's own writer, with keys known beforehand.
+TEST(GlimbookCheck, ShowsTheOtherReadingsAndTheFewestLettersToGive) {
+  TempDir dir;
+  PuzzleBook book = BlankBook();
+  WritePage(book, 1, "THE CAT SAT.", ShiftedKey(1));
+  WritePage(book, 2, "THE CAT.|-- SAYING", ShiftedKey(1));
+  WritePage(book, 5, "THE CAT SAT.", ShiftedKey(2));
+  WriteWholeFile(dir / "STORY.DAT", PuzzleFileText(book));
+  WriteWholeFile(dir / "words", "the\ncat\nbat\nsat\n");
+  const GlimbookRun run = RunGlimbookIn(dir.path(), {"check", "STORY", "--words", "words"});
+  EXPECT_EQ(run.status, 1);
+  // CAT and SAT may be any two of CAT, BAT and SAT: six readings, the
+  // search stops at four. Giving away the ciphers of C and S leaves one;
+  // on page 2 the cipher of C alone.
+  EXPECT_EQ(run.out,
+            "page 1: 4 or more solutions, difficulty 3\n"
+            "  also: THE [BAT] SAT\n"
+            "  also: THE [BAT] [CAT]\n"
+            "  also: THE CAT [BAT]\n"
+            "  hint: D=C T=S\n"
+            "  same solution as page 5\n"
+            "page 2: 3 solutions, difficulty 3\n"
+            "  also: THE [BAT]\n"
+            "  also: THE [SAT]\n"
+            "  hint: D=C\n"
+            "page 5: 4 or more solutions, difficulty 3\n"
+            "  also: THE [BAT] SAT\n"
+            "  also: THE [BAT] [CAT]\n"
+            "  also: THE CAT [BAT]\n"
+            "  hint: E=C U=S\n"
+            "  same solution as page 1\n"
+            "3 pages checked: 0 unique, 3 with several solutions, 2 with a duplicate\n");
 }
 
 TEST(GlimbookCheck, ChecksOnlyThePagesAsked) {
