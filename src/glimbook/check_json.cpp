@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "glimbook/check_report.h"
 #include "glimbook/check_words.h"
@@ -34,15 +36,36 @@ std::string List(const std::vector<Item>& items, Format&& format) {
   return text + "]";
 }
 
-std::string Bool(bool value) {
-  return value ? "true" : "false";
-}
+// The members of a JSON object, in the order they are added.
+class JsonObject {
+ public:
+  JsonObject& Raw(std::string_view name, const std::string& json) {
+    members_ += (members_.empty() ? "\"" : ", \"") + std::string(name) + "\": " + json;
+    return *this;
+  }
+  JsonObject& Text(std::string_view name, const std::string& text) {
+    return Raw(name, Quoted(text));
+  }
+  JsonObject& Number(std::string_view name, std::int64_t number) {
+    return Raw(name, std::to_string(number));
+  }
+  JsonObject& Flag(std::string_view name, bool value) {
+    return Raw(name, value ? "true" : "false");
+  }
+  std::string Json() const { return "{" + members_ + "}"; }
+
+ private:
+  std::string members_;
+};
 
 std::string WordsJson(const std::vector<PageWord>& words) {
   return List(words, [](const PageWord& word) {
-    return "{\"cipher\": " + Quoted(word.cipher) + ", \"solution\": " + Quoted(word.plain) +
-           ", \"line\": " + std::to_string(word.line) +
-           ", \"column\": " + std::to_string(word.column) + "}";
+    return JsonObject()
+        .Text("cipher", word.cipher)
+        .Text("solution", word.plain)
+        .Number("line", word.line)
+        .Number("column", word.column)
+        .Json();
   });
 }
 
@@ -51,60 +74,78 @@ std::string AlternativeJson(const Alternative& alternative) {
   for (std::size_t i = 0; i < alternative.words.size(); ++i) {
     if (alternative.differs[i]) differing.push_back(alternative.words[i]);
   }
-  return "{\"reading\": " + Quoted(Reading(alternative)) +
-         ", \"marked\": " + Quoted(MarkedReading(alternative)) +
-         ", \"differing_words\": " + List(differing, Quoted) + "}";
+  return JsonObject()
+      .Text("reading", Reading(alternative))
+      .Text("marked", MarkedReading(alternative))
+      .Raw("differing_words", List(differing, Quoted))
+      .Json();
 }
 
-std::string SolutionsJson(const PageSolutions& s) {
+void AddSolutions(const PageSolutions& s, JsonObject& page) {
   const DifficultyMeasures& m = s.measures;
   std::string hints = "null";
   if (s.hints) hints = List(*s.hints, [](const Hint& hint) { return Quoted(HintText(hint)); });
-  return ", \"solutions\": " + std::to_string(s.readings) +
-         ", \"all_solutions_found\": " + Bool(s.allReadingsFound) +
-         ", \"solution_is_a_reading\": " + Bool(s.solutionIsAReading) +
-         ", \"alternatives\": " + List(s.alternatives, AlternativeJson) +
-         ", \"without_candidates\": " + WordsJson(s.withoutCandidates) +
-         ", \"not_in_word_list\": " + WordsJson(s.unlisted) + ", \"hints\": " + hints +
-         ", \"hint_search_limit_reached\": " + Bool(s.hintLimitReached) +
-         ", \"candidates_tried\": " + std::to_string(s.tried) +
-         ", \"difficulty\": " + std::to_string(s.difficulty) +
-         ", \"measures\": {\"letters\": " + std::to_string(m.letters) +
-         ", \"distinct_letters\": " + std::to_string(m.distinctLetters) +
-         ", \"words\": " + std::to_string(m.words) +
-         ", \"entry_words\": " + std::to_string(m.entryWords) +
-         ", \"branch_points\": " + std::to_string(m.branchPoints) + "}";
+  page.Number("solutions", s.readings)
+      .Flag("all_solutions_found", s.allReadingsFound)
+      .Flag("solution_is_a_reading", s.solutionIsAReading)
+      .Raw("alternatives", List(s.alternatives, AlternativeJson))
+      .Raw("without_candidates", WordsJson(s.withoutCandidates))
+      .Raw("not_in_word_list", WordsJson(s.unlisted))
+      .Raw("hints", hints)
+      .Flag("hint_search_limit_reached", s.hintLimitReached)
+      .Number("candidates_tried", s.tried)
+      .Number("difficulty", s.difficulty)
+      .Raw("measures", JsonObject()
+                           .Number("letters", m.letters)
+                           .Number("distinct_letters", m.distinctLetters)
+                           .Number("words", m.words)
+                           .Number("entry_words", m.entryWords)
+                           .Number("branch_points", m.branchPoints)
+                           .Json());
 }
 
 std::string PageJson(const PageCheck& page) {
-  std::string text = "{\"page\": " + std::to_string(page.page) +
-                     ", \"cipher\": " + Quoted(CipherStateName(page.cipher.state)) +
-                     ", \"cipher_problems\": " + List(page.cipher.problems, Quoted) +
-                     ", \"result\": " + Quoted(PageResultText(page)) +
-                     ", \"sound\": " + Bool(page.IsSound());
-  if (page.solutions) text += SolutionsJson(*page.solutions);
-  return text +
-         ", \"duplicates\": " + List(page.duplicates, [](int p) { return std::to_string(p); }) +
-         "}";
+  JsonObject json;
+  json.Number("page", page.page)
+      .Text("cipher", CipherStateName(page.cipher.state))
+      .Raw("cipher_problems", List(page.cipher.problems, Quoted))
+      .Text("result", PageResultText(page))
+      .Flag("sound", page.IsSound());
+  if (page.solutions) AddSolutions(*page.solutions, json);
+  return json.Raw("duplicates", List(page.duplicates, [](int p) { return std::to_string(p); }))
+      .Json();
+}
+
+std::string SummaryJson(const BookCheck& check) {
+  const CheckCounts counts = check.Counts();
+  return JsonObject()
+      .Number("pages", static_cast<std::int64_t>(check.pages.size()))
+      .Number("unique", counts.unique)
+      .Number("several_solutions", counts.several)
+      .Number("undetermined", counts.undetermined)
+      .Number("search_limit_reached", counts.limitReached)
+      .Number("no_cipher", counts.noCipher)
+      .Number("broken", counts.broken)
+      .Number("with_duplicate", counts.withDuplicate)
+      .Json();
 }
 
 }  // namespace
 
 std::string CheckReportJson(const std::string& bookName, const BookCheck& check) {
-  std::string text = "{\"book\": " + Quoted(bookName) + ", \"pages\": [";
+  // One page a line, so that a report reads in a terminal too.
+  std::string pages = "[";
   for (std::size_t i = 0; i < check.pages.size(); ++i) {
-    text += (i ? ",\n  " : "\n  ") + PageJson(check.pages[i]);
+    pages += (i ? ",\n  " : "\n  ") + PageJson(check.pages[i]);
   }
-  const CheckCounts c = check.Counts();
-  return text + "\n], \"summary\": {\"pages\": " + std::to_string(check.pages.size()) +
-         ", \"unique\": " + std::to_string(c.unique) +
-         ", \"several_solutions\": " + std::to_string(c.several) +
-         ", \"undetermined\": " + std::to_string(c.undetermined) +
-         ", \"search_limit_reached\": " + std::to_string(c.limitReached) +
-         ", \"no_cipher\": " + std::to_string(c.noCipher) +
-         ", \"broken\": " + std::to_string(c.broken) +
-         ", \"with_duplicate\": " + std::to_string(c.withDuplicate) +
-         "}, \"all_sound\": " + Bool(check.AllSound()) + "}\n";
+  pages += "\n]";
+  return JsonObject()
+             .Text("book", bookName)
+             .Raw("pages", pages)
+             .Raw("summary", SummaryJson(check))
+             .Flag("all_sound", check.AllSound())
+             .Json() +
+         "\n";
 }
 
 }  // namespace glimwork::glimbook
