@@ -94,29 +94,32 @@ std::vector<std::string> WordsOfEntry(std::string_view entry, bool namesCount) {
 }
 
 WordList WordList::FromText(std::string_view text) {
-  std::vector<std::pair<std::string, std::string>> entries;  // pattern, word
+  // Grouped by pattern first: sorting each small group is much cheaper than
+  // sorting the whole list by pattern.
+  std::unordered_map<std::string, std::vector<std::string>> groups;
   const bool namesCount = NamesCount(text);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     for (std::string& word : WordsOfEntry(text.substr(start, end - start), namesCount)) {
-      std::string pattern = LetterPattern(word);
-      entries.emplace_back(std::move(pattern), std::move(word));
+      groups[LetterPattern(word)].push_back(std::move(word));
     }
     start = end + 1;
   }
-  std::sort(entries.begin(), entries.end());
-  entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
 
   WordList list;
-  list.starts_.reserve(entries.size() + 1);
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const auto number = static_cast<std::uint32_t>(i);
-    list.starts_.push_back(static_cast<std::uint32_t>(list.letters_.size()));
-    list.letters_ += entries[i].second;
-    auto [group, fresh] = list.byPattern_.try_emplace(entries[i].first, number, number);
-    group->second.second = number + 1;
+  list.byPattern_.reserve(groups.size());
+  for (auto& [pattern, words] : groups) {
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    const auto first = static_cast<std::uint32_t>(list.starts_.size());
+    for (const std::string& word : words) {
+      list.starts_.push_back(static_cast<std::uint32_t>(list.letters_.size()));
+      list.letters_ += word;
+    }
+    const auto last = static_cast<std::uint32_t>(list.starts_.size());
+    list.byPattern_.emplace(pattern, std::make_pair(first, last));
   }
   list.starts_.push_back(static_cast<std::uint32_t>(list.letters_.size()));
   return list;
