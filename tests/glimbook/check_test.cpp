@@ -1,6 +1,8 @@
 // glimbook check on books saved by the editor, with word lists of its own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "book/puzzle_file.h"
 #include "editor_made_book.h"
 #include "glimbook_run.h"
@@ -67,6 +69,20 @@ TEST(GlimbookCheck, ShowsTheOtherReadingsAndTheFewestLettersToGive) {
             "  hint: E=C U=S\n"
             "  same solution as page 1\n"
             "3 pages checked: 0 unique, 3 with several solutions, 2 with a duplicate\n");
+}
+
+TEST(GlimbookCheck, ReadsTheSystemWordListByDefault) {
+  if (!std::filesystem::exists("/usr/share/dict/american-english")) {
+    GTEST_SKIP() << "the package wamerican is not installed";
+  }
+  TempDir dir;
+  PuzzleBook book = BlankBook();
+  WritePage(book, 3, "IF AT FIRST YOU DON'T SUCCEED,|TRY, TRY AGAIN.", ShiftedKey(4));
+  WriteWholeFile(dir / "STORY.DAT", PuzzleFileText(book));
+  const GlimbookRun run = RunGlimbookIn(dir.path(), {"check", "STORY"});
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.substr(0, 15), "page 3: unique,") << run.out;
 }
 
 TEST(GlimbookCheck, ChecksOnlyThePagesAsked) {
