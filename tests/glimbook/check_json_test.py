@@ -16,13 +16,16 @@ def shifted(text, shift):
 def book_file(pages):
     """The editor's puzzle file: 150 solution lines, 150 cipher lines, 150
     blank forms and six numbers, CR LF line ends. `pages` maps a page
-    number to (lines, cipher shift or None)."""
+    number to (lines, cipher shift, None for no cipher, or the cipher
+    lines themselves)."""
     solutions = [[" " * 34] * 6 for _ in range(25)]
     ciphers = [[" " * 34] * 6 for _ in range(25)]
     for page, (lines, shift) in pages.items():
         for i, line in enumerate(lines):
             solutions[page - 1][i] = line.ljust(34)
-            if shift is not None and "--" not in line:
+            if isinstance(shift, list):
+                ciphers[page - 1][i] = shift[i].ljust(34)
+            elif shift is not None and "--" not in line:
                 ciphers[page - 1][i] = shifted(line.ljust(34), shift)
     forms = [["".join("_" if "A" <= c <= "Z" else c for c in l) for l in p] for p in ciphers]
     lines = [l for p in solutions for l in p] + [l for p in ciphers for l in p]
@@ -39,6 +42,9 @@ def main():
                 2: (["THE CAT.", "-- SAYING"], 1),
                 3: (["THE CAT SEES."], 2),
                 4: (["NO CIPHER"], None),
+                # Hand-edited: B stands for itself, A and B share a cipher
+                # letter, and a byte of the PC character set is out of place.
+                6: (["ABC \x8e"], ["BBD \x84"]),
                 9: (["WELL-KNOWN"], 5),
             }))
         with open(os.path.join(directory, "words"), "w") as f:
@@ -49,7 +55,7 @@ def main():
     report = json.loads(run.stdout)
     assert report["book"] == "STORY" and report["all_sound"] is False
     pages = {p["page"]: p for p in report["pages"]}
-    assert sorted(pages) == [1, 2, 3, 4, 9], sorted(pages)
+    assert sorted(pages) == [1, 2, 3, 4, 6, 9], sorted(pages)
 
     assert pages[1]["result"] == "unique" and pages[1]["sound"] is True
     assert pages[1]["duplicates"] == [9] and pages[9]["duplicates"] == [1]
@@ -65,10 +71,14 @@ def main():
         {"cipher": shifted("SEES", 2), "solution": "SEES", "line": 1, "column": 9}]
 
     assert pages[4]["cipher"] == "no cipher" and "solutions" not in pages[4]
-    assert report["summary"] == {"pages": 5, "unique": 2, "several_solutions": 1,
+    assert pages[6]["cipher"] == "broken" and pages[6]["result"] == "broken"
+    assert '"A" and "B" both enciphered as "B"' in pages[6]["cipher_problems"], pages[6]
+    assert len(pages[6]["cipher_problems"]) == 3, pages[6]["cipher_problems"]
+    assert pages[6]["cipher_problems"][2].startswith("line 1, column 5: "), pages[6]
+    assert report["summary"] == {"pages": 6, "unique": 2, "several_solutions": 1,
                                  "undetermined": 1, "search_limit_reached": 0, "no_cipher": 1,
-                                 "broken": 0, "with_duplicate": 2}, report["summary"]
-    print("ok: the report of 5 pages reads back as JSON")
+                                 "broken": 1, "with_duplicate": 2}, report["summary"]
+    print("ok: the report of 6 pages reads back as JSON")
 
 
 if __name__ == "__main__":
