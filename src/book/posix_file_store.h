@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "book/book_lock.h"
 #include "book/file_store.h"
 
 namespace glimwork {
@@ -13,15 +14,17 @@ class PosixFileStore : public FileStore {
  public:
   explicit PosixFileStore(std::string directory = ".") : directory_(std::move(directory)) {}
 
-  std::optional<std::string> Read(const std::string& name) override;
+  // Follows a link at the name only when it is trusted (MayFollowLink).
+  FileRead Read(const std::string& name) override;
   // Writes a temporary file beside the target, flushes it to the disk and
   // renames it over the target, so a failure at any point leaves the old
   // file as it was. Keeps the old file's permission bits and writes through
-  // a symbolic link to the file it names.
+  // a symbolic link to the file it names, when the link is trusted.
   std::string Replace(const std::string& name, const std::string& content) override;
   // The same steps, but the finished file is linked in under its name,
   // which fails rather than replace a file that exists.
   CreateResult CreateNew(const std::string& name, const std::string& content) override;
+  std::string LockBook(const std::string& name) override;
 
   std::string PathOf(const std::string& name) const;
 
@@ -31,6 +34,7 @@ class PosixFileStore : public FileStore {
   std::string WriteTemporary(const std::string& target, const std::string& content, mode_t mode);
 
   std::string directory_;
+  BookLock lock_;
 };
 
 // The message for a failed file operation's error number.

@@ -17,6 +17,8 @@ namespace glimwork {
 
 // The operations that may fail without ending the program record it here.
 struct FailureFlags {
+  // 1 while the window is 80 columns or wider and the page stands in the
+  // middle of 80 columns; it follows the window.
   std::int16_t NarrowModeFailed = 0;
   std::int16_t PuzzleFileMissing = 0;
   std::int16_t SettingsFileMissing = 0;
@@ -62,6 +64,10 @@ struct App {
   // The printer column: 1 at the start of a printed line; it carries over
   // from one hardcopy to the next.
   int printerColumn = 1;
+
+  // Why glimwork.cfg, which is there, could not be read; it is then not
+  // replaced at the end.
+  std::string settingsUnread;
 
   // The book as loaded; empty until loading has finished.
   std::optional<LoadedBook> loadedBook;

@@ -9,6 +9,20 @@
 
 namespace glimwork {
 
+namespace {
+
+// A settings file that could not be read is not replaced: the user's file
+// may hold colours worth keeping.
+std::string SaveSettings(App& app) {
+  if (!app.settingsUnread.empty()) {
+    app.endMessage = "the colours were not saved: " + app.settingsUnread;
+    return {};
+  }
+  return app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
+}
+
+}  // namespace
+
 void SaveAndQuit(App& app) {
   // The notice covers the whole edge, the edit-mode word included.
   WriteOnTopEdge(app, "**SAVING**", TopEdgeRoom(app.layout));
@@ -18,8 +32,7 @@ void SaveAndQuit(App& app) {
   BuildTemplateLines(app.book);
   const std::string puzzleFile = PuzzleFileName(app.FileStem);
   std::string failure = app.files.Replace(puzzleFile, PuzzleFileText(app.book));
-  if (failure.empty())
-    failure = app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
+  if (failure.empty()) failure = SaveSettings(app);
   if (!failure.empty()) {
     ShowFailureOnFrame(app, failure);
     return;

@@ -2,9 +2,11 @@
 
 #include "book/emergency_copy.h"
 #include "book/fatal_failure.h"
+#include "book/puzzle_file.h"
 #include "editor/app.h"
 #include "editor/edit_loop.h"
 #include "editor/painting.h"
+#include "editor/window_layout.h"
 #include "shell/command_line.h"
 #include "shell/fatal_report.h"
 #include "shell/load_files.h"
@@ -17,16 +19,6 @@ namespace {
 void ShowCommandLineError(App& app) {
   app.console.SetColours(7, 0);
   app.console.WriteText("Command line error: ");
-}
-
-// 40 columns when the terminal can show them, else the picture is centred on
-// 80 columns.
-void SettleWidth(App& app) {
-  if (!app.console.SetWidth(40)) {
-    app.flags.NarrowModeFailed = 1;
-    app.layout.OriginCol = 22;
-    app.console.SetWidth(80);
-  }
 }
 
 }  // namespace
@@ -47,7 +39,7 @@ bool PrepareStart(App& app, const std::string& commandTail) {
     app.endMessage = "Command line error: " + error;
     return false;
   }
-  SettleWidth(app);
+  FitLayoutToWindow(app);
   InitialiseBook(app.book);
   app.colours = ColourScheme{};
   app.layout.Compute();
@@ -57,10 +49,19 @@ bool PrepareStart(App& app, const std::string& commandTail) {
 
 namespace {
 
+// Held for the whole run: two programs saving one book in turn would each
+// throw away what the other wrote.
+bool LockTheBook(App& app) {
+  const std::string name = PuzzleFileName(app.FileStem);
+  const std::string cause = app.files.LockBook(name);
+  if (!cause.empty()) app.endMessage = "cannot open " + name + ": " + cause;
+  return cause.empty();
+}
+
 int RunUntilTheEnd(App& app, const std::string& commandTail) {
   try {
     if (!PrepareStart(app, commandTail)) return kRefusedCommandLineStatus;
-    LoadFiles(app);
+    if (!LockTheBook(app) || !LoadFiles(app)) return kRefusedBookStatus;
     app.loadedBook = RememberLoadedBook(app.book);
     AsRoutine("ShowTitleScreen", [&] { ShowTitleScreen(app); });
     AsRoutine("RedrawScreen", [&] { RedrawScreen(app); });

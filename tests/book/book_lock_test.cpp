@@ -1,12 +1,14 @@
 #include "book/book_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "support/child_answer.h"
 #include "support/temp_dir.h"
 
 namespace glimwork::testing {
@@ -17,24 +19,11 @@ namespace fs = std::filesystem;
 // Whether a separate process can take the lock: flock is per open file, so a
 // child process is the honest second program.
 std::string AcquireInChild(const std::string& bookPath) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return "pipe failed";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipeFds[0]);
+  return AnswerFromChild([&] {
     BookLock lock;
     const std::string cause = lock.Acquire(bookPath);
-    const std::string answer = cause.empty() ? "locked" : cause;
-    [[maybe_unused]] ssize_t ignored = write(pipeFds[1], answer.data(), answer.size());
-    _exit(0);
-  }
-  close(pipeFds[1]);
-  std::string answer;
-  char buffer[256];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
-  close(pipeFds[0]);
-  waitpid(child, nullptr, 0);
-  return answer;
+    return cause.empty() ? "locked" : cause;
+  });
 }
 
 TEST(BookLock, KeepsASecondProgramOffTheSameBookHoweverItIsNamed) {
@@ -51,18 +40,43 @@ TEST(BookLock, KeepsASecondProgramOffTheSameBookHoweverItIsNamed) {
   EXPECT_EQ(AcquireInChild(dir / "books/STORY.DAT"), "locked");
 }
 
+TEST(BookLock, RemovesItsLockFileWhenLetGoAndNotBefore) {
+  TempDir dir;
+  {
+    BookLock lock;
+    ASSERT_EQ(lock.Acquire(dir / "STORY.DAT"), "");
+    EXPECT_TRUE(fs::exists(dir / "STORY.DAT.lock"));
+    BookLock moved = std::move(lock);
+    EXPECT_TRUE(fs::exists(dir / "STORY.DAT.lock")) << "a moved-from lock removes nothing";
+    EXPECT_EQ(AcquireInChild(dir / "STORY.DAT"), kBookInUse);
+  }
+  EXPECT_FALSE(fs::exists(dir / "STORY.DAT.lock"));
+  // One left behind by a killed program means nothing.
+  std::FILE* stale = std::fopen((dir / "STORY.DAT.lock").c_str(), "w");
+  std::fclose(stale);
+  EXPECT_EQ(AcquireInChild(dir / "STORY.DAT"), "locked");
+}
+
 TEST(BookLock, DiesWithItsProcess) {
   TempDir dir;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
   const pid_t holder = fork();
   if (holder == 0) {
+    close(ready[0]);
     BookLock lock;
-    if (!lock.Acquire(dir / "STORY.DAT").empty()) _exit(1);
+    const char answer = lock.Acquire(dir / "STORY.DAT").empty() ? 'y' : 'n';
+    [[maybe_unused]] ssize_t ignored = write(ready[1], &answer, 1);
     pause();
     _exit(0);
   }
-  // Wait until the holder has it, then kill it the hard way.
-  for (int i = 0; i < 500 && AcquireInChild(dir / "STORY.DAT") != kBookInUse; ++i) usleep(10000);
-  ASSERT_EQ(AcquireInChild(dir / "STORY.DAT"), kBookInUse);
+  // The holder says when it has the lock; then it is killed the hard way.
+  close(ready[1]);
+  char answer = 0;
+  ASSERT_EQ(read(ready[0], &answer, 1), 1);
+  close(ready[0]);
+  ASSERT_EQ(answer, 'y');
+  EXPECT_EQ(AcquireInChild(dir / "STORY.DAT"), kBookInUse);
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
   EXPECT_EQ(AcquireInChild(dir / "STORY.DAT"), "locked");
@@ -90,6 +104,43 @@ TEST(BookLock, LocksTheBookItselfWhereNoLockFileCanBeMade) {
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(BookLock, AnotherUsersLockFileStillKeepsThemOut) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to switch to an unprivileged user";
+  TempDir dir;
+  chmod(dir.path().c_str(), 0755);  // takes no new file from that user
+  BookLock lock;
+  ASSERT_EQ(lock.Acquire(dir / "STORY.DAT"), "");
+  const std::string answer = AnswerFromChild([&] {
+    if (setgid(65534) != 0 || setuid(65534) != 0) return std::string("cannot become nobody");
+    BookLock theirs;
+    return theirs.Acquire(dir / "STORY.DAT");
+  });
+  EXPECT_EQ(answer, kBookInUse);
+  EXPECT_TRUE(fs::exists(dir / "STORY.DAT.lock"));
+}
+
+TEST(BookLock, LocksTheBookItselfOnAReadOnlyFileSystem) {
+  TempDir dir;
+  fs::create_directory(dir / "ro");
+  std::FILE* f = std::fopen((dir / "ro/STORY.DAT").c_str(), "w");
+  std::fclose(f);
+  if (mount((dir / "ro").c_str(), (dir / "ro").c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+      mount(nullptr, (dir / "ro").c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) !=
+          0) {
+    umount((dir / "ro").c_str());
+    GTEST_SKIP() << "cannot make a read-only bind mount here";
+  }
+  {
+    BookLock lock;
+    EXPECT_EQ(lock.Acquire(dir / "ro/STORY.DAT"), "");
+    EXPECT_TRUE(lock.held());
+    EXPECT_EQ(AcquireInChild(dir / "ro/STORY.DAT"), kBookInUse);
+    EXPECT_EQ(AcquireInChild(dir / "ro/NEW.DAT"), "locked")
+        << "nothing to guard: no new book can be saved there";
+  }
+  EXPECT_EQ(umount((dir / "ro").c_str()), 0);
 }
 
 TEST(BookLock, DoesNotFollowALinkAtTheLockFilesName) {

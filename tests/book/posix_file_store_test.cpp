@@ -16,30 +16,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Entries(const std::string& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 mode_t ModeOf(const std::string& path) {
   struct stat info;
   EXPECT_EQ(stat(path.c_str(), &info), 0);
   return info.st_mode & 07777;
 }
 
-TEST(PosixFileStore, ReadsWholeFilesAndNothingForWhatCannotBeOpened) {
+TEST(PosixFileStore, ReadsWholeFilesAndTellsAMissingOneFromARefusedOne) {
   TempDir dir;
   PosixFileStore store(dir.path());
   WriteWholeFile(dir / "A.DAT", std::string("x\0y\x1a", 4));
-  EXPECT_EQ(store.Read("A.DAT"), std::string("x\0y\x1a", 4));
-  EXPECT_EQ(store.Read("MISSING.DAT"), std::nullopt);
+  EXPECT_EQ(store.Read("A.DAT"), FileRead::Of(std::string("x\0y\x1a", 4)));
+  EXPECT_EQ(store.Read("MISSING.DAT"), FileRead::Missing());
   fs::create_directory(dir / "D.DAT");
-  EXPECT_EQ(store.Read("D.DAT"), std::nullopt);
-  EXPECT_EQ(store.Read("NODIR/A.DAT"), std::nullopt);
+  EXPECT_EQ(store.Read("D.DAT"), FileRead::Refusal("Is a directory"));
+  EXPECT_EQ(store.Read("NODIR/A.DAT"), FileRead::Missing());
 }
 
 TEST(PosixFileStore, CreatesANewFileWithTheUsualPermissions) {
@@ -50,7 +41,7 @@ TEST(PosixFileStore, CreatesANewFileWithTheUsualPermissions) {
   umask(oldMask);
   EXPECT_EQ(ReadWholeFile(dir / "NEW.DAT"), "content");
   EXPECT_EQ(ModeOf(dir / "NEW.DAT"), 0644u);
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"NEW.DAT"});
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"NEW.DAT"});
 }
 
 TEST(PosixFileStore, KeepsTheOldFilesPermissionBits) {
@@ -72,7 +63,7 @@ TEST(PosixFileStore, SavesThroughASymbolicLinkToItsTarget) {
   EXPECT_EQ(store.Replace("LINK.DAT", "new"), "");
   EXPECT_TRUE(fs::is_symlink(dir / "LINK.DAT"));
   EXPECT_EQ(ReadWholeFile(dir / "books/REAL.DAT"), "new");
-  EXPECT_EQ(Entries(dir / "books"), std::vector<std::string>{"REAL.DAT"});
+  EXPECT_EQ(DirectoryEntries(dir / "books"), std::vector<std::string>{"REAL.DAT"});
 }
 
 TEST(PosixFileStore, FailsCleanlyOnAMissingDirectoryOrADirectoryInPlace) {
@@ -82,7 +73,7 @@ TEST(PosixFileStore, FailsCleanlyOnAMissingDirectoryOrADirectoryInPlace) {
   fs::create_directory(dir / "STORY.DAT");
   EXPECT_EQ(store.Replace("STORY.DAT", "x"), "Path/File access error: STORY.DAT");
   EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"STORY.DAT"});
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
 }
 
 // A file system with no room left: a small tmpfs where one can be mounted,
@@ -128,11 +119,11 @@ TEST(PosixFileStore, LeavesTheOldFileWhenTheDiskIsFull) {
   const std::string old = "old book\r\n";
   FullDisk disk(dir.path());
   disk.FillWith("STORY.DAT", old);
-  const std::vector<std::string> before = Entries(dir.path());
+  const std::vector<std::string> before = DirectoryEntries(dir.path());
   PosixFileStore store(dir.path());
   EXPECT_EQ(store.Replace("STORY.DAT", std::string(20000, 'n')), "Disk full: STORY.DAT");
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
-  EXPECT_EQ(Entries(dir.path()), before) << "no temporary file is left";
+  EXPECT_EQ(DirectoryEntries(dir.path()), before) << "no temporary file is left";
 }
 
 // The program on the real file system: a save that fails keeps the program
@@ -140,30 +131,47 @@ TEST(PosixFileStore, LeavesTheOldFileWhenTheDiskIsFull) {
 // mended saves it.
 TEST(SaveFailureOnDisk, KeepsEditingAndSavesOnceMended) {
   TempDir dir;
-  fs::create_directory(dir / "STORY.DAT");
   auto rig = Rig::OnDisk(dir.path());
   rig->PassTitle();
   rig->terminal.TypeText("abc\x1b");
   rig->terminal.Type("q");  // the key that takes the message away, dropped
   rig->terminal.TypeText("d");
-  ASSERT_TRUE(rig->Run());
+  ASSERT_TRUE(rig->Run("b/story"));
   EXPECT_FALSE(rig->app.ended);
   EXPECT_EQ(rig->Solution(1), Line34("ABCD"));
   const PcScreen& atFailure = rig->terminal.screensAtWait().at(5);
-  EXPECT_EQ(atFailure.RowText(2, 3, 37), "Path/File access error: STORY.DAT    ");
+  EXPECT_EQ(atFailure.RowText(2, 3, 37), "Path not found: B/STORY.DAT          ");
   EXPECT_EQ(atFailure.at(2, 3), (Cell{'P', 0, 7}));
-  EXPECT_EQ(rig->screen().RowText(2, 2, 38), " STORY" + std::string(22, ' ') + "Insert    ");
-  EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
-  // The script ends with the book unsaved, as a closed terminal would.
-  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"STORY.DAT", "STORY.SAV"}));
+  EXPECT_EQ(rig->screen().RowText(2, 2, 38), " B/STORY" + std::string(20, ' ') + "Insert    ");
+  rig.reset();
+  EXPECT_TRUE(DirectoryEntries(dir.path()).empty());
 
-  fs::remove(dir / "STORY.DAT");
+  fs::create_directory(dir / "B");
   auto again = Rig::OnDisk(dir.path());
   again->PassTitle();
   again->terminal.TypeText("abc\x1b");
-  ASSERT_FALSE(again->Run());
+  ASSERT_FALSE(again->Run("b/story"));
   EXPECT_EQ(again->status, 0);
-  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT")->substr(0, 36), Line34("ABC") + "\r\n");
+  EXPECT_EQ(ReadWholeFile(dir / "B/STORY.DAT")->substr(0, 36), Line34("ABC") + "\r\n");
+  again.reset();
+  EXPECT_EQ(DirectoryEntries(dir / "B"), std::vector<std::string>{"STORY.DAT"})
+      << "lock file removed";
+}
+
+// A directory where the book should be is refused at start-up, not taken
+// for a new book, and left as it is.
+TEST(LoadingOnDisk, ADirectoryInPlaceOfTheBookIsRefused) {
+  TempDir dir;
+  fs::create_directory(dir / "STORY.DAT");
+  auto rig = Rig::OnDisk(dir.path());
+  rig->PassTitle();
+  rig->terminal.TypeText("abc\x1b");
+  ASSERT_FALSE(rig->Run());
+  EXPECT_EQ(rig->status, 1);
+  EXPECT_EQ(rig->app.endMessage, "cannot read STORY.DAT: Is a directory");
+  rig.reset();
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
+  EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
 }
 
 TEST(SaveFailureOnDisk, AMissingDirectoryInTheBookNameIsReportedOnTheFrame) {
@@ -176,7 +184,7 @@ TEST(SaveFailureOnDisk, AMissingDirectoryInTheBookNameIsReportedOnTheFrame) {
   ASSERT_TRUE(rig->Run("nodir/x"));
   EXPECT_EQ(rig->terminal.screensAtWait().at(2).RowText(2, 3, 34),
             "Path not found: NODIR/X.DAT       ");
-  EXPECT_TRUE(Entries(dir.path()).empty());
+  EXPECT_TRUE(DirectoryEntries(dir.path()).empty());
 }
 
 TEST(SaveFailureOnDisk, AFullDiskLeavesBothFilesAndTheBook) {
@@ -184,7 +192,7 @@ TEST(SaveFailureOnDisk, AFullDiskLeavesBothFilesAndTheBook) {
   const std::string old = "old book\r\n";
   FullDisk disk(dir.path());
   disk.FillWith("STORY.DAT", old);
-  const std::vector<std::string> before = Entries(dir.path());
+  const std::vector<std::string> before = DirectoryEntries(dir.path());
   auto rig = Rig::OnDisk(dir.path());
   rig->PassTitle();
   rig->terminal.TypeText(
@@ -195,20 +203,24 @@ TEST(SaveFailureOnDisk, AFullDiskLeavesBothFilesAndTheBook) {
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
 
   fs::remove(dir / "STORY.DAT");
+  rig.reset();
   auto fresh = Rig::OnDisk(dir.path());
   fresh->PassTitle();
   fresh->terminal.TypeText(
       "hello\x1b"
       "q");
-  ASSERT_TRUE(fresh->Run());
+  ASSERT_TRUE(fresh->Run()) << fresh->app.endMessage;
   EXPECT_EQ(fresh->terminal.screensAtWait().at(7).RowText(2, 3, 20), "Disk full: STORY.DAT");
   EXPECT_EQ(fresh->Solution(1), Line34("HELLO"));
+  fresh.reset();
   std::vector<std::string> after = before;
   after.erase(std::find(after.begin(), after.end(), "STORY.DAT"));
-  EXPECT_EQ(Entries(dir.path()), after) << "no temporary file is left";
+  EXPECT_EQ(DirectoryEntries(dir.path()), after) << "no temporary file is left";
 }
 
-TEST(SaveFailureOnDisk, ASettingsFileThatCannotBeWrittenKeepsTheProgram) {
+// A settings file that cannot even be read (a directory in its place) is
+// left alone: the book is saved and the program ends, saying so.
+TEST(SaveFailureOnDisk, ASettingsFileThatCannotBeReadIsLeftAndTheBookSaved) {
   TempDir dir;
   fs::create_directory(dir / "glimwork.cfg");
   auto rig = Rig::OnDisk(dir.path());
@@ -216,10 +228,12 @@ TEST(SaveFailureOnDisk, ASettingsFileThatCannotBeWrittenKeepsTheProgram) {
   rig->terminal.TypeText(
       "\x1b"
       "q");
-  ASSERT_TRUE(rig->Run());
-  EXPECT_EQ(rig->terminal.screensAtWait().at(2).RowText(2, 3, 36),
-            "Path/File access error: glimwork.cfg");
-  EXPECT_TRUE(fs::exists(dir / "STORY.DAT")) << "the puzzle file is written first";
+  ASSERT_FALSE(rig->Run());
+  EXPECT_EQ(rig->status, 0);
+  EXPECT_EQ(rig->app.endMessage,
+            "the colours were not saved: cannot read glimwork.cfg: Is a directory");
+  EXPECT_TRUE(fs::exists(dir / "STORY.DAT"));
+  EXPECT_TRUE(fs::is_directory(dir / "glimwork.cfg"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "book/posix_file_store.h"
 #include "editor/app.h"
@@ -25,6 +26,7 @@ struct Rig {
   App app;
   int status = -1;
 
+  // narrowPossible: a window 40 columns wide, else 80; both 25 rows.
   explicit Rig(bool narrowPossible = true, const std::string& directory = "");
   // A rig whose files live in a directory of the real file system.
   static std::unique_ptr<Rig> OnDisk(const std::string& directory, bool narrowPossible = true) {
@@ -55,5 +57,11 @@ void WriteWholeFile(const std::string& path, const std::string& content);
 
 // A 34-character line from a shorter text.
 std::string Line34(const std::string& text);
+
+// The names in a directory, sorted.
+std::vector<std::string> DirectoryEntries(const std::string& directory);
+
+// A puzzle file of 300 blank lines: what the program reads of one.
+std::string BlankBookFile();
 
 }  // namespace glimwork::testing

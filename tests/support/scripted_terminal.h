@@ -15,8 +15,8 @@ namespace glimwork::testing {
 // script is used up, a waiting read ends the input.
 class ScriptedTerminal : public Terminal {
  public:
-  // Widths this terminal can show; 80 always.
-  bool narrowPossible = true;
+  // The window; a window 40 to 79 columns wide has the 40-column layout.
+  WindowSize size{25, 40};
   bool redirected = false;
 
   void Type(const KeyText& key) { script_.push_back({key, false}); }
@@ -30,9 +30,12 @@ class ScriptedTerminal : public Terminal {
   void TypeAhead(const KeyText& key) { script_.push_back({key, true}); }
   // The program is told to stop by a signal while it waits for this key.
   void Signal(int signal) { script_.push_back({{}, false, signal}); }
+  // The window takes a new size while the program waits for the next key:
+  // that read reports kWindowChanged.
+  void Resize(int rows, int cols) { script_.push_back({kWindowChanged, false, 0, {rows, cols}}); }
   std::size_t KeysLeft() const { return script_.size(); }
 
-  bool CanShowWidth(int columns) override { return columns == 80 || narrowPossible; }
+  WindowSize Size() override { return size; }
   void Present(const PcScreen& screen) override { last_ = screen; }
   KeyText ReadKey(bool wait) override;
   bool OutputRedirected() const override { return redirected; }
@@ -51,6 +54,7 @@ class ScriptedTerminal : public Terminal {
     KeyText key;
     bool typedAhead;
     int signal = 0;
+    WindowSize resized{};
   };
   std::deque<Entry> script_;
   PcScreen last_;
