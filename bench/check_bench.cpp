@@ -20,9 +20,9 @@ constexpr const char* kWordListPath = "/usr/share/dict/american-english";
 
 std::optional<WordList> LoadWordList() {
   PosixFileStore store;
-  const std::optional<std::string> text = store.Read(kWordListPath);
-  if (!text) return std::nullopt;
-  return WordList::FromText(*text);
+  const FileRead file = store.Read(kWordListPath);
+  if (!file.read()) return std::nullopt;
+  return WordList::FromText(file.content);
 }
 
 void BM_LoadDefaultWordList(benchmark::State& state) {

@@ -1,6 +1,4 @@
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <ostream>
 
 #include "book/posix_file_store.h"
@@ -37,16 +35,17 @@ std::int64_t ParseSearchLimit(const std::string& text) {
 
 WordList ReadWordList(const std::string& path) {
   PosixFileStore store;
-  errno = 0;
-  const std::optional<std::string> text = store.Read(path);
-  if (!text) {
-    const int error = errno != 0 ? errno : EIO;
-    throw CommandFailure("cannot read the word list " + path + ": " + std::strerror(error) +
-                         (path == kDefaultWordList && error == ENOENT
-                              ? " (install the package wamerican, or give --words FILE)"
-                              : ""));
+  const FileRead file = store.Read(path);
+  if (!file.read()) {
+    const bool missing = !file.refused();
+    std::string why = "cannot read the word list " + path + ": " +
+                      (missing ? std::string("No such file or directory") : file.cause);
+    if (missing && path == kDefaultWordList) {
+      why += " (install the package wamerican, or give --words FILE)";
+    }
+    throw CommandFailure(why);
   }
-  WordList list = WordList::FromText(*text);
+  WordList list = WordList::FromText(file.content);
   if (list.size() == 0) throw CommandFailure("the word list " + path + " holds no words");
   return list;
 }
