@@ -4,29 +4,65 @@
 
 #include "glimbook/check_report.h"
 #include "glimbook/check_words.h"
+#include "glimbook/display_text.h"
 
 namespace glimwork::glimbook {
 
 namespace {
 
-// A JSON string. Book text is code page 437; what reaches here is letters,
-// apostrophes and messages, and any byte outside printable ASCII is escaped.
+void AppendEscape(char32_t codePoint, std::string& out) {
+  char escape[8];
+  std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(codePoint));
+  out += escape;
+}
+
+// The code point of the UTF-8 sequence at text[i], moving i past it; U+FFFD
+// for a byte that starts no well-formed sequence.
+char32_t NextCodePoint(const std::string& text, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i++]);
+  const int length = lead >= 0xf0 && lead < 0xf5 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
+  if (lead >= 0xf5 || length == 0 || i + length - 1 > text.size()) return 0xfffd;
+  char32_t codePoint = lead & (0x7f >> length);
+  for (int k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[i + k - 1]);
+    if ((next & 0xc0) != 0x80) return 0xfffd;
+    codePoint = codePoint << 6 | (next & 0x3f);
+  }
+  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (codePoint < least[length] || codePoint > 0x10ffff ||
+      (codePoint >= 0xd800 && codePoint < 0xe000)) {
+    return 0xfffd;
+  }
+  i += length - 1;
+  return codePoint;
+}
+
+// A JSON string of UTF-8 text, in ASCII: every other character as its
+// escape, and a byte that is not UTF-8 as U+FFFD, so the document is always
+// well formed.
 std::string Quoted(const std::string& text) {
   std::string quoted = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (byte < 0x20 || byte > 0x7e) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-      quoted += escape;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x7f) {
+      if (byte == '"' || byte == '\\') quoted += '\\';
+      quoted += text[i++];
+      continue;
+    }
+    const char32_t codePoint = byte < 0x80 ? text[i++] : NextCodePoint(text, i);
+    if (codePoint > 0xffff) {
+      AppendEscape(0xd800 + ((codePoint - 0x10000) >> 10), quoted);
+      AppendEscape(0xdc00 + ((codePoint - 0x10000) & 0x3ff), quoted);
     } else {
-      quoted += c;
+      AppendEscape(codePoint, quoted);
     }
   }
   return quoted + "\"";
+}
+
+// A problem of a hand-edited page, whose bytes are the book's.
+std::string QuotedBookText(const std::string& text) {
+  return Quoted(DisplayText(text));
 }
 
 template <typename Item, typename Format>
@@ -108,7 +144,7 @@ std::string PageJson(const PageCheck& page) {
   JsonObject json;
   json.Number("page", page.page)
       .Text("cipher", CipherStateName(page.cipher.state))
-      .Raw("cipher_problems", List(page.cipher.problems, Quoted))
+      .Raw("cipher_problems", List(page.cipher.problems, QuotedBookText))
       .Text("result", PageResultText(page))
       .Flag("sound", page.IsSound());
   if (page.solutions) AddSolutions(*page.solutions, json);

@@ -1,6 +1,7 @@
 #include "glimbook/check_report.h"
 
 #include "glimbook/check_words.h"
+#include "glimbook/display_text.h"
 
 namespace glimwork::glimbook {
 
@@ -74,7 +75,9 @@ std::string CheckReportText(const BookCheck& check) {
     text += "page " + std::to_string(page.page) + ": " + PageResultText(page);
     if (page.solutions) text += ", difficulty " + std::to_string(page.solutions->difficulty);
     text += "\n";
-    for (const std::string& problem : page.cipher.problems) text += "  " + problem + "\n";
+    for (const std::string& problem : page.cipher.problems) {
+      text += "  " + DisplayText(problem) + "\n";
+    }
     if (page.solutions) SolutionLines(*page.solutions, text);
     if (!page.duplicates.empty()) {
       text += "  same solution as page " + PageNumbers(page.duplicates) + "\n";

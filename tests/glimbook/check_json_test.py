@@ -51,6 +51,11 @@ def main():
             f.write("well\nknown\nthe\ncat\nbat\n")
         run = subprocess.run([glimbook, "check", "STORY", "--words", "words", "--format", "json"],
                              cwd=directory, capture_output=True, text=True)
+        # A file name that is not UTF-8 still gives a well-formed document.
+        odd = b"b\xff\xf0\x9f\x98\x80.dat"
+        os.rename(os.path.join(directory, "STORY.DAT"), os.path.join(os.fsencode(directory), odd))
+        odd_run = subprocess.run([glimbook.encode(), b"check", b"./" + odd, b"--words", b"words",
+                                  b"--format", b"json"], cwd=directory, capture_output=True)
     assert run.returncode == 1, (run.returncode, run.stderr)
     report = json.loads(run.stdout)
     assert report["book"] == "STORY" and report["all_sound"] is False
@@ -74,10 +79,15 @@ def main():
     assert pages[6]["cipher"] == "broken" and pages[6]["result"] == "broken"
     assert '"A" and "B" both enciphered as "B"' in pages[6]["cipher_problems"], pages[6]
     assert len(pages[6]["cipher_problems"]) == 3, pages[6]["cipher_problems"]
-    assert pages[6]["cipher_problems"][2].startswith("line 1, column 5: "), pages[6]
+    # Bytes of the book are the PC character set: 0x8e is \u00c4, 0x84 \u00e4.
+    assert pages[6]["cipher_problems"][2] == 'line 1, column 5: "\u00c4" enciphered as "\u00e4"', \
+        pages[6]["cipher_problems"]
     assert report["summary"] == {"pages": 6, "unique": 2, "several_solutions": 1,
                                  "undetermined": 1, "search_limit_reached": 0, "no_cipher": 1,
                                  "broken": 1, "with_duplicate": 2}, report["summary"]
+    assert odd_run.returncode == 1, odd_run.stderr
+    assert json.loads(odd_run.stdout.decode("ascii"))["book"] == "b\ufffd\U0001f600"
+
     print("ok: the report of 6 pages reads back as JSON")
 
 
