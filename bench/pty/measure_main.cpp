@@ -145,7 +145,9 @@ void GlimbookRows(const std::optional<std::map<std::string, BenchmarkResult>>& r
       {"BM_TypesetFullBook", "  of which typesetting (in memory)", "", 0},
       {"BM_GlimbookAddFullBook/manual_time", "add filling 25 pages of a new book", "run_seconds",
        0},
-      {"BM_FillTwentyFivePages", "  of which reading, wrapping, ciphers", "", 0}};
+      {"BM_FillTwentyFivePages", "  of which reading, wrapping, ciphers", "", 0},
+      {"BM_GlimbookCheckFullBook/manual_time", "check of a full book (25 sayings)", "run_seconds",
+       1}};
   for (const GlimbookRow& row : rows) {
     if (!results || results->find(row.name) == results->end()) {
       Row(row.what, "-");
