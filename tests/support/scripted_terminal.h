@@ -11,8 +11,9 @@ namespace glimwork::testing {
 
 // A terminal that plays a script of keys. A key is normally read by a
 // waiting read; a key marked as typed ahead is also handed to a read that
-// does not wait, as a key typed while a command runs would be. When the
-// script is used up, a waiting read ends the input.
+// does not wait, as a key typed while a command runs would be, and so is a
+// pasted key, which comes in all at once with the rest of its paste. When
+// the script is used up, a waiting read ends the input.
 class ScriptedTerminal : public Terminal {
  public:
   // The window; a window 40 to 79 columns wide has the 40-column layout.
@@ -28,6 +29,8 @@ class ScriptedTerminal : public Terminal {
     for (char c : text) Type(KeyText(1, c));
   }
   void TypeAhead(const KeyText& key) { script_.push_back({key, true}); }
+  // Each character of text as a pasted key, a line end as one Enter.
+  void Paste(const std::string& text);
   // The program is told to stop by a signal while it waits for this key.
   void Signal(int signal) { script_.push_back({{}, false, signal}); }
   // The window takes a new size while the program waits for the next key:
@@ -37,7 +40,7 @@ class ScriptedTerminal : public Terminal {
 
   WindowSize Size() override { return size; }
   void Present(const PcScreen& screen) override { last_ = screen; }
-  KeyText ReadKey(bool wait) override;
+  DecodedKey ReadKey(bool wait) override;
   bool OutputRedirected() const override { return redirected; }
 
   // The screen as the user last saw it.
@@ -55,6 +58,7 @@ class ScriptedTerminal : public Terminal {
     bool typedAhead;
     int signal = 0;
     WindowSize resized{};
+    bool pasted = false;
   };
   std::deque<Entry> script_;
   PcScreen last_;
