@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "book/puzzle_book.h"
@@ -8,19 +9,32 @@ namespace glimwork {
 
 struct App;
 
-// The book as it was loaded, to tell later whether anything has changed.
-struct LoadedBook {
+// The book as it last stood safe in a file: as loaded from the puzzle file
+// (or the empty new book), or as last written to an emergency copy.
+struct KeptBook {
   PuzzleBook::PageLines solutions;
   PuzzleBook::PageLines ciphers;
+  std::string copyPath;  // the emergency copy that holds it; empty: the puzzle file
 };
 
 void RememberLoadedBook(App& app);
-bool BookChangedSinceLoading(const App& app);
+bool BookChangedSinceKept(const App& app);
 
-// When the program must stop without Escape (its terminal is gone, or it was
-// told to stop), writes a changed book beside the puzzle file as NAME.SAV,
-// or NAME-1.SAV and so on when that exists; the puzzle and settings files
-// are not touched. Returns what to tell the user.
+// Writes the book, whether it changed or not, as NAME.SAV beside the puzzle
+// file, or NAME-1.SAV and so on up to NAME-999.SAV when that exists; where
+// none can be written there, under the same names in the user's home
+// directory. A file is never replaced. Returns the copy's path and
+// remembers the book as kept there; nothing when no copy could be written,
+// with `failure` telling why.
+std::optional<std::string> WriteBookCopy(App& app, std::string& failure);
+
+// When the program must stop without Escape (its terminal is gone, it was
+// told to stop, a fatal failure): writes a book that changed since it was
+// last kept, as WriteBookCopy does; the puzzle and settings files are not
+// touched. Returns what to tell the user.
 std::string WriteEmergencyCopy(App& app);
+
+// A path as the user is shown it: one in the home directory as ~/NAME.SAV.
+std::string ShownPath(const App& app, const std::string& path);
 
 }  // namespace glimwork

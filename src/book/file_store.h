@@ -24,6 +24,9 @@ class FileStore {
   // failure's message.
   virtual std::string CreateNew(const std::string& name, const std::string& content) = 0;
   virtual bool Exists(const std::string& name) = 0;
+  // The user's home directory, where an emergency copy goes when none can
+  // be written beside the book; empty when there is none.
+  virtual std::string HomeDirectory() = 0;
 };
 
 }  // namespace glimwork

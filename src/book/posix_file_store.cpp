@@ -1,6 +1,7 @@
 #include "book/posix_file_store.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +61,35 @@ void SyncDirectory(const std::string& directory) {
   close(fd);
 }
 
+// Writes content over the file at `path` from its start, cuts it to that
+// length and flushes it to the disk. Room for a longer content is taken
+// first, so that a full disk or a size limit fails before anything of the
+// old content is overwritten. Returns 0 or the failure's error number.
+int OverwriteInPlace(const std::string& path, const std::string& content) {
+  const int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat info;
+  int error = 0;
+  if (fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (!S_ISREG(info.st_mode)) {
+    error = EISDIR;
+  } else if (static_cast<off_t>(content.size()) > info.st_size) {
+    error = posix_fallocate(fd, 0, static_cast<off_t>(content.size()));
+    if (error == EOPNOTSUPP || error == EINVAL) error = 0;  // the writing itself tells
+    // Room taken in part is given back: the old length is put back.
+    if (error != 0) {
+      [[maybe_unused]] const int restored = ftruncate(fd, info.st_size);
+    }
+  }
+  if (error == 0 && (lseek(fd, 0, SEEK_SET) != 0 || !WriteAll(fd, content) ||
+                     ftruncate(fd, static_cast<off_t>(content.size())) != 0 || fsync(fd) != 0)) {
+    error = errno;
+  }
+  if (close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
 mode_t NewFileMode() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -72,8 +102,9 @@ std::string FileErrorMessage(int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
       return "Disk full";
+    case EFBIG:
+      return "File size limit";
     case ENOENT:
     case ENOTDIR:
       return "Path not found";
@@ -122,7 +153,7 @@ std::string PosixFileStore::Replace(const std::string& name, const std::string& 
   const std::string target = FollowLinks(PathOf(name));
   const std::string directory = DirectoryOf(target);
 
-  struct stat old;
+  struct stat old {};
   mode_t mode = NewFileMode();
   if (stat(target.c_str(), &old) == 0) {
     if (S_ISDIR(old.st_mode)) return FileErrorMessage(EISDIR) + ": " + name;
@@ -130,7 +161,17 @@ std::string PosixFileStore::Replace(const std::string& name, const std::string& 
   }
 
   const std::string temporary = WriteTemporary(target, content, mode);
-  if (temporary.empty()) return FileErrorMessage(errno) + ": " + name;
+  if (temporary.empty()) {
+    const int error = errno;
+    // No new file can be made beside it: the file itself is all there is.
+    if ((error == EACCES || error == EPERM) && S_ISREG(old.st_mode)) {
+      const int inPlace = OverwriteInPlace(target, content);
+      if (inPlace == 0) return {};
+      // Not allowed to write the file either: the directory's cause is told.
+      if (inPlace != EACCES && inPlace != EPERM) return FileErrorMessage(inPlace) + ": " + name;
+    }
+    return FileErrorMessage(error) + ": " + name;
+  }
   if (rename(temporary.c_str(), target.c_str()) != 0) {
     const int error = errno;
     unlink(temporary.c_str());
@@ -150,6 +191,17 @@ std::string PosixFileStore::CreateNew(const std::string& name, const std::string
   if (error != 0) return FileErrorMessage(error) + ": " + name;
   SyncDirectory(DirectoryOf(target));
   return {};
+}
+
+std::string UserHomeDirectory() {
+  std::vector<char> buffer(16384);
+  passwd entry;
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+      found->pw_dir == nullptr) {
+    return {};
+  }
+  return found->pw_dir;
 }
 
 std::string PosixFileStore::WriteTemporary(const std::string& target, const std::string& content,

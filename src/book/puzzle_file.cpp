@@ -4,7 +4,7 @@
 
 #include "book/settings_file.h"
 #include "book/text_reader.h"
-#include "editor/frame_notice.h"
+#include "editor/failed_save.h"
 #include "shell/app.h"
 #include "shell/fatal_failure.h"
 
@@ -41,6 +41,15 @@ void LoadSettingsHalf(App& app) {
     return;
   }
   ReadSettingsFile(*content, app.colours);
+}
+
+// The book is safe by now: a settings file that cannot be written costs
+// only the colours, which is told once the screen is given back.
+int SaveSettingsFile(App& app) {
+  const std::string failure = app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
+  if (failure.empty()) return 0;
+  app.endMessage = "the colours were not saved: " + failure;
+  return 1;
 }
 
 }  // namespace
@@ -109,18 +118,12 @@ void SaveAndQuit(App& app) {
     app.console.Present();
 
     const std::string puzzleFile = PuzzleFileName(app.FileStem);
-    std::string failure = app.files.Replace(puzzleFile, PuzzleFileText(app.book));
-    if (failure.empty())
-      failure = app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
+    const std::string failure = app.files.Replace(puzzleFile, PuzzleFileText(app.book));
     if (!failure.empty()) {
-      ShowFailureOnFrame(app, failure);
+      KeepBookAfterFailedSave(app, puzzleFile, failure);
       return;
     }
-    app.console.SetWidth(80);
-    app.console.SetColours(7, 0);
-    app.console.Clear();
-    app.ended = true;
-    app.exitStatus = 0;
+    EndAfterEscape(app, SaveSettingsFile(app));
   });
 }
 

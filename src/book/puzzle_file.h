@@ -11,8 +11,11 @@ struct App;
 
 // Loads the puzzle file, then the settings file, at start-up.
 void LoadFiles(App& app);
-// Writes both files and ends the program; when a file cannot be written the
-// user is told on the frame and the editor goes on with the book intact.
+// Writes both files and ends the program. When the puzzle file cannot be
+// written the book goes to an emergency copy, the frame tells where, and
+// the editor goes on; a second Escape with no change in between ends the
+// program with status 1. When only the settings file cannot be written the
+// program ends with status 1 and says so on standard error.
 void SaveAndQuit(App& app);
 
 // The puzzle file's name for a book.

@@ -83,7 +83,9 @@ int RunUntilTheEnd(App& app, const std::string& commandTail) {
     return app.exitStatus;
   } catch (const FatalFailure& failure) {
     app.endMessage = failure.message + (failure.place.empty() ? "" : " in " + failure.place);
-    app.loadedBook.reset();  // nothing is saved after a fatal failure
+    // The puzzle file stays as it was; changes made since it was read go to
+    // an emergency copy, before the report waits for a key.
+    if (BookChangedSinceKept(app)) app.endMessage += "; " + WriteEmergencyCopy(app);
     ReportFatalFailure(app.console, failure);
     return kFatalFailureStatus;
   }

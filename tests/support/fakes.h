@@ -17,6 +17,7 @@ class MemoryFileStore : public FileStore {
  public:
   std::map<std::string, std::string> files;
   std::map<std::string, std::string> refusals;  // name -> failure message
+  std::string home = "/home/user";
 
   std::optional<std::string> Read(const std::string& name) override {
     auto it = files.find(name);
@@ -35,6 +36,7 @@ class MemoryFileStore : public FileStore {
     return {};
   }
   bool Exists(const std::string& name) override { return files.count(name) != 0; }
+  std::string HomeDirectory() override { return home; }
 };
 
 // A printer that keeps what it was sent; it can be made to fail at the
@@ -45,6 +47,8 @@ class RecordingPrinter : public Printer {
   std::optional<std::size_t> failAtByte;
   std::string failure = "Device timeout";
   std::string openFailure;  // non-empty: Open fails with it
+  // The program is told to stop as it sends the byte with this number.
+  std::optional<std::size_t> stopAtByte;
   int opens = 0, closes = 0;
 
   std::string Open() override {
@@ -52,6 +56,7 @@ class RecordingPrinter : public Printer {
     return openFailure;
   }
   std::string WriteByte(unsigned char byte) override {
+    if (stopAtByte && received.size() >= *stopAtByte) return kPrintingStopped;
     if (failAtByte && attempts_++ >= *failAtByte) return failure;
     received.push_back(static_cast<char>(byte));
     return {};
