@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "support/as_unprivileged_user.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
@@ -85,60 +86,154 @@ TEST(PosixFileStore, FailsCleanlyOnAMissingDirectoryOrADirectoryInPlace) {
   EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"STORY.DAT"});
 }
 
-// A file system with no room left: a small tmpfs where one can be mounted,
-// else a file size limit, which makes a long write fail the same way.
-class FullDisk {
+// No room left for a save: a small tmpfs that is full (where one can be
+// mounted), or a file size limit, past which a write fails once its signal
+// is ignored, as the program ignores it.
+enum class NoRoom { FullDisk, SizeLimit };
+
+class NoRoomLeft {
  public:
-  explicit FullDisk(const std::string& directory) : directory_(directory) {
-    if (mount("tmpfs", directory.c_str(), "tmpfs", 0, "size=16k") == 0) {
-      mounted_ = true;
-      return;
-    }
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old_;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FullDisk() {
-    if (mounted_) {
-      umount(directory_.c_str());
-    } else {
+  NoRoomLeft(const std::string& directory, NoRoom kind) : directory_(directory), kind_(kind) {}
+  ~NoRoomLeft() {
+    if (mounted_) umount(directory_.c_str());
+    if (limited_) {
       setrlimit(RLIMIT_FSIZE, &old_);
       signal(SIGXFSZ, oldHandler_);
     }
   }
-  // Fills what room a tmpfs has left, leaving `old` as the file `name`.
-  void FillWith(const std::string& name, const std::string& old) {
+  // Leaves `old` as the file `name` and takes the room away; false when
+  // that cannot be done here (no tmpfs can be mounted).
+  bool Set(const std::string& name, const std::string& old) {
+    if (kind_ == NoRoom::FullDisk) {
+      if (mount("tmpfs", directory_.c_str(), "tmpfs", 0, "size=16k") != 0) return false;
+      mounted_ = true;
+      WriteWholeFile(directory_ + "/" + name, old);
+      for (int i = 0; i < 16; ++i) {
+        WriteWholeFile(directory_ + "/fill" + std::to_string(i), std::string(4096, 'f'));
+      }
+      return true;
+    }
     WriteWholeFile(directory_ + "/" + name, old);
-    if (!mounted_) return;
-    for (int i = 0; i < 16; ++i)
-      WriteWholeFile(directory_ + "/fill" + std::to_string(i), std::string(4096, 'f'));
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old_;
+    small.rlim_cur = 4096;
+    limited_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    return limited_;
   }
+  std::string cause() const { return kind_ == NoRoom::FullDisk ? "Disk full" : "File size limit"; }
 
  private:
   std::string directory_;
-  bool mounted_ = false;
+  NoRoom kind_;
+  bool mounted_ = false, limited_ = false;
   rlimit old_{};
   sighandler_t oldHandler_ = SIG_DFL;
 };
 
-TEST(PosixFileStore, LeavesTheOldFileWhenTheDiskIsFull) {
+class WithoutRoom : public ::testing::TestWithParam<NoRoom> {};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WithoutRoom, ::testing::Values(NoRoom::FullDisk, NoRoom::SizeLimit),
+                         [](const auto& info) {
+                           return std::string(info.param == NoRoom::FullDisk ? "FullDisk"
+                                                                             : "SizeLimit");
+                         });
+
+TEST_P(WithoutRoom, AReplaceFailsWithItsCauseAndLeavesTheOldFile) {
   TempDir dir;
   const std::string old = "old book\r\n";
-  FullDisk disk(dir.path());
-  disk.FillWith("STORY.DAT", old);
+  NoRoomLeft room(dir.path(), GetParam());
+  if (!room.Set("STORY.DAT", old)) GTEST_SKIP() << "no tmpfs can be mounted here";
   const std::vector<std::string> before = Entries(dir.path());
   PosixFileStore store(dir.path());
-  EXPECT_EQ(store.Replace("STORY.DAT", std::string(20000, 'n')), "Disk full: STORY.DAT");
+  EXPECT_EQ(store.Replace("STORY.DAT", std::string(20000, 'n')), room.cause() + ": STORY.DAT");
+  EXPECT_EQ(store.CreateNew("STORY.SAV", std::string(20000, 'n')), room.cause() + ": STORY.SAV");
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
   EXPECT_EQ(Entries(dir.path()), before) << "no temporary file is left";
 }
 
+// A directory that takes no new file (its mode, for an ordinary user) holds
+// a book file that its user may write: the save writes over it in place.
+struct InPlaceCase {
+  const char* name;
+  mode_t fileMode;
+  std::string old, next;
+  std::string expected;  // what Replace gives
+  bool written;
+};
+
+class InPlace : public ::testing::TestWithParam<InPlaceCase> {};
+
+TEST_P(InPlace, WritesOverTheFileOnlyWhereNoTemporaryFileCanBeMade) {
+  const InPlaceCase& c = GetParam();
+  TempDir dir;
+  const std::string book = dir / "books";
+  fs::create_directory(book);
+  WriteWholeFile(book + "/STORY.DAT", c.old);
+  ASSERT_EQ(chown((book + "/STORY.DAT").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  ASSERT_EQ(chmod((book + "/STORY.DAT").c_str(), c.fileMode), 0);
+  ASSERT_EQ(chmod(book.c_str(), 0555), 0);
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+  struct stat before {};
+  ASSERT_EQ(stat((book + "/STORY.DAT").c_str(), &before), 0);
+
+  const auto result = AsUnprivilegedUser([&] {
+    PosixFileStore store(book);
+    return store.Replace("STORY.DAT", c.next);
+  });
+  chmod(book.c_str(), 0755);
+  ASSERT_TRUE(result) << "the test could not run as an ordinary user";
+  EXPECT_EQ(*result, c.expected);
+  EXPECT_EQ(ReadWholeFile(book + "/STORY.DAT"), c.written ? c.next : c.old);
+  EXPECT_EQ(Entries(book), std::vector<std::string>{"STORY.DAT"});
+  struct stat after {};
+  ASSERT_EQ(stat((book + "/STORY.DAT").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, written over";
+  EXPECT_EQ(after.st_mode & 07777, c.fileMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InPlace,
+    ::testing::Values(
+        InPlaceCase{"Longer", 0644, "old", "a longer new book", "", true},
+        InPlaceCase{"ShorterIsCut", 0600, "a long old book that goes on", "short", "", true},
+        InPlaceCase{"FileNotWritable", 0444, "old", "new", "Permission denied: STORY.DAT", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InPlace, ANewFileInADirectoryThatTakesNoneIsRefused) {
+  TempDir dir;
+  ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+  const auto result = AsUnprivilegedUser([&] {
+    PosixFileStore store(dir.path());
+    return store.Replace("STORY.DAT", "new");
+  });
+  chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(result, "Permission denied: STORY.DAT");
+  EXPECT_TRUE(Entries(dir.path()).empty());
+}
+
+TEST(InPlace, ASizeLimitFailsBeforeTheOldContentIsTouched) {
+  TempDir dir;
+  const std::string old(3000, 'o');
+  WriteWholeFile(dir / "STORY.DAT", old);
+  ASSERT_EQ(chown((dir / "STORY.DAT").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+  const auto result = AsUnprivilegedUser([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &small);
+    PosixFileStore store(dir.path());
+    return store.Replace("STORY.DAT", std::string(20000, 'n'));
+  });
+  chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(result, "File size limit: STORY.DAT");
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
+}
+
 // The program on the real file system: a save that fails keeps the program
-// editing with the book as it was, and a second Escape once the cause is
-// mended saves it.
-TEST(SaveFailureOnDisk, KeepsEditingAndSavesOnceMended) {
+// editing with the book in an emergency copy, and a second Escape once the
+// cause is mended saves it.
+TEST(SaveFailureOnDisk, KeepsACopyAndSavesOnceMended) {
   TempDir dir;
   fs::create_directory(dir / "STORY.DAT");
   auto rig = Rig::OnDisk(dir.path());
@@ -150,12 +245,15 @@ TEST(SaveFailureOnDisk, KeepsEditingAndSavesOnceMended) {
   EXPECT_FALSE(rig->app.ended);
   EXPECT_EQ(rig->Solution(1), Line34("ABCD"));
   const PcScreen& atFailure = rig->terminal.screensAtWait().at(5);
-  EXPECT_EQ(atFailure.RowText(2, 3, 37), "Path/File access error: STORY.DAT    ");
+  EXPECT_EQ(atFailure.RowText(2, 3, 37), "Path/File access e: kept in STORY.SAV");
   EXPECT_EQ(atFailure.at(2, 3), (Cell{'P', 0, 7}));
   EXPECT_EQ(rig->screen().RowText(2, 2, 38), " STORY" + std::string(22, ' ') + "Insert    ");
   EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
-  // The script ends with the book unsaved, as a closed terminal would.
-  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"STORY.DAT", "STORY.SAV"}));
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.SAV")->substr(0, 36), Line34("ABC") + "\r\n");
+  // The script ends with "D" typed since the copy, as a closed terminal would.
+  EXPECT_EQ(ReadWholeFile(dir / "STORY-1.SAV")->substr(0, 36), Line34("ABCD") + "\r\n");
+  EXPECT_EQ(Entries(dir.path()),
+            (std::vector<std::string>{"STORY-1.SAV", "STORY.DAT", "STORY.SAV"}));
 
   fs::remove(dir / "STORY.DAT");
   auto again = Rig::OnDisk(dir.path());
@@ -166,60 +264,82 @@ TEST(SaveFailureOnDisk, KeepsEditingAndSavesOnceMended) {
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT")->substr(0, 36), Line34("ABC") + "\r\n");
 }
 
-TEST(SaveFailureOnDisk, AMissingDirectoryInTheBookNameIsReportedOnTheFrame) {
-  TempDir dir;
-  auto rig = Rig::OnDisk(dir.path());
+TEST(SaveFailureOnDisk, AMissingDirectoryInTheBookNameKeepsTheCopyAtHome) {
+  TempDir dir, home;
+  auto rig = Rig::OnDisk(dir.path(), home.path());
   rig->PassTitle();
   rig->terminal.TypeText(
-      "\x1b"
+      "x\x1b"
       "q");
   ASSERT_TRUE(rig->Run("nodir/x"));
-  EXPECT_EQ(rig->terminal.screensAtWait().at(2).RowText(2, 3, 34),
-            "Path not found: NODIR/X.DAT       ");
+  EXPECT_EQ(rig->terminal.screensAtWait().at(3).RowText(2, 3, 37),
+            "Path not found: kept in ~/X.SAV      ");
   EXPECT_TRUE(Entries(dir.path()).empty());
+  EXPECT_EQ(Entries(home.path()), std::vector<std::string>{"X.SAV"});
 }
 
-TEST(SaveFailureOnDisk, AFullDiskLeavesBothFilesAndTheBook) {
+TEST_P(WithoutRoom, ASaveAndEveryCopyFailingKeepsTheProgramEditing) {
   TempDir dir;
-  const std::string old = "old book\r\n";
-  FullDisk disk(dir.path());
-  disk.FillWith("STORY.DAT", old);
+  NoRoomLeft room(dir.path(), GetParam());
+  if (!room.Set("OTHER", "")) GTEST_SKIP() << "no tmpfs can be mounted here";
   const std::vector<std::string> before = Entries(dir.path());
-  auto rig = Rig::OnDisk(dir.path());
+  auto rig = Rig::OnDisk(dir.path(), dir.path());
   rig->PassTitle();
   rig->terminal.TypeText(
-      "\x1b"
-      "q");
-  ASSERT_FALSE(rig->Run());  // the old file is too short to load
-  EXPECT_EQ(rig->app.endMessage, "Input past end of file in LoadFiles");
-  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
-
-  fs::remove(dir / "STORY.DAT");
-  auto fresh = Rig::OnDisk(dir.path());
-  fresh->PassTitle();
-  fresh->terminal.TypeText(
       "hello\x1b"
+      "q\x1b"
       "q");
-  ASSERT_TRUE(fresh->Run());
-  EXPECT_EQ(fresh->terminal.screensAtWait().at(7).RowText(2, 3, 20), "Disk full: STORY.DAT");
-  EXPECT_EQ(fresh->Solution(1), Line34("HELLO"));
-  std::vector<std::string> after = before;
-  after.erase(std::find(after.begin(), after.end(), "STORY.DAT"));
-  EXPECT_EQ(Entries(dir.path()), after) << "no temporary file is left";
+  ASSERT_TRUE(rig->Run());
+  EXPECT_FALSE(rig->app.ended) << "no copy anywhere: Escape keeps failing";
+  EXPECT_EQ(rig->terminal.screensAtWait().at(7).RowText(2, 3, 26),
+            room.cause() + ": STORY.DAT" + std::string(15 - room.cause().size(), ' '));
+  EXPECT_EQ(rig->Solution(1), Line34("HELLO"));
+  EXPECT_EQ(Entries(dir.path()), before) << "no temporary file is left";
 }
 
-TEST(SaveFailureOnDisk, ASettingsFileThatCannotBeWrittenKeepsTheProgram) {
+// A book directory on a read-only mount: the save fails, the copy goes to
+// the home directory, and a second Escape ends the program.
+TEST(SaveFailureOnDisk, AReadOnlyMountSendsTheCopyHomeAndASecondEscapeEnds) {
+  TempDir dir, home;
+  WriteWholeFile(dir / "placeholder", "");
+  if (mount(dir.path().c_str(), dir.path().c_str(), nullptr, MS_BIND, nullptr) != 0) {
+    GTEST_SKIP() << "no bind mount can be made here";
+  }
+  const bool readOnly =
+      mount(nullptr, dir.path().c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+  auto rig = Rig::OnDisk(dir.path(), home.path());
+  rig->PassTitle();
+  rig->terminal.TypeText(
+      "ro\x1b"
+      "q\x1b");
+  rig->Run();
+  umount(dir.path().c_str());
+  ASSERT_TRUE(readOnly);
+  EXPECT_EQ(rig->terminal.screensAtWait().at(4).RowText(2, 3, 37),
+            "Permission denie: kept in ~/STORY.SAV");  // cut to fit
+  EXPECT_TRUE(rig->app.ended);
+  EXPECT_EQ(rig->status, 1);
+  EXPECT_EQ(rig->app.endMessage,
+            "STORY.DAT could not be saved (Permission denied); the book is kept in " + home.path() +
+                "/STORY.SAV");
+  EXPECT_EQ(ReadWholeFile(home / "STORY.SAV")->substr(0, 36), Line34("RO") + "\r\n");
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"placeholder"});
+}
+
+TEST(SaveFailureOnDisk, ASettingsFileThatCannotBeWrittenStillEndsTheProgram) {
   TempDir dir;
   fs::create_directory(dir / "glimwork.cfg");
   auto rig = Rig::OnDisk(dir.path());
   rig->PassTitle();
-  rig->terminal.TypeText(
-      "\x1b"
-      "q");
-  ASSERT_TRUE(rig->Run());
-  EXPECT_EQ(rig->terminal.screensAtWait().at(2).RowText(2, 3, 36),
-            "Path/File access error: glimwork.cfg");
-  EXPECT_TRUE(fs::exists(dir / "STORY.DAT")) << "the puzzle file is written first";
+  rig->terminal.TypeText("z\x1b");
+  ASSERT_FALSE(rig->Run());
+  EXPECT_TRUE(rig->app.ended);
+  EXPECT_EQ(rig->status, 1);
+  EXPECT_EQ(rig->app.endMessage,
+            "the colours were not saved: Path/File access error: glimwork.cfg");
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT")->substr(0, 36), Line34("Z") + "\r\n");
+  EXPECT_TRUE(fs::is_directory(dir / "glimwork.cfg"));
+  EXPECT_EQ(rig->screen().RowText(1, 1, 80), std::string(80, ' ')) << "the screen is given back";
 }
 
 }  // namespace

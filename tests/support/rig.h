@@ -25,10 +25,12 @@ struct Rig {
   App app;
   int status = -1;
 
-  explicit Rig(bool narrowPossible = true, const std::string& directory = "");
-  // A rig whose files live in a directory of the real file system.
-  static std::unique_ptr<Rig> OnDisk(const std::string& directory, bool narrowPossible = true) {
-    return std::make_unique<Rig>(narrowPossible, directory);
+  explicit Rig(bool narrowPossible = true, const std::string& directory = "",
+               const std::string& home = "");
+  // A rig whose files live in a directory of the real file system, with
+  // `home` as the user's home directory (none when empty).
+  static std::unique_ptr<Rig> OnDisk(const std::string& directory, const std::string& home = "") {
+    return std::make_unique<Rig>(true, directory, home);
   }
 
   // Passes the title screen: the Space bar.

@@ -1,0 +1,40 @@
+#include "support/as_unprivileged_user.h"
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace glimwork::testing {
+
+std::optional<std::string> AsUnprivilegedUser(const std::function<std::string()>& body) {
+  int pipe_[2];
+  if (pipe(pipe_) != 0) return std::nullopt;
+  const pid_t child = fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    close(pipe_[0]);
+    if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedId) != 0 ||
+                          setuid(kUnprivilegedId) != 0)) {
+      _exit(1);
+    }
+    const std::string text = body();
+    for (std::size_t done = 0; done < text.size();) {
+      const ssize_t n = write(pipe_[1], text.data() + done, text.size() - done);
+      if (n <= 0) _exit(1);
+      done += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+  close(pipe_[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipe_[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  close(pipe_[0]);
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return std::nullopt;
+  }
+  return text;
+}
+
+}  // namespace glimwork::testing
