@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ class ScriptedTerminal : public Terminal {
   void TypeAhead(const KeyText& key) { script_.push_back({key, true}); }
   // The program is told to stop by a signal while it waits for this key.
   void Signal(int signal) { script_.push_back({{}, false, signal}); }
+  // Runs `action` when a waiting read comes to this place in the script,
+  // then goes on with the next entry: a change of the outside world while
+  // the program runs.
+  void Do(std::function<void()> action) { script_.push_back({{}, false, 0, std::move(action)}); }
   std::size_t KeysLeft() const { return script_.size(); }
 
   bool CanShowWidth(int columns) override { return columns == 80 || narrowPossible; }
@@ -51,6 +56,7 @@ class ScriptedTerminal : public Terminal {
     KeyText key;
     bool typedAhead;
     int signal = 0;
+    std::function<void()> action;
   };
   std::deque<Entry> script_;
   PcScreen last_;
