@@ -1,0 +1,82 @@
+// The built program when a save cannot be done or the program fails: the
+// book is never lost, the terminal always given back.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+
+#include "terminal_fixture.h"
+
+namespace glimwork::terminal_test {
+namespace {
+
+using ::glimwork::testing::ReadWholeFile;
+
+class FailedSave : public TerminalTest {
+ protected:
+  PtySession& StartCatchingErrors(SessionOptions options) {
+    options.stderrPath = errPath_;
+    session = std::make_unique<PtySession>(options);
+    EXPECT_TRUE(PassTitleIfShown(*session)) << session->Text();
+    return *session;
+  }
+  void TearDown() override { std::filesystem::remove(errPath_); }
+  std::string Errors() const { return ReadWholeFile(errPath_).value_or(""); }
+
+  std::string errPath_ = dir.path() + ".err";
+};
+
+// A file size limit smaller than a book: the save fails with its cause on
+// the frame instead of the program being killed, no copy fits anywhere
+// either, so Escape keeps failing and editing goes on.
+TEST_F(FailedSave, AFileSizeLimitIsAFailedSaveNotAKill) {
+  SessionOptions options = ProgramOptions(dir.path(), {"--fsize=4096", GLIMWORK_BINARY, "story"});
+  options.program = "/usr/bin/prlimit";
+  PtySession& s = StartCatchingErrors(options);
+  TypeText("limited");
+  for (int escape = 0; escape < 2; ++escape) {
+    Type("\x1b");
+    ASSERT_TRUE(s.WaitForText("File size limit: STORY.DAT")) << s.Text();
+    Type("q");  // takes the message away
+    Settle();
+    EXPECT_EQ(Cells(s, 2, 3, 26), "STORY                     ");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no temporary file is left";
+  s.Signal(SIGTERM);
+  const auto exit = s.WaitForExit();
+  ASSERT_TRUE(exit);
+  EXPECT_TRUE(exit->exited) << "killed by signal " << exit->signal;
+  EXPECT_EQ(exit->exitCode, 128 + SIGTERM);
+  EXPECT_EQ(Errors(),
+            "glimwork: stopped by SIGTERM: the book could not be saved: File size limit: "
+            "STORY.SAV\n");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  ExpectTerminalRestored(s);
+}
+
+// The switch back to 40 columns after the help page fails once the window
+// has grown past 79 columns: a fatal failure, after which the changed book
+// is already in STORY.SAV while the report waits for its key.
+TEST_F(FailedSave, AFatalFailureKeepsTheChangedBook) {
+  PtySession& s = StartCatchingErrors(ProgramOptions(dir.path(), {"story"}));
+  TypeText("not lost");
+  Type("\x1bOP");  // F1
+  Settle();
+  s.Resize(25, 100);
+  Settle();
+  Type(" ");
+  ASSERT_TRUE(s.WaitForText("Hit any key")) << s.Text();
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.SAV").value_or("").substr(0, 8), "NOT LOST");
+  EXPECT_FALSE(std::filesystem::exists(dir / "STORY.DAT"));
+  Type("x");
+  const auto exit = s.WaitForExit();
+  ASSERT_TRUE(exit);
+  EXPECT_TRUE(exit->exited);
+  EXPECT_EQ(exit->exitCode, 1);
+  EXPECT_EQ(Errors(),
+            "glimwork: Illegal function call in ShowHelp; the book was saved to STORY.SAV\n");
+  ExpectTerminalRestored(s);
+}
+
+}  // namespace
+}  // namespace glimwork::terminal_test
