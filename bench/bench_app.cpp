@@ -1,7 +1,7 @@
 #include "bench_app.h"
 
 #include "book/puzzle_file.h"
-#include "cipher/create_cipher.h"
+#include "editor/create_cipher.h"
 #include "editor/painting.h"
 #include "shell/start_up.h"
 

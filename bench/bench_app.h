@@ -5,7 +5,7 @@
 #include "cipher/system_random.h"
 #include "console/console.h"
 #include "console/terminal.h"
-#include "shell/app.h"
+#include "editor/app.h"
 #include "support/fakes.h"
 
 namespace glimwork::bench {

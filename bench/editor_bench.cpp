@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_app.h"
-#include "cipher/create_cipher.h"
+#include "editor/create_cipher.h"
 #include "editor/edit_loop.h"
 #include "editor/painting.h"
 

@@ -9,8 +9,8 @@
 #include "console/console.h"
 #include "console/curses_terminal.h"
 #include "console/terminal_signals.h"
+#include "editor/app.h"
 #include "hardcopy/device_printer.h"
-#include "shell/app.h"
 #include "shell/command_line.h"
 #include "shell/start_up.h"
 

@@ -1,7 +1,6 @@
 #include "book/emergency_copy.h"
 
 #include "book/puzzle_file.h"
-#include "shell/app.h"
 
 namespace glimwork {
 
@@ -18,62 +17,64 @@ std::string LastPart(const std::string& fileStem) {
   return slash == std::string::npos ? fileStem : fileStem.substr(slash + 1);
 }
 
-// The first free name of `stem`.SAV, `stem`-1.SAV ...; returns it once
-// written, else nothing with `failure` set.
+// Writes the first free name of `stem`.SAV, `stem`-1.SAV ... and returns
+// it, else nothing with `failure` set.
 std::optional<std::string> CreateFirstFree(FileStore& files, const std::string& stem,
                                            const std::string& content, std::string& failure) {
   for (int number = 0; number <= kMostNumberedNames; ++number) {
     const std::string name = CopyName(stem, number);
-    failure = files.CreateNew(name, content);
-    if (failure.empty()) return name;
-    if (failure != kFileExists) return std::nullopt;
+    const CreateResult created = files.CreateNew(name, content);
+    if (created.outcome == CreateResult::Outcome::Written) return name;
+    if (created.outcome == CreateResult::Outcome::Failed) {
+      failure = created.failure;
+      return std::nullopt;
+    }
   }
   failure = "too many copies beside " + CopyName(stem, 0);
   return std::nullopt;
 }
 }  // namespace
 
-void RememberLoadedBook(App& app) {
-  app.keptBook = KeptBook{app.book.SolutionLines, app.book.CipherLines, {}};
+KeptBook RememberLoadedBook(const PuzzleBook& book) {
+  return KeptBook{book.SolutionLines, book.CipherLines, {}};
 }
 
-bool BookChangedSinceKept(const App& app) {
-  return app.keptBook && (app.keptBook->solutions != app.book.SolutionLines ||
-                          app.keptBook->ciphers != app.book.CipherLines);
+bool BookChangedSinceKept(const std::optional<KeptBook>& kept, const PuzzleBook& book) {
+  return kept && (kept->solutions != book.SolutionLines || kept->ciphers != book.CipherLines);
 }
 
-std::optional<std::string> WriteBookCopy(App& app, std::string& failure) {
-  PuzzleBook copy = app.book;
-  const std::string content = PuzzleFileText(copy);
-  std::optional<std::string> path = CreateFirstFree(app.files, app.FileStem, content, failure);
+std::optional<std::string> WriteBookCopy(FileStore& files, const std::string& fileStem,
+                                         const PuzzleBook& book, std::optional<KeptBook>& kept,
+                                         std::string& failure) {
+  const std::string content = PuzzleFileText(book);
+  std::optional<std::string> path = CreateFirstFree(files, fileStem, content, failure);
   if (!path) {
-    const std::string home = app.files.HomeDirectory();
+    const std::string home = files.HomeDirectory();
+    if (home.empty()) return std::nullopt;
+    const std::string stem = (home.back() == '/' ? home : home + "/") + LastPart(fileStem);
     std::string atHome;
-    if (!home.empty()) {
-      const std::string stem = (home.back() == '/' ? home : home + "/") + LastPart(app.FileStem);
-      path = CreateFirstFree(app.files, stem, content, atHome);
-    }
-    // What went wrong beside the book is the first thing to mend.
+    path = CreateFirstFree(files, stem, content, atHome);
     if (!path) return std::nullopt;
   }
-  app.keptBook = KeptBook{app.book.SolutionLines, app.book.CipherLines, *path};
+  kept = KeptBook{book.SolutionLines, book.CipherLines, *path};
   return path;
 }
 
-std::string WriteEmergencyCopy(App& app) {
-  if (!BookChangedSinceKept(app)) {
-    if (!app.keptBook || app.keptBook->copyPath.empty()) {
-      return "the book had not changed; nothing was written";
-    }
-    return "the book is kept in " + app.keptBook->copyPath;
+std::string WriteEmergencyCopy(FileStore& files, const std::string& fileStem,
+                               const PuzzleBook& book, std::optional<KeptBook>& kept) {
+  if (!BookChangedSinceKept(kept, book)) {
+    if (!kept || kept->copyPath.empty()) return "the book had not changed; nothing was written";
+    return "the book is kept in " + kept->copyPath;
   }
   std::string failure;
-  if (const auto path = WriteBookCopy(app, failure)) return "the book was saved to " + *path;
+  if (const auto path = WriteBookCopy(files, fileStem, book, kept, failure)) {
+    return "the book was saved to " + *path;
+  }
   return "the book could not be saved: " + failure;
 }
 
-std::string ShownPath(const App& app, const std::string& path) {
-  const std::string home = app.files.HomeDirectory();
+std::string ShownPath(FileStore& files, const std::string& path) {
+  const std::string home = files.HomeDirectory();
   if (!home.empty() && path.size() > home.size() && path.compare(0, home.size(), home) == 0 &&
       path[home.size()] == '/') {
     return "~" + path.substr(home.size());

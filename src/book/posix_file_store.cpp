@@ -144,11 +144,6 @@ std::optional<std::string> PosixFileStore::Read(const std::string& name) {
   return content;
 }
 
-bool PosixFileStore::Exists(const std::string& name) {
-  struct stat info;
-  return lstat(PathOf(name).c_str(), &info) == 0;
-}
-
 std::string PosixFileStore::Replace(const std::string& name, const std::string& content) {
   const std::string target = FollowLinks(PathOf(name));
   const std::string directory = DirectoryOf(target);
@@ -181,14 +176,15 @@ std::string PosixFileStore::Replace(const std::string& name, const std::string& 
   return {};
 }
 
-std::string PosixFileStore::CreateNew(const std::string& name, const std::string& content) {
+CreateResult PosixFileStore::CreateNew(const std::string& name, const std::string& content) {
+  using Outcome = CreateResult::Outcome;
   const std::string target = PathOf(name);
   const std::string temporary = WriteTemporary(target, content, NewFileMode());
-  if (temporary.empty()) return FileErrorMessage(errno) + ": " + name;
+  if (temporary.empty()) return {Outcome::Failed, FileErrorMessage(errno) + ": " + name};
   const int error = link(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
   unlink(temporary.c_str());
-  if (error == EEXIST) return kFileExists;
-  if (error != 0) return FileErrorMessage(error) + ": " + name;
+  if (error == EEXIST) return {Outcome::NameTaken, {}};
+  if (error != 0) return {Outcome::Failed, FileErrorMessage(error) + ": " + name};
   SyncDirectory(DirectoryOf(target));
   return {};
 }

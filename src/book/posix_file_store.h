@@ -24,8 +24,7 @@ class PosixFileStore : public FileStore {
   std::string Replace(const std::string& name, const std::string& content) override;
   // The same steps, but the finished file is linked in under its name,
   // which fails rather than replace a file that exists.
-  std::string CreateNew(const std::string& name, const std::string& content) override;
-  bool Exists(const std::string& name) override;
+  CreateResult CreateNew(const std::string& name, const std::string& content) override;
   std::string HomeDirectory() override { return home_; }
 
   std::string PathOf(const std::string& name) const;

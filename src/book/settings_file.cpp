@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "book/fatal_failure.h"
+#include "book/number_text.h"
 #include "book/text_reader.h"
-#include "console/console.h"
-#include "shell/fatal_failure.h"
 
 namespace glimwork {
 

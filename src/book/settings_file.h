@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/colour_scheme.h"
+#include "book/colour_scheme.h"
 
 namespace glimwork {
 

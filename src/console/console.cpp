@@ -2,17 +2,13 @@
 
 #include <string>
 
-#include "shell/fatal_failure.h"
+#include "book/fatal_failure.h"
+#include "book/number_text.h"
 
 namespace glimwork {
 
 namespace {
 constexpr const char* kIllegalFunctionCall = "Illegal function call";
-}
-
-std::string NumberText(int value) {
-  std::string digits = std::to_string(value < 0 ? -static_cast<long>(value) : value);
-  return (value < 0 ? "-" : " ") + digits + " ";
 }
 
 bool Console::SetWidth(int columns) {

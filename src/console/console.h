@@ -43,7 +43,4 @@ class Console {
   std::uint64_t shownVersion_ = ~std::uint64_t{0};
 };
 
-// The console's number format.
-std::string NumberText(int value);
-
 }  // namespace glimwork

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/curses_colours.h"
+#include "console/ansi_colours.h"
 #include "console/curses_keys.h"
 #include "console/pc_screen.h"
 #include "console/screen_writer.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/curses_colours.h"
+#include "console/ansi_colours.h"
 #include "console/pc_screen.h"
 
 namespace glimwork {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "editor/app.h"
 #include "editor/painting.h"
-#include "shell/app.h"
 
 namespace glimwork {
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "book/puzzle_file.h"
+#include "book/fatal_failure.h"
+#include "editor/app.h"
 #include "editor/editing_commands.h"
 #include "editor/key_table.h"
-#include "shell/app.h"
-#include "shell/fatal_failure.h"
+#include "editor/save_and_quit.h"
 
 namespace glimwork {
 

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "editor/app.h"
 #include "editor/painting.h"
-#include "shell/app.h"
 
 namespace glimwork {
 

@@ -1,8 +1,8 @@
 #include "editor/failed_save.h"
 
 #include "book/emergency_copy.h"
+#include "editor/app.h"
 #include "editor/frame_notice.h"
-#include "shell/app.h"
 
 namespace glimwork {
 
@@ -30,20 +30,22 @@ std::string KeptCopyNotice(const std::string& cause, const std::string& place, s
 
 void KeepBookAfterFailedSave(App& app, const std::string& puzzleFile, const std::string& failure) {
   const std::string cause = CauseOf(failure, puzzleFile);
-  if (app.keptBook && !app.keptBook->copyPath.empty() && !BookChangedSinceKept(app)) {
+  if (app.keptBook && !app.keptBook->copyPath.empty() &&
+      !BookChangedSinceKept(app.keptBook, app.book)) {
     app.endMessage = puzzleFile + " could not be saved (" + cause + "); the book is kept in " +
                      app.keptBook->copyPath;
     EndAfterEscape(app, 1);
     return;
   }
   std::string copyFailure;
-  const std::optional<std::string> copy = WriteBookCopy(app, copyFailure);
+  const std::optional<std::string> copy =
+      WriteBookCopy(app.files, app.FileStem, app.book, app.keptBook, copyFailure);
   if (!copy) {
     ShowFailureOnFrame(app, failure);
     return;
   }
   const std::size_t room = app.layout.FrameRightCol - app.layout.OriginCol;
-  ShowFailureOnFrame(app, KeptCopyNotice(cause, ShownPath(app, *copy), room));
+  ShowFailureOnFrame(app, KeptCopyNotice(cause, ShownPath(app.files, *copy), room));
 }
 
 void EndAfterEscape(App& app, int status) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "editor/app.h"
 #include "editor/painting.h"
-#include "shell/app.h"
 
 namespace glimwork {
 

@@ -1,9 +1,9 @@
 #include "editor/help_screen.h"
 
+#include "book/fatal_failure.h"
 #include "console/key_codes.h"
+#include "editor/app.h"
 #include "editor/painting.h"
-#include "shell/app.h"
-#include "shell/fatal_failure.h"
 
 namespace glimwork {
 

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "cipher/create_cipher.h"
 #include "console/key_codes.h"
+#include "editor/app.h"
 #include "editor/colour_commands.h"
+#include "editor/create_cipher.h"
 #include "editor/editing_commands.h"
 #include "editor/help_screen.h"
-#include "hardcopy/hardcopy.h"
-#include "shell/app.h"
+#include "editor/print_command.h"
 
 namespace glimwork {
 

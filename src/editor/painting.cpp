@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/app.h"
+#include "editor/app.h"
 
 namespace glimwork {
 

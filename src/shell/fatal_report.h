@@ -1,7 +1,7 @@
 #pragma once
 
+#include "book/fatal_failure.h"
 #include "console/console.h"
-#include "shell/fatal_failure.h"
 
 namespace glimwork {
 

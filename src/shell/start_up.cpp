@@ -1,13 +1,13 @@
 #include "shell/start_up.h"
 
 #include "book/emergency_copy.h"
-#include "book/puzzle_file.h"
+#include "book/fatal_failure.h"
+#include "editor/app.h"
 #include "editor/edit_loop.h"
 #include "editor/painting.h"
-#include "shell/app.h"
 #include "shell/command_line.h"
-#include "shell/fatal_failure.h"
 #include "shell/fatal_report.h"
+#include "shell/load_files.h"
 #include "shell/title_screen.h"
 
 namespace glimwork {
@@ -75,7 +75,7 @@ int RunUntilTheEnd(App& app, const std::string& commandTail) {
   try {
     if (!PrepareStart(app, commandTail)) return kRefusedCommandLineStatus;
     LoadFiles(app);
-    RememberLoadedBook(app);
+    app.keptBook = RememberLoadedBook(app.book);
     AsRoutine("ShowTitleScreen", [&] { ShowTitleScreen(app); });
     AsRoutine("RedrawScreen", [&] { RedrawScreen(app); });
     EditLoop(app);
@@ -85,7 +85,9 @@ int RunUntilTheEnd(App& app, const std::string& commandTail) {
     app.endMessage = failure.message + (failure.place.empty() ? "" : " in " + failure.place);
     // The puzzle file stays as it was; changes made since it was read go to
     // an emergency copy, before the report waits for a key.
-    if (BookChangedSinceKept(app)) app.endMessage += "; " + WriteEmergencyCopy(app);
+    if (BookChangedSinceKept(app.keptBook, app.book)) {
+      app.endMessage += "; " + WriteEmergencyCopy(app.files, app.FileStem, app.book, app.keptBook);
+    }
     ReportFatalFailure(app.console, failure);
     return kFatalFailureStatus;
   }
@@ -97,7 +99,7 @@ int RunProgram(App& app, const std::string& commandTail) {
   try {
     return RunUntilTheEnd(app, commandTail);
   } catch (const InputEnded& ended) {
-    const std::string copy = WriteEmergencyCopy(app);
+    const std::string copy = WriteEmergencyCopy(app.files, app.FileStem, app.book, app.keptBook);
     if (app.endMessage.empty()) app.endMessage = ended.reason + ": " + copy;
     return ended.signal != 0 ? 128 + ended.signal : kInputEndedStatus;
   }

@@ -1,8 +1,8 @@
 #include "shell/title_screen.h"
 
 #include "console/key_codes.h"
+#include "editor/app.h"
 #include "editor/painting.h"
-#include "shell/app.h"
 
 namespace glimwork {
 

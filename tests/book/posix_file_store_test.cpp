@@ -147,7 +147,8 @@ TEST_P(WithoutRoom, AReplaceFailsWithItsCauseAndLeavesTheOldFile) {
   const std::vector<std::string> before = Entries(dir.path());
   PosixFileStore store(dir.path());
   EXPECT_EQ(store.Replace("STORY.DAT", std::string(20000, 'n')), room.cause() + ": STORY.DAT");
-  EXPECT_EQ(store.CreateNew("STORY.SAV", std::string(20000, 'n')), room.cause() + ": STORY.SAV");
+  EXPECT_EQ(store.CreateNew("STORY.SAV", std::string(20000, 'n')).failure,
+            room.cause() + ": STORY.SAV");
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
   EXPECT_EQ(Entries(dir.path()), before) << "no temporary file is left";
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/fatal_failure.h"
+#include "book/fatal_failure.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {

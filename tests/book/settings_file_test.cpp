@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "book/fatal_failure.h"
 #include "console/key_codes.h"
-#include "shell/fatal_failure.h"
 #include "shell/title_screen.h"
 #include "support/rig.h"
 

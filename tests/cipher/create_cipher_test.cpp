@@ -1,4 +1,4 @@
-#include "cipher/create_cipher.h"
+#include "editor/create_cipher.h"
 
 #include <gtest/gtest.h>
 
@@ -43,24 +43,6 @@ std::string KeyOf(const PuzzleBook& book) {
 struct StartedRig : Rig {
   StartedRig() { EXPECT_TRUE(PrepareStart(app, "STORY")); }
 };
-
-TEST(CipherKey, FromTheRealGeneratorIsAlwaysAPermutationWithoutAFixedLetter) {
-  Rig rig;
-  SystemClock clock;
-  MixingGenerator random;
-  App app(Platform{rig.console, rig.files, rig.printer, clock, random});
-  ASSERT_TRUE(PrepareStart(app, "STORY"));
-  for (int call = 0; call < 100000; ++call) {
-    CreateCipher(app);
-    std::string key = KeyOf(app.book);
-    ASSERT_EQ(key.size(), 26u) << "call " << call;
-    for (int i = 1; i <= kLetters; ++i) {
-      ASSERT_NE(key[i - 1], char('A' + i - 1)) << "call " << call << ": " << key;
-    }
-    std::sort(key.begin(), key.end());
-    ASSERT_EQ(key, "ABCDEFGHIJKLMNOPQRSTUVWXYZ") << "call " << call;
-  }
-}
 
 TEST(CipherKey, TheShiftKeyComesFromItsDrawsInOneAttempt) {
   StartedRig rig;

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/fatal_failure.h"
+#include "book/fatal_failure.h"
+#include "book/number_text.h"
 #include "support/scripted_terminal.h"
 
 namespace glimwork::testing {

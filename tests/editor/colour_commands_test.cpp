@@ -12,6 +12,7 @@
 #include "editor/painting.h"
 #include "editor_fixture.h"
 #include "shell/start_up.h"
+#include "support/case_name.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
@@ -41,7 +42,7 @@ TEST_P(ColourCycle, StepsAndWrapsAsTheKeyIsPressed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FromThePartsEdges, ColourCycle,
+    Keys, ColourCycle,
     ::testing::Values(
         CycleCase{"F5", scan::F5, &ColourScheme::BorderFg, 0, {14, 13}},
         CycleCase{"Shift-F5", scan::ShiftF5, &ColourScheme::BorderBg, 7, {0, 1}},
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Backgrounds from a hand-edited settings file come straight back to 0.
         CycleCase{"Shift-F5 from 8", scan::ShiftF5, &ColourScheme::BorderBg, 8, {0, 1}},
         CycleCase{"Shift-F5 from 15", scan::ShiftF5, &ColourScheme::BorderBg, 15, {0}},
-        CycleCase{"F6 from 12", scan::F6, &ColourScheme::PuzzleBg, 12, {0, 1}}));
+        CycleCase{"F6 from 12", scan::F6, &ColourScheme::PuzzleBg, 12, {0, 1}}),
+    [](const auto& info) { return CaseName(info.param.key); });
 
 TEST(ColourCycles, NeverLeaveTheirRangesFromAnyValueInThem) {
   const std::vector<std::pair<void (*)(App&), Setting>> foregrounds = {
@@ -162,7 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
             RepaintCase{"F9", scan::F9,
                         [](const ScreenLayout& l, int r,
                            int c) { return InFrame(l, r, c) || InPuzzleArea(l, r, c); }}),
-        ::testing::Bool()));
+        ::testing::Bool()),
+    [](const auto& info) {
+      return CaseName(std::get<0>(info.param).key) +
+             (std::get<1>(info.param) ? "Forty" : "EightyFallback");
+    });
 
 TEST(ColourKeys, ABackgroundFromAHandEditedFileComesBackToZeroWithoutAFailure) {
   Rig rig;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "book/fatal_failure.h"
 #include "console/key_codes.h"
 #include "editor/painting.h"
 #include "editor_fixture.h"
-#include "shell/fatal_failure.h"
 #include "shell/start_up.h"
 #include "support/rig.h"
 

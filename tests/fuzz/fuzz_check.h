@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/fatal_failure.h"
+#include "book/fatal_failure.h"
 
 namespace glimwork::fuzz {
 

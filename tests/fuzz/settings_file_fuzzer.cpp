@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "book/colour_scheme.h"
 #include "book/settings_file.h"
-#include "editor/colour_scheme.h"
 #include "fuzz_check.h"
 
 using namespace glimwork;

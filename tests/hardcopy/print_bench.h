@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "console/key_codes.h"
+#include "editor/app.h"
 #include "editor/edit_loop.h"
 #include "editor/painting.h"
 #include "hardcopy/printer.h"
-#include "shell/app.h"
 #include "shell/start_up.h"
 #include "support/rig.h"
 

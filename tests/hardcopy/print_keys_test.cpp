@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hardcopy/hardcopy.h"
+#include "editor/print_command.h"
 #include "hardcopy/print_bench.h"
 
 namespace glimwork::testing {

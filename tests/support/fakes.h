@@ -29,13 +29,15 @@ class MemoryFileStore : public FileStore {
     files[name] = content;
     return {};
   }
-  std::string CreateNew(const std::string& name, const std::string& content) override {
-    if (auto it = refusals.find(name); it != refusals.end()) return it->second;
-    if (files.count(name) != 0) return kFileExists;
+  CreateResult CreateNew(const std::string& name, const std::string& content) override {
+    if (auto it = refusals.find(name); it != refusals.end()) {
+      return {CreateResult::Outcome::Failed, it->second};
+    }
+    if (Exists(name)) return {CreateResult::Outcome::NameTaken, {}};
     files[name] = content;
     return {};
   }
-  bool Exists(const std::string& name) override { return files.count(name) != 0; }
+  bool Exists(const std::string& name) const { return files.count(name) != 0; }
   std::string HomeDirectory() override { return home; }
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "book/posix_file_store.h"
-#include "shell/app.h"
+#include "editor/app.h"
 #include "support/fakes.h"
 #include "support/scripted_terminal.h"
 #include "support/temp_dir.h"

@@ -56,7 +56,7 @@ class ScriptedTerminal : public Terminal {
     KeyText key;
     bool typedAhead;
     int signal = 0;
-    std::function<void()> action;
+    std::function<void()> action{};
   };
   std::deque<Entry> script_;
   PcScreen last_;

@@ -5,8 +5,8 @@
 
 #include <random>
 
+#include "console/ansi_colours.h"
 #include "console/cp437.h"
-#include "console/curses_colours.h"
 
 namespace glimwork::testing {
 namespace {

@@ -24,7 +24,7 @@ struct NamedSignal {
 std::vector<NamedSignal> StopSignals() {
   return {{SIGUSR1, "SIGUSR1"},     {SIGUSR2, "SIGUSR2"},     {SIGALRM, "SIGALRM"},
           {SIGVTALRM, "SIGVTALRM"}, {SIGPROF, "SIGPROF"},     {SIGXCPU, "SIGXCPU"},
-          {SIGPWR, "SIGPWR"},       {SIGIO, "SIGPOLL"},         {SIGSYS, "SIGSYS"},
+          {SIGPWR, "SIGPWR"},       {SIGIO, "SIGPOLL"},       {SIGSYS, "SIGSYS"},
           {SIGTRAP, "SIGTRAP"},     {SIGSTKFLT, "SIGSTKFLT"}, {SIGRTMIN + 3, "SIGRTMIN+3"}};
 }
 

@@ -1,11 +1,8 @@
-#include "cipher/create_cipher.h"
+#include "cipher/page_cipher.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
-
-#include "editor/painting.h"
-#include "shell/app.h"
 
 namespace glimwork {
 
@@ -19,15 +16,14 @@ char DrawLetter(RandomGenerator& random) {
 
 // One attempt at a key. Returns false when it had to be abandoned: the only
 // letter left for "Z" was "Z" itself.
-bool TryToMakeKey(App& app) {
-  PuzzleBook& book = app.book;
+bool TryToMakeKey(PuzzleBook& book, RandomGenerator& random, Clock& clock) {
   std::string usedLetters;
   // Seeding every attempt mixes a new clock reading into the running state,
   // so a restarted attempt never replays the draws that failed.
-  app.random.Seed(app.clock.TimeOfDay());
+  random.Seed(clock.TimeOfDay());
   for (int i = 1; i <= kLetters; ++i) {
     for (;;) {
-      const char candidate = DrawLetter(app.random);
+      const char candidate = DrawLetter(random);
       if (i == kLetters && usedLetters.find('Z') == std::string::npos) return false;
       if (book.PlainAlphabet[i] == std::string(1, candidate)) continue;
       if (usedLetters.find(candidate) != std::string::npos) continue;
@@ -51,16 +47,14 @@ std::string Encipher(const std::string& solution, const PuzzleBook& book) {
 
 }  // namespace
 
-void CreateCipher(App& app) {
-  PuzzleBook& book = app.book;
+void EncipherCurrentPage(PuzzleBook& book, RandomGenerator& random, Clock& clock) {
   const int page = book.CurrentPage;
   book.PageEdited[page] = 0;
-  while (!TryToMakeKey(app)) {
+  while (!TryToMakeKey(book, random, clock)) {
   }
   for (int line = 1; line <= kLinesPerPage; ++line) {
     book.CipherLines[page][line] = Encipher(book.SolutionLines[page][line], book);
   }
-  DrawCipherLines(app);
 }
 
 }  // namespace glimwork

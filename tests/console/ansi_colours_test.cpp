@@ -1,4 +1,4 @@
-#include "console/curses_colours.h"
+#include "console/ansi_colours.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 namespace glimwork {
 namespace {
 
-TEST(CursesColour, MapsThePcNumbering) {
+TEST(AnsiColour, MapsThePcNumbering) {
   // PC: black blue green cyan red magenta brown light-grey, then bright.
-  // Curses: black red green yellow blue magenta cyan white.
+  // ANSI: black red green yellow blue magenta cyan white.
   const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(CursesColour(pc), expected[pc]) << "PC colour " << pc;
+  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(AnsiColour(pc), expected[pc]) << "PC colour " << pc;
 }
 
 struct LookCase {

@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "book/colour_scheme.h"
 #include "book/emergency_copy.h"
 #include "book/file_store.h"
 #include "book/puzzle_book.h"
 #include "cipher/random_source.h"
 #include "console/console.h"
-#include "editor/colour_scheme.h"
+#include "editor/screen_layout.h"
 #include "hardcopy/printer.h"
-#include "shell/screen_layout.h"
 
 namespace glimwork {
 

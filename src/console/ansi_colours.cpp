@@ -1,11 +1,11 @@
-#include "console/curses_colours.h"
+#include "console/ansi_colours.h"
 
 #include <array>
 
 namespace glimwork {
 
-int CursesColour(int pcColour) {
-  // Curses: 0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white.
+int AnsiColour(int pcColour) {
+  // ANSI: 0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white.
   constexpr std::array<int, 8> kFromPc = {0, 4, 2, 6, 1, 5, 3, 7};
   return kFromPc[pcColour % 8] + (pcColour >= 8 ? 8 : 0);
 }
@@ -16,11 +16,11 @@ TerminalLook LookOf(int fg, int bg, int colours) {
   const int character = fg % 16;
   const int background = bg % 8;
   if (colours >= 16) {
-    look.fg = CursesColour(character);
-    look.bg = CursesColour(background);
+    look.fg = AnsiColour(character);
+    look.bg = AnsiColour(background);
   } else if (colours >= 8) {
-    look.fg = CursesColour(character % 8);
-    look.bg = CursesColour(background);
+    look.fg = AnsiColour(character % 8);
+    look.bg = AnsiColour(background);
     look.bold = character >= 8;
   } else {
     look.bold = character >= 8;

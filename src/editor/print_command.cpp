@@ -1,12 +1,12 @@
-#include "hardcopy/hardcopy.h"
+#include "editor/print_command.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "editor/app.h"
 #include "editor/frame_notice.h"
 #include "hardcopy/printed_lines.h"
-#include "shell/app.h"
 
 namespace glimwork {
 

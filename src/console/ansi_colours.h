@@ -2,7 +2,7 @@
 
 namespace glimwork {
 
-// How a PC colour pair is shown on a terminal: curses colour numbers (-1
+// How a PC colour pair is shown on a terminal: ANSI colour numbers (-1
 // where the terminal has no colours) and the attributes that stand in for
 // what the colours cannot say.
 struct TerminalLook {
@@ -13,10 +13,10 @@ struct TerminalLook {
   bool operator==(const TerminalLook&) const = default;
 };
 
-// The curses colour of PC colour 0..15: the PC counts blue, green, cyan, red,
-// magenta, brown, light grey; curses red, green, yellow, blue, magenta, cyan,
+// The ANSI colour of PC colour 0..15: the PC counts blue, green, cyan, red,
+// magenta, brown, light grey; ANSI red, green, yellow, blue, magenta, cyan,
 // white. 8..15 are the bright ones in both.
-int CursesColour(int pcColour);
+int AnsiColour(int pcColour);
 
 // The look of character colour fg (0..31) on background bg (0..15) on a
 // terminal with `colours` colours (0 when it has none).

@@ -1,0 +1,46 @@
+#include "editor/save_and_quit.h"
+
+#include <string>
+
+#include "book/fatal_failure.h"
+#include "book/puzzle_file.h"
+#include "book/settings_file.h"
+#include "editor/app.h"
+#include "editor/failed_save.h"
+
+namespace glimwork {
+
+namespace {
+
+// The book is safe by now: a settings file that cannot be written costs
+// only the colours, which is told once the screen is given back.
+int SaveSettingsFile(App& app) {
+  const std::string failure = app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
+  if (failure.empty()) return 0;
+  app.endMessage = "the colours were not saved: " + failure;
+  return 1;
+}
+
+}  // namespace
+
+void SaveAndQuit(App& app) {
+  AsRoutine("SaveAndQuit", [&] {
+    const ScreenLayout& layout = app.layout;
+    app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
+    app.console.MoveCursor(layout.OriginRow, layout.OriginCol + 1, false);
+    app.console.WriteText("**SAVING**");
+    app.console.WriteText(std::string(27, ' '), true);
+    app.console.Present();
+
+    BuildTemplateLines(app.book);
+    const std::string puzzleFile = PuzzleFileName(app.FileStem);
+    const std::string failure = app.files.Replace(puzzleFile, PuzzleFileText(app.book));
+    if (!failure.empty()) {
+      KeepBookAfterFailedSave(app, puzzleFile, failure);
+      return;
+    }
+    EndAfterEscape(app, SaveSettingsFile(app));
+  });
+}
+
+}  // namespace glimwork

@@ -1,0 +1,73 @@
+#include "glimbook/book_loading.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "book/posix_file_store.h"
+#include "book/puzzle_file.h"
+#include "glimbook/command_errors.h"
+
+namespace glimwork::glimbook {
+
+namespace {
+
+[[noreturn]] void CannotRead(const BookLocation& location, const std::string& cause) {
+  throw CommandFailure("cannot read " + location.shownName + ": " + cause);
+}
+
+bool FileIsMissing(const BookLocation& location) {
+  struct stat info;
+  return stat(location.path().c_str(), &info) != 0 && errno == ENOENT;
+}
+
+PuzzleBook ReadExisting(const BookLocation& location) {
+  PosixFileStore store(location.directory);
+  errno = 0;
+  const std::optional<std::string> content = store.Read(location.fileName);
+  if (!content) CannotRead(location, std::strerror(errno != 0 ? errno : EIO));
+  PuzzleBook book = NewBook();
+  try {
+    ReadPuzzleFile(*content, book);
+  } catch (const std::exception&) {
+    throw;
+  } catch (...) {
+    // The reader's one refusal: the data ends before the 300 lines of
+    // solutions and ciphers.
+    CannotRead(location, "Input past end of file");
+  }
+  return book;
+}
+
+}  // namespace
+
+PuzzleBook NewBook() {
+  PuzzleBook book;
+  book.PageLabel = "Page";
+  book.BlankLine = std::string(kLineLength, ' ');
+  for (int i = 1; i <= kLetters; ++i) book.PlainAlphabet[i] = std::string(1, char(64 + i));
+  for (int page = 1; page <= kPages; ++page) {
+    for (int line = 1; line <= kLinesPerPage; ++line) {
+      book.SolutionLines[page][line] = book.BlankLine;
+      book.CipherLines[page][line] = book.BlankLine;
+      book.TemplateLines[page][line] = book.BlankLine;
+    }
+  }
+  return book;
+}
+
+PuzzleBook LoadBook(const BookLocation& location) {
+  if (FileIsMissing(location)) CannotRead(location, "No such file or directory");
+  return ReadExisting(location);
+}
+
+PuzzleBook LoadBookOrStartNew(const BookLocation& location) {
+  if (FileIsMissing(location)) return NewBook();
+  return ReadExisting(location);
+}
+
+}  // namespace glimwork::glimbook

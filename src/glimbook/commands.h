@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "glimbook/subcommand.h"
+
+namespace glimwork::glimbook {
+
+// The run functions of the commands in the table.
+int RunList(const std::vector<std::string>& arguments, CommandStreams& streams);
+
+}  // namespace glimwork::glimbook

@@ -1,0 +1,97 @@
+#include "glimbook/dispatcher.h"
+
+#include <algorithm>
+#include <exception>
+#include <ostream>
+
+#include "glimbook/command_errors.h"
+#include "glimbook/subcommand_table.h"
+
+#ifndef GLIMWORK_VERSION
+#define GLIMWORK_VERSION "unknown"
+#endif
+
+namespace glimwork::glimbook {
+
+namespace {
+
+void WriteOverview(std::ostream& out) {
+  out << "usage: glimbook COMMAND BOOK [options]\n"
+         "       glimbook COMMAND --help\n"
+         "       glimbook --help | --version\n"
+         "\n"
+         "Prints, lists and fills the puzzle books of glimwork.\n"
+         "\n"
+         "Commands:\n";
+  std::size_t width = 0;
+  for (const Subcommand& command : Subcommands()) width = std::max(width, command.name.size());
+  for (const Subcommand& command : Subcommands()) {
+    out << "  " << command.name << std::string(width - command.name.size() + 3, ' ')
+        << command.summary << '\n';
+  }
+  out << "\n"
+         "BOOK is a book name as glimwork takes it (STORY, for STORY.DAT in the\n"
+         "current directory; letters are taken as capitals) or the path of a book\n"
+         "file (books/STORY.DAT). See glimbook(1) for more.\n";
+}
+
+// --help anywhere before "--" asks for the command's help.
+bool AsksForHelp(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--") return false;
+    if (argument == "--help" || argument == "-h") return true;
+  }
+  return false;
+}
+
+int RunCommandReportingErrors(const Subcommand& command, const std::vector<std::string>& arguments,
+                              CommandStreams& streams) {
+  const std::string prefix = "glimbook " + std::string(command.name) + ": ";
+  try {
+    return command.run(arguments, streams);
+  } catch (const UsageError& error) {
+    streams.err << prefix << error.what() << " (see glimbook " << command.name << " --help)\n";
+    return kExitUsage;
+  } catch (const CommandFailure& failure) {
+    streams.err << prefix << failure.what() << '\n';
+    return kExitFailure;
+  } catch (const std::exception& failure) {
+    streams.err << prefix << failure.what() << '\n';
+    return kExitFailure;
+  }
+}
+
+}  // namespace
+
+void Warn(CommandStreams& streams, const std::string& text) {
+  streams.err << "glimbook: warning: " << text << '\n';
+}
+
+int RunGlimbook(const std::vector<std::string>& arguments, CommandStreams& streams) {
+  if (arguments.empty()) {
+    streams.err << "glimbook: no command given (see glimbook --help)\n";
+    return kExitUsage;
+  }
+  const std::string& first = arguments.front();
+  if (first == "--help" || first == "-h") {
+    WriteOverview(streams.out);
+    return 0;
+  }
+  if (first == "--version") {
+    streams.out << "glimbook " GLIMWORK_VERSION "\n";
+    return 0;
+  }
+  const Subcommand* command = FindSubcommand(first);
+  if (command == nullptr) {
+    streams.err << "glimbook: '" << first << "' is not a command (see glimbook --help)\n";
+    return kExitUsage;
+  }
+  const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+  if (AsksForHelp(rest)) {
+    streams.out << command->help;
+    return 0;
+  }
+  return RunCommandReportingErrors(*command, rest, streams);
+}
+
+}  // namespace glimwork::glimbook

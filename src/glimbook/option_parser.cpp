@@ -1,0 +1,84 @@
+#include "glimbook/option_parser.h"
+
+#include "glimbook/command_errors.h"
+
+namespace glimwork::glimbook {
+
+namespace {
+
+const OptionSpec* FindLong(std::span<const OptionSpec> specs, std::string_view name) {
+  for (const OptionSpec& spec : specs) {
+    if (spec.longName == name) return &spec;
+  }
+  return nullptr;
+}
+
+const OptionSpec* FindShort(std::span<const OptionSpec> specs, char name) {
+  for (const OptionSpec& spec : specs) {
+    if (spec.shortName != 0 && spec.shortName == name) return &spec;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool ParsedArguments::Has(std::string_view longName) const {
+  return options_.find(longName) != options_.end();
+}
+
+std::optional<std::string> ParsedArguments::Value(std::string_view longName) const {
+  const auto found = options_.find(longName);
+  if (found == options_.end()) return std::nullopt;
+  return found->second;
+}
+
+const std::vector<std::string>& ParsedArguments::Operands(std::size_t least, std::size_t most,
+                                                          std::string_view what) const {
+  if (operands_.size() < least) throw UsageError("expected " + std::string(what));
+  if (operands_.size() > most) {
+    throw UsageError("unexpected argument '" + operands_[most] + "'");
+  }
+  return operands_;
+}
+
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
+                               std::span<const OptionSpec> specs) {
+  ParsedArguments parsed;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--") {
+      parsed.operands_.insert(parsed.operands_.end(), arguments.begin() + i + 1, arguments.end());
+      break;
+    }
+    if (argument.size() < 2 || argument[0] != '-') {
+      parsed.operands_.push_back(argument);
+      continue;
+    }
+    const bool isLong = argument[1] == '-';
+    const OptionSpec* spec = nullptr;
+    std::optional<std::string> attached;
+    if (isLong) {
+      const std::size_t equals = argument.find('=');
+      spec = FindLong(specs, std::string_view(argument).substr(2, equals - 2));
+      if (equals != std::string::npos) attached = argument.substr(equals + 1);
+    } else {
+      spec = FindShort(specs, argument[1]);
+      if (argument.size() > 2) attached = argument.substr(2);
+    }
+    if (spec == nullptr) throw UsageError("unknown option '" + argument + "'");
+    const std::string shown = "--" + std::string(spec->longName);
+    if (!spec->takesValue) {
+      if (attached) throw UsageError("option " + shown + " takes no value");
+      parsed.options_[std::string(spec->longName)] = "";
+      continue;
+    }
+    if (!attached) {
+      if (i + 1 >= arguments.size()) throw UsageError("option " + shown + " needs a value");
+      attached = arguments[++i];
+    }
+    parsed.options_[std::string(spec->longName)] = *attached;
+  }
+  return parsed;
+}
+
+}  // namespace glimwork::glimbook

@@ -1,0 +1,141 @@
+// The program's command line: help, version, usage errors and refused books.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "glimbook/book_argument.h"
+#include "glimbook/command_errors.h"
+#include "glimbook/option_parser.h"
+#include "glimbook/page_selection.h"
+#include "glimbook_run.h"
+#include "support/rig.h"
+#include "support/temp_dir.h"
+
+namespace glimwork::testing {
+namespace {
+
+using glimbook::UsageError;
+
+struct CommandLineCase {
+  std::string name;
+  std::vector<std::string> arguments;
+  int status;
+  std::string outStart;  // what standard output starts with
+  std::string err;       // all of standard error
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class GlimbookCommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(GlimbookCommandLine, AnswersWithItsStatusAndOneLineOfError) {
+  const CommandLineCase& c = GetParam();
+  TempDir dir;
+  WriteWholeFile(dir / "SHORT.DAT", std::string(299 * 36, ' '));
+  mkdir((dir / "DIR.DAT").c_str(), 0700);
+  const GlimbookRun run = RunGlimbookIn(dir.path(), c.arguments);
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.out.substr(0, c.outStart.size()), c.outStart);
+  if (c.outStart.empty()) {
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(run.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, GlimbookCommandLine,
+    ::testing::Values(
+        CommandLineCase{
+            "NoCommand", {}, 2, "", "glimbook: no command given (see glimbook --help)\n"},
+        CommandLineCase{"Help", {"--help"}, 0, "usage: glimbook COMMAND BOOK [options]\n", ""},
+        CommandLineCase{"Version", {"--version"}, 0, "glimbook 1.0.0\n", ""},
+        CommandLineCase{"UnknownCommand",
+                        {"frob"},
+                        2,
+                        "",
+                        "glimbook: 'frob' is not a command (see glimbook --help)\n"},
+        CommandLineCase{"CommandHelp", {"list", "--help"}, 0, "usage: glimbook list BOOK\n", ""},
+        CommandLineCase{
+            "CommandHelpAfterOperands", {"list", "STORY", "-h"}, 0, "usage: glimbook list", ""},
+        CommandLineCase{"MissingBook",
+                        {"list"},
+                        2,
+                        "",
+                        "glimbook list: expected BOOK (see glimbook list --help)\n"},
+        CommandLineCase{"ExtraOperand",
+                        {"list", "STORY", "MORE"},
+                        2,
+                        "",
+                        "glimbook list: unexpected argument 'MORE' (see glimbook list --help)\n"},
+        CommandLineCase{"UnknownOption",
+                        {"list", "--frob", "STORY"},
+                        2,
+                        "",
+                        "glimbook list: unknown option '--frob' (see glimbook list --help)\n"},
+        CommandLineCase{"NameTooLong",
+                        {"list", "NINECHARS"},
+                        2,
+                        "",
+                        "glimbook list: 'NINECHARS': a book name has at most 8 characters (see "
+                        "glimbook list --help)\n"},
+        CommandLineCase{"NoSuchBook",
+                        {"list", "nobook"},
+                        1,
+                        "",
+                        "glimbook list: cannot read NOBOOK.DAT: No such file or directory\n"},
+        CommandLineCase{"ShortFile",
+                        {"list", "short"},
+                        1,
+                        "",
+                        "glimbook list: cannot read SHORT.DAT: Input past end of file\n"},
+        CommandLineCase{"DirectoryInPlace",
+                        {"list", "./DIR.DAT"},
+                        1,
+                        "",
+                        "glimbook list: cannot read ./DIR.DAT: Is a directory\n"}),
+    [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+
+TEST(PageSelection, TakesNumbersAndRangesInBookOrderEachOnce) {
+  EXPECT_EQ(glimbook::ParsePageSelection("3"), (std::vector<int>{3}));
+  EXPECT_EQ(glimbook::ParsePageSelection("5,1,3-4,4"), (std::vector<int>{1, 3, 4, 5}));
+  EXPECT_EQ(glimbook::ParsePageSelection("24-25"), (std::vector<int>{24, 25}));
+}
+
+TEST(PageSelection, RefusesWhatIsNotAListOfBookPages) {
+  for (const char* text :
+       {"", "0", "26", "1,", ",1", "a", "1-", "-3", "5-3", "1 2", "+1", "1-2-3"}) {
+    EXPECT_THROW(glimbook::ParsePageSelection(text), UsageError) << "'" << text << "'";
+  }
+}
+
+TEST(OptionParser, SortsOptionsInEveryFormFromOperands) {
+  const glimbook::OptionSpec specs[] = {{"output", 'o', true}, {"no-answers", 0, false}};
+  const auto parsed = glimbook::ParseArguments(
+      {"STORY", "-o", "a.pdf", "--no-answers", "-", "--output=b.pdf", "--", "--x"}, specs);
+  EXPECT_EQ(parsed.Value("output"), "b.pdf");
+  EXPECT_TRUE(parsed.Has("no-answers"));
+  EXPECT_EQ(parsed.operands(), (std::vector<std::string>{"STORY", "-", "--x"}));
+  EXPECT_EQ(glimbook::ParseArguments({"-oc.pdf"}, specs).Value("output"), "c.pdf");
+  EXPECT_THROW(glimbook::ParseArguments({"--output"}, specs), UsageError);
+  EXPECT_THROW(glimbook::ParseArguments({"--no-answers=1"}, specs), UsageError);
+  EXPECT_THROW(glimbook::ParseArguments({"-x"}, specs), UsageError);
+}
+
+TEST(BookArgument, ANameIsTakenAsTheEditorTakesItAndAPathAsItStands) {
+  const auto name = glimbook::LocateBook("story");
+  EXPECT_EQ(name.path(), "./STORY.DAT");
+  EXPECT_EQ(name.shownName, "STORY.DAT");
+  EXPECT_EQ(name.Beside(".pdf"), "STORY.pdf");
+  const auto path = glimbook::LocateBook("books/story.dat");
+  EXPECT_EQ(path.path(), "books/story.dat");
+  EXPECT_EQ(path.title, "story");
+  EXPECT_EQ(path.Beside(".pdf"), "books/story.pdf");
+  EXPECT_EQ(glimbook::LocateBook("/abs.dat").path(), "//abs.dat");
+  EXPECT_EQ(glimbook::LocateBook("STORY.DAT").Beside(".pdf"), "STORY.pdf");
+  EXPECT_THROW(glimbook::LocateBook("MY BOOK"), UsageError);
+  EXPECT_THROW(glimbook::LocateBook("books/"), UsageError);
+}
+
+}  // namespace
+}  // namespace glimwork::testing
