@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace glimwork::testing {
@@ -17,24 +18,12 @@ namespace fs = std::filesystem;
 // Whether a separate process can take the lock: flock is per open file, so a
 // child process is the honest second program.
 std::string AcquireInChild(const std::string& bookPath) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return "pipe failed";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipeFds[0]);
-    BookLock lock;
-    const std::string cause = lock.Acquire(bookPath);
-    const std::string answer = cause.empty() ? "locked" : cause;
-    [[maybe_unused]] ssize_t ignored = write(pipeFds[1], answer.data(), answer.size());
-    _exit(0);
-  }
-  close(pipeFds[1]);
-  std::string answer;
-  char buffer[256];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
-  close(pipeFds[0]);
-  waitpid(child, nullptr, 0);
-  return answer;
+  return TextFromChild([&] {
+           BookLock lock;
+           const std::string cause = lock.Acquire(bookPath);
+           return cause.empty() ? std::string("locked") : cause;
+         })
+      .value_or("the child failed");
 }
 
 TEST(BookLock, KeepsASecondProgramOffTheSameBookHoweverItIsNamed) {

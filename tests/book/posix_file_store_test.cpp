@@ -9,7 +9,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "support/as_unprivileged_user.h"
+#include "support/child_process.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
