@@ -77,7 +77,7 @@ std::string ShownPath(FileStore& files, const std::string& path) {
   const std::string home = files.HomeDirectory();
   if (!home.empty() && path.size() > home.size() && path.compare(0, home.size(), home) == 0 &&
       path[home.size()] == '/') {
-    return "~" + path.substr(home.size());
+    return std::string(1, '~').append(path, home.size());
   }
   return path;
 }

@@ -1,12 +1,13 @@
 #include "book/posix_file_store.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
+#include <fstream>
 #include <vector>
 
 namespace glimwork {
@@ -190,14 +191,26 @@ CreateResult PosixFileStore::CreateNew(const std::string& name, const std::strin
 }
 
 std::string UserHomeDirectory() {
-  std::vector<char> buffer(16384);
-  passwd entry;
-  passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
-      found->pw_dir == nullptr) {
-    return {};
+  // The user database's own file, read as text: a program linked
+  // statically cannot load the system's name-service modules.
+  std::ifstream passwd("/etc/passwd");
+  const std::string uid = std::to_string(getuid());
+  for (std::string entry; std::getline(passwd, entry);) {
+    // name:password:uid:gid:comment:home:shell
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t colon; (colon = entry.find(':', from)) != std::string::npos;
+         from = colon + 1) {
+      fields.push_back(entry.substr(from, colon - from));
+    }
+    fields.push_back(entry.substr(from));
+    if (fields.size() >= 6 && fields[2] == uid && !fields[5].empty() && fields[5].front() == '/') {
+      return fields[5];
+    }
   }
-  return found->pw_dir;
+  // A user known only to a directory service: the login's own word.
+  const char* home = std::getenv("HOME");
+  return home != nullptr && home[0] == '/' ? home : "";
 }
 
 std::string PosixFileStore::WriteTemporary(const std::string& target, const std::string& content,

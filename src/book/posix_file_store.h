@@ -38,8 +38,8 @@ class PosixFileStore : public FileStore {
   std::string home_;
 };
 
-// The running user's home directory from the user database (not from the
-// environment), or an empty text.
+// The running user's home directory as the user database (/etc/passwd)
+// gives it, else HOME when that is an absolute path; else an empty text.
 std::string UserHomeDirectory();
 
 // The message for a failed file operation's error number.

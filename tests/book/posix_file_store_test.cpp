@@ -1,6 +1,7 @@
 #include "book/posix_file_store.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -229,6 +230,12 @@ TEST(InPlace, ASizeLimitFailsBeforeTheOldContentIsTouched) {
   chmod(dir.path().c_str(), 0755);
   EXPECT_EQ(result, "File size limit: STORY.DAT");
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
+}
+
+TEST(UserHomeDirectory, IsTheUsersOwnAsTheUserDatabaseGivesIt) {
+  EXPECT_EQ(UserHomeDirectory(), getpwuid(getuid())->pw_dir);
+  EXPECT_EQ(AsUnprivilegedUser([] { return UserHomeDirectory(); }),
+            std::string(getpwuid(kUnprivilegedId)->pw_dir));
 }
 
 // The program on the real file system: a save that fails keeps the program
