@@ -334,6 +334,26 @@ TEST(SaveFailureOnDisk, AReadOnlyMountSendsTheCopyHomeAndASecondEscapeEnds) {
   EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"placeholder"});
 }
 
+// A shared directory (sticky, world-writable) where the settings file is
+// another user's: an ordinary user's save writes the book, cannot replace
+// the colours, and still ends.
+TEST(SaveFailureOnDisk, AnotherUsersSettingsFileInASharedDirectoryStillEndsTheProgram) {
+  TempDir dir;
+  WriteWholeFile(dir / "glimwork.cfg", " 0 \r\n 7 \r\n 0 \r\n 7 \r\n 7 \r\n");
+  ASSERT_EQ(chmod(dir.path().c_str(), 01777), 0);
+  const auto outcome = AsUnprivilegedUser([&] {
+    auto rig = Rig::OnDisk(dir.path());
+    rig->PassTitle();
+    rig->terminal.TypeText("w\x1b");
+    rig->Run();
+    return std::to_string(rig->status) + " " + rig->app.endMessage;
+  });
+  EXPECT_EQ(outcome, "1 the colours were not saved: Permission denied: glimwork.cfg");
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT").value_or("").substr(0, 1), "W");
+  EXPECT_EQ(ReadWholeFile(dir / "glimwork.cfg"), " 0 \r\n 7 \r\n 0 \r\n 7 \r\n 7 \r\n");
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"STORY.DAT", "glimwork.cfg"}));
+}
+
 TEST(SaveFailureOnDisk, ASettingsFileThatCannotBeWrittenStillEndsTheProgram) {
   TempDir dir;
   fs::create_directory(dir / "glimwork.cfg");
