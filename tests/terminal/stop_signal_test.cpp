@@ -121,7 +121,9 @@ TEST_F(StopSignals, ASignalDuringAHardcopyAbandonsItAtOnce) {
   Settle();
   s.SendNow("\x1b[1;5Q");  // Ctrl-F2: the solution in normal size
   ASSERT_TRUE(s.WaitForText("**PRINTING**")) << s.Text();
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
   for (int waiting = 0; waiting < capacity;) {
+    ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the printer never filled up";
     ASSERT_EQ(ioctl(reader, FIONREAD, &waiting), 0);
     s.Pump(std::chrono::milliseconds(5));
   }
@@ -138,6 +140,7 @@ TEST_F(StopSignals, ASignalDuringAHardcopyAbandonsItAtOnce) {
     } else if (n == 0) {
       break;  // the program has closed the printer
     } else {
+      ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the printer was never closed";
       s.Pump(std::chrono::milliseconds(5));
     }
   }
