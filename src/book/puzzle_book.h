@@ -31,6 +31,10 @@ struct PuzzleBook {
   std::int16_t InsertMode = 1;  // 1 insert, 0 overwrite
 };
 
+// Gives a book its start values: every line blank, the plain alphabet, the
+// page label, page 1. The cipher key and the edited marks are left alone.
+void InitialiseBook(PuzzleBook& book);
+
 // Whether byte c counts as a letter: only the capitals A to Z do.
 inline bool IsLetter(unsigned char c) {
   return c >= 'A' && c <= 'Z';

@@ -18,15 +18,16 @@ void ForEachLine(Visit&& visit) {
   }
 }
 
+// A line read from a file, padded with blanks or cut to 34 characters.
+std::string FitLine(std::string line) {
+  line.resize(kLineLength, ' ');
+  return line;
+}
+
 }  // namespace
 
 std::string PuzzleFileName(const std::string& fileStem) {
   return fileStem + ".DAT";
-}
-
-std::string FitLine(std::string line) {
-  line.resize(kLineLength, ' ');
-  return line;
 }
 
 std::string TemplateLineOf(const std::string& cipherLine) {

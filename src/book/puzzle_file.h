@@ -20,7 +20,5 @@ std::string PuzzleFileText(const PuzzleBook& book);
 // line brought to 34 characters. Fatal "Input past end of file" when the
 // data ends before 300 lines.
 void ReadPuzzleFile(std::string_view content, PuzzleBook& book);
-// A line read from a file, padded with blanks or cut to 34 characters.
-std::string FitLine(std::string line);
 
 }  // namespace glimwork

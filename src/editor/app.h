@@ -33,7 +33,8 @@ struct Platform {
 };
 
 // All the program's state, living for the whole run; every routine works on
-// it in place.
+// it in place. The state the editor is described by is named in mixed case
+// (FileStem, CursorRow); the program's own plumbing in lower camel case.
 struct App {
   explicit App(Platform platform)
       : console(platform.console),

@@ -1,6 +1,7 @@
 #include "editor/editing_commands.h"
 
 #include <cctype>
+#include <cstdint>
 #include <string>
 
 #include "editor/app.h"
@@ -18,6 +19,22 @@ std::string& LineUnderCursor(App& app) {
 // The character position under the cursor, 0-based: 0 .. 33.
 int Position(const App& app) {
   return app.CursorCol - app.layout.FirstTextCol;
+}
+
+void ClearCipherLines(App& app) {
+  PuzzleBook& book = app.book;
+  for (int line = 1; line <= kLinesPerPage; ++line) {
+    book.CipherLines[book.CurrentPage][line] = book.BlankLine;
+  }
+  DrawCipherLines(app);
+}
+
+void ClearSolutionLines(App& app) {
+  PuzzleBook& book = app.book;
+  for (int line = 1; line <= kLinesPerPage; ++line) {
+    book.SolutionLines[book.CurrentPage][line] = book.BlankLine;
+  }
+  DrawSolutionLines(app);
 }
 
 // What every editing key does first: the first change to a page since its
@@ -38,12 +55,17 @@ void RepaintLine(App& app) {
 }
 
 void GoToFirstLine(App& app) {
-  app.CursorRow = app.layout.FirstTextRow;
+  GoToLine(app, 1);
   app.CursorCol = app.layout.FirstTextCol;
-  app.book.CurrentLine = 1;
 }
 
 }  // namespace
+
+void GoToLine(App& app, int line) {
+  app.book.CurrentLine = static_cast<std::int16_t>(line);
+  app.CursorRow =
+      static_cast<std::int16_t>(app.layout.FirstTextRow + (line - 1) * app.layout.RowStep);
+}
 
 void TypeCharacter(App& app, char typed) {
   const char ch = static_cast<char>(std::toupper(static_cast<unsigned char>(typed)));
@@ -90,9 +112,8 @@ void ToggleInsertMode(App& app) {
 }
 
 void GoToNextLine(App& app) {
-  if (app.CursorRow < app.layout.LastTextRow) {
-    app.CursorRow += app.layout.RowStep;
-    ++app.book.CurrentLine;
+  if (app.book.CurrentLine < kLinesPerPage) {
+    GoToLine(app, app.book.CurrentLine + 1);
     app.CursorCol = app.layout.FirstTextCol;
   } else {
     GoToFirstLine(app);
@@ -100,17 +121,11 @@ void GoToNextLine(App& app) {
 }
 
 void GoLineUp(App& app) {
-  if (app.CursorRow > app.layout.FirstTextRow) {
-    app.CursorRow -= app.layout.RowStep;
-    --app.book.CurrentLine;
-  }
+  if (app.book.CurrentLine > 1) GoToLine(app, app.book.CurrentLine - 1);
 }
 
 void GoLineDown(App& app) {
-  if (app.CursorRow < app.layout.LastTextRow) {
-    app.CursorRow += app.layout.RowStep;
-    ++app.book.CurrentLine;
-  }
+  if (app.book.CurrentLine < kLinesPerPage) GoToLine(app, app.book.CurrentLine + 1);
 }
 
 void GoLeft(App& app) {
@@ -164,22 +179,6 @@ void NextPage(App& app) {
 void PreviousPage(App& app) {
   if (--app.book.CurrentPage < 1) app.book.CurrentPage = kPages;
   RedrawPage(app);
-}
-
-void ClearCipherLines(App& app) {
-  PuzzleBook& book = app.book;
-  for (int line = 1; line <= kLinesPerPage; ++line) {
-    book.CipherLines[book.CurrentPage][line] = book.BlankLine;
-  }
-  DrawCipherLines(app);
-}
-
-void ClearSolutionLines(App& app) {
-  PuzzleBook& book = app.book;
-  for (int line = 1; line <= kLinesPerPage; ++line) {
-    book.SolutionLines[book.CurrentPage][line] = book.BlankLine;
-  }
-  DrawSolutionLines(app);
 }
 
 void DeleteLine(App& app) {

@@ -12,6 +12,8 @@ void RemoveCharacterLeft(App& app);   // Backspace
 void RemoveCharacterUnder(App& app);  // Delete
 void ToggleInsertMode(App& app);
 
+// Puts the edit cursor on line 1..6 of the page, its column unchanged.
+void GoToLine(App& app, int line);
 void GoToNextLine(App& app);  // Enter
 void GoLineUp(App& app);
 void GoLineDown(App& app);
@@ -26,8 +28,6 @@ void DeletePageKey(App& app);       // Shift-F10
 
 void NextPage(App& app);
 void PreviousPage(App& app);
-void ClearCipherLines(App& app);
-void ClearSolutionLines(App& app);
 void DeleteLine(App& app);
 void DeletePage(App& app);
 

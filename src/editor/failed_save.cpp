@@ -44,8 +44,8 @@ void KeepBookAfterFailedSave(App& app, const std::string& puzzleFile, const std:
     ShowFailureOnFrame(app, failure);
     return;
   }
-  const std::size_t room = app.layout.FrameRightCol - app.layout.OriginCol;
-  ShowFailureOnFrame(app, KeptCopyNotice(cause, ShownPath(app.files, *copy), room));
+  ShowFailureOnFrame(app,
+                     KeptCopyNotice(cause, ShownPath(app.files, *copy), TopEdgeRoom(app.layout)));
 }
 
 void EndAfterEscape(App& app, int status) {

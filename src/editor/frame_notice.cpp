@@ -7,19 +7,24 @@
 
 namespace glimwork {
 
-void ShowFailureOnFrame(App& app, std::string_view message) {
-  const ScreenLayout& layout = app.layout;
-  // From the column after the left corner to the right corner, as the
-  // saving notice covers it.
-  const int room = layout.FrameRightCol - layout.OriginCol;
-  std::string text(message.substr(0, room));
-  text.resize(room, ' ');
+int TopEdgeRoom(const ScreenLayout& layout) {
+  return layout.FrameRightCol - layout.OriginCol;
+}
+
+void WriteOnTopEdge(App& app, std::string_view text, int width) {
+  std::string padded(text.substr(0, width));
+  padded.resize(width, ' ');
   app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
-  app.console.MoveCursor(layout.OriginRow, layout.OriginCol + 1, false);
-  app.console.WriteText(text);
+  app.console.MoveCursor(app.layout.OriginRow, app.layout.OriginCol + 1, false);
+  app.console.WriteText(padded);
+}
+
+void ShowFailureOnFrame(App& app, std::string_view message) {
+  // The whole edge, as the saving notice covers it.
+  const int room = TopEdgeRoom(app.layout);
+  WriteOnTopEdge(app, message, room);
   app.console.WaitKey();
-  app.console.MoveCursor(layout.OriginRow, layout.OriginCol + 1, false);
-  app.console.WriteText(std::string(room, ' '));
+  WriteOnTopEdge(app, "", room);
   ShowEditMode(app);
 }
 

@@ -5,9 +5,18 @@
 namespace glimwork {
 
 struct App;
+struct ScreenLayout;
 
-// Shows a failure on the frame's top edge, where the book name stands, until
-// the user presses a key; the key is dropped and the edge is drawn again.
+// The columns of the frame's top edge from the one after the left corner to
+// the right corner.
+int TopEdgeRoom(const ScreenLayout& layout);
+// Writes a text on the frame's top edge, where the book name stands, from
+// the column after the left corner, in the border colours: cut or padded
+// with blanks to `width` columns, so it covers what stood there before.
+void WriteOnTopEdge(App& app, std::string_view text, int width);
+
+// Shows a failure on the frame's top edge until the user presses a key; the
+// key is dropped and the edge is drawn again.
 void ShowFailureOnFrame(App& app, std::string_view message);
 
 }  // namespace glimwork

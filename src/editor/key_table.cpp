@@ -1,7 +1,5 @@
 #include "editor/key_table.h"
 
-#include <array>
-
 #include "console/key_codes.h"
 #include "editor/app.h"
 #include "editor/colour_commands.h"
@@ -9,10 +7,17 @@
 #include "editor/editing_commands.h"
 #include "editor/help_screen.h"
 #include "editor/print_command.h"
+#include "editor/save_and_quit.h"
 
 namespace glimwork {
 
 namespace {
+
+// A command that needs only the App, for the table.
+template <void (*Command)(App&)>
+void Run(App& app, const KeyText&) {
+  Command(app);
+}
 
 // F10: the console cursor waits out of the way, hidden, while the key is made.
 void ParkCursorAndCreateCipher(App& app) {
@@ -20,42 +25,67 @@ void ParkCursorAndCreateCipher(App& app) {
   CreateCipher(app);
 }
 
-const std::array kExtendedKeys = {
-    ExtendedKeyCommand{scan::PgUp, "PreviousPage", TurnToPreviousPage},
-    ExtendedKeyCommand{scan::PgDn, "NextPage", TurnToNextPage},
-    ExtendedKeyCommand{scan::Home, "EditLoop", GoToLineStart},
-    ExtendedKeyCommand{scan::End, "EditLoop", GoToLineEnd},
-    ExtendedKeyCommand{scan::Delete, "EditLoop", RemoveCharacterUnder},
-    ExtendedKeyCommand{scan::Insert, "EditLoop", ToggleInsertMode},
-    ExtendedKeyCommand{scan::Left, "EditLoop", GoLeft},
-    ExtendedKeyCommand{scan::Right, "EditLoop", GoRight},
-    ExtendedKeyCommand{scan::Up, "EditLoop", GoLineUp},
-    ExtendedKeyCommand{scan::Down, "EditLoop", GoLineDown},
-    ExtendedKeyCommand{scan::ShiftF6, "DeleteLine", DeleteLineKey},
-    ExtendedKeyCommand{scan::ShiftF10, "DeletePage", DeletePageKey},
-    ExtendedKeyCommand{scan::F1, "ShowHelp", ShowHelp},
-    ExtendedKeyCommand{scan::F5, "CycleBorderFg", CycleBorderFg},
-    ExtendedKeyCommand{scan::ShiftF5, "CycleBorderBg", CycleBorderBg},
-    ExtendedKeyCommand{scan::F6, "CyclePuzzleBg", CyclePuzzleBg},
-    ExtendedKeyCommand{scan::F7, "CycleSolutionFg", CycleSolutionFg},
-    ExtendedKeyCommand{scan::F8, "CycleCipherFg", CycleCipherFg},
-    ExtendedKeyCommand{scan::F9, "SetBlackAndWhite", SetBlackAndWhite},
-    ExtendedKeyCommand{scan::F10, "CreateCipher", ParkCursorAndCreateCipher},
-    ExtendedKeyCommand{scan::CtrlF2, "PrintNormal", [](App& app) { PrintNormal(app, 2); }},
-    ExtendedKeyCommand{scan::CtrlF3, "PrintNormal", [](App& app) { PrintNormal(app, 3); }},
-    ExtendedKeyCommand{scan::CtrlF4, "PrintNormal", [](App& app) { PrintNormal(app, 4); }},
-    ExtendedKeyCommand{scan::ShiftF2, "PrintDoubleWide", [](App& app) { PrintDoubleWide(app, 2); }},
-    ExtendedKeyCommand{scan::ShiftF3, "PrintDoubleWide", [](App& app) { PrintDoubleWide(app, 3); }},
-    ExtendedKeyCommand{scan::ShiftF4, "PrintDoubleWide", [](App& app) { PrintDoubleWide(app, 4); }},
+template <int PrintSelection>
+void PrintNormalKey(App& app, const KeyText&) {
+  PrintNormal(app, PrintSelection);
+}
+
+template <int PrintSelection>
+void PrintDoubleWideKey(App& app, const KeyText&) {
+  PrintDoubleWide(app, PrintSelection);
+}
+
+void TypeCharacterKey(App& app, const KeyText& key) {
+  TypeCharacter(app, key[0]);
+}
+
+const KeyCommand kKeyCommands[] = {
+    {CharKey(key::Escape), "SaveAndQuit", Run<SaveAndQuit>},
+    {CharKey(key::Enter), "EditLoop", Run<GoToNextLine>},
+    {CharKey(key::Backspace), "EditLoop", Run<RemoveCharacterLeft>},
+    {KeyText{}, "EditLoop", TypeCharacterKey},  // every other printable character
+    {ExtendedKey(scan::PgUp), "PreviousPage", Run<TurnToPreviousPage>},
+    {ExtendedKey(scan::PgDn), "NextPage", Run<TurnToNextPage>},
+    {ExtendedKey(scan::Home), "EditLoop", Run<GoToLineStart>},
+    {ExtendedKey(scan::End), "EditLoop", Run<GoToLineEnd>},
+    {ExtendedKey(scan::Delete), "EditLoop", Run<RemoveCharacterUnder>},
+    {ExtendedKey(scan::Insert), "EditLoop", Run<ToggleInsertMode>},
+    {ExtendedKey(scan::Left), "EditLoop", Run<GoLeft>},
+    {ExtendedKey(scan::Right), "EditLoop", Run<GoRight>},
+    {ExtendedKey(scan::Up), "EditLoop", Run<GoLineUp>},
+    {ExtendedKey(scan::Down), "EditLoop", Run<GoLineDown>},
+    {ExtendedKey(scan::ShiftF6), "DeleteLine", Run<DeleteLineKey>},
+    {ExtendedKey(scan::ShiftF10), "DeletePage", Run<DeletePageKey>},
+    {ExtendedKey(scan::F1), "ShowHelp", Run<ShowHelp>},
+    {ExtendedKey(scan::F5), "CycleBorderFg", Run<CycleBorderFg>},
+    {ExtendedKey(scan::ShiftF5), "CycleBorderBg", Run<CycleBorderBg>},
+    {ExtendedKey(scan::F6), "CyclePuzzleBg", Run<CyclePuzzleBg>},
+    {ExtendedKey(scan::F7), "CycleSolutionFg", Run<CycleSolutionFg>},
+    {ExtendedKey(scan::F8), "CycleCipherFg", Run<CycleCipherFg>},
+    {ExtendedKey(scan::F9), "SetBlackAndWhite", Run<SetBlackAndWhite>},
+    {ExtendedKey(scan::F10), "CreateCipher", Run<ParkCursorAndCreateCipher>},
+    {ExtendedKey(scan::CtrlF2), "PrintNormal", PrintNormalKey<2>},
+    {ExtendedKey(scan::CtrlF3), "PrintNormal", PrintNormalKey<3>},
+    {ExtendedKey(scan::CtrlF4), "PrintNormal", PrintNormalKey<4>},
+    {ExtendedKey(scan::ShiftF2), "PrintDoubleWide", PrintDoubleWideKey<2>},
+    {ExtendedKey(scan::ShiftF3), "PrintDoubleWide", PrintDoubleWideKey<3>},
+    {ExtendedKey(scan::ShiftF4), "PrintDoubleWide", PrintDoubleWideKey<4>},
 };
+
+bool IsPrintable(const KeyText& key) {
+  return key.size() == 1 && key[0] >= 32 && key[0] <= 126;
+}
 
 }  // namespace
 
-std::optional<ExtendedKeyCommand> FindExtendedKeyCommand(int scanCode) {
-  for (const ExtendedKeyCommand& command : kExtendedKeys) {
-    if (command.scanCode == scanCode) return command;
+const KeyCommand* FindKeyCommand(const KeyText& key) {
+  if (key.empty()) return nullptr;
+  const KeyCommand* fallback = nullptr;
+  for (const KeyCommand& command : kKeyCommands) {
+    if (command.key == key) return &command;
+    if (command.key.empty()) fallback = &command;
   }
-  return std::nullopt;
+  return IsPrintable(key) ? fallback : nullptr;
 }
 
 }  // namespace glimwork

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "editor/app.h"
+#include "editor/frame_notice.h"
 
 namespace glimwork {
 
 namespace {
 
-constexpr int kFrameWidth = 38;
 constexpr char kBar = static_cast<char>(179);
 
 // A line as it is drawn between its bars: never wider than the 34 columns,
@@ -22,17 +22,16 @@ std::string Framed(const std::string& line) {
 
 }  // namespace
 
-void DrawFrame(App& app, int top, int left, int bottom, int /*right*/, int fg, int bg) {
+void DrawFrame(App& app, int top, int left, int bottom, int right, int fg, int bg) {
   Console& console = app.console;
   console.SetColours(fg, bg);
-  const std::string edge(kFrameWidth, ' ');
+  const std::string edge(right - left + 1, ' ');
   console.MoveCursor(top, left, false);
   console.WriteText(edge);
-  const int rightCol = left + kFrameWidth - 1;
   for (int row = top + 1; row <= bottom - 1; ++row) {
     console.MoveCursor(row, left, false);
     console.WriteText(" ");
-    console.MoveCursor(row, rightCol, false);
+    console.MoveCursor(row, right, false);
     console.WriteText(" ");
   }
   console.MoveCursor(bottom, left, false);
@@ -50,9 +49,7 @@ void DrawFrameAndFooter(App& app) {
   console.WriteText("F1 = Help");
   console.MoveCursor(25, layout.FrameRightCol - 10, false);
   console.WriteText("Esc = Quit");
-  console.SetColours(colours.BorderFg, colours.BorderBg);
-  console.MoveCursor(layout.OriginRow, layout.OriginCol + 1, false);
-  console.WriteText(app.FileStem);
+  WriteOnTopEdge(app, app.FileStem, static_cast<int>(app.FileStem.size()));
   ShowEditMode(app);
   ShowPageNumber(app);
 }
@@ -73,7 +70,7 @@ void ShowPageNumber(App& app) {
 void DrawPuzzleArea(App& app) {
   const ScreenLayout& layout = app.layout;
   app.console.SetColours(0, app.colours.PuzzleBg);
-  const std::string blanks(kFrameWidth - 2, ' ');
+  const std::string blanks(layout.FrameRightCol - layout.OriginCol - 1, ' ');
   for (int row = layout.OriginRow + 1; row <= layout.OriginRow + 20; ++row) {
     app.console.MoveCursor(row, layout.OriginCol + 1, false);
     app.console.WriteText(blanks);

@@ -13,25 +13,26 @@ namespace glimwork {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kPrintingText = "**PRINTING**              ";
+// It covers the book name and ends before the edit-mode word.
+constexpr int kPrintingWidth = 26;
 
 // Writes to the printer one byte at a time and keeps the printer column: a
 // byte counts only once the printer has taken it.
 class PrinterLine {
  public:
-  explicit PrinterLine(App& app) : app_(app) {}
+  PrinterLine(Printer& printer, int& column) : printer_(printer), column_(column) {}
 
   // Sends bytes until one fails; returns that failure's message, or an empty
   // text when all went out.
   std::string Send(std::string_view bytes) {
     for (const char c : bytes) {
       const auto byte = static_cast<unsigned char>(c);
-      std::string failure = app_.printer.WriteByte(byte);
+      std::string failure = printer_.WriteByte(byte);
       if (!failure.empty()) return failure;
       if (byte == '\r') {
-        app_.printerColumn = 1;
+        column_ = 1;
       } else if (byte >= 32) {
-        ++app_.printerColumn;
+        ++column_;
       }
     }
     return {};
@@ -42,8 +43,8 @@ class PrinterLine {
   std::string SendLine(const std::string& line, PrintSize size) {
     std::string bytes;
     if (size == PrintSize::Normal && !line.empty()) {
-      if (app_.printerColumn > 2) bytes += kLineEnd;
-      if (app_.printerColumn != 2) bytes += ' ';
+      if (column_ > 2) bytes += kLineEnd;
+      if (column_ != 2) bytes += ' ';
     }
     bytes += line;
     bytes += kLineEnd;
@@ -51,13 +52,12 @@ class PrinterLine {
   }
 
  private:
-  App& app_;
+  Printer& printer_;
+  int& column_;  // 1 at the start of a printed line
 };
 
 void ShowPrintingStatus(App& app) {
-  app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
-  app.console.MoveCursor(app.layout.OriginRow, app.layout.OriginCol + 1, false);
-  app.console.WriteText(kPrintingText);
+  WriteOnTopEdge(app, "**PRINTING**", kPrintingWidth);
   app.console.Present();
 }
 
@@ -75,7 +75,7 @@ void PrintPage(App& app, int selection, PrintSize size) {
   app.flags.PrinterFailed = 0;
   ShowPrintingStatus(app);
   const std::vector<std::string> lines = HardcopyLines(app.book, selection, size);
-  PrinterLine out(app);
+  PrinterLine out(app.printer, app.printerColumn);
   std::string failure = SendFirstLineGuarded(app, out, lines.front(), size);
   for (std::size_t i = 1; i < lines.size() && failure.empty(); ++i) {
     failure = out.SendLine(lines[i], size);

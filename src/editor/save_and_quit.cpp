@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "book/fatal_failure.h"
 #include "book/puzzle_file.h"
 #include "book/settings_file.h"
 #include "editor/app.h"
 #include "editor/failed_save.h"
+#include "editor/frame_notice.h"
 
 namespace glimwork {
 
@@ -24,23 +24,19 @@ int SaveSettingsFile(App& app) {
 }  // namespace
 
 void SaveAndQuit(App& app) {
-  AsRoutine("SaveAndQuit", [&] {
-    const ScreenLayout& layout = app.layout;
-    app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
-    app.console.MoveCursor(layout.OriginRow, layout.OriginCol + 1, false);
-    app.console.WriteText("**SAVING**");
-    app.console.WriteText(std::string(27, ' '), true);
-    app.console.Present();
+  // The notice covers the whole edge, the edit-mode word included.
+  WriteOnTopEdge(app, "**SAVING**", TopEdgeRoom(app.layout));
+  app.console.LineEnd();
+  app.console.Present();
 
-    BuildTemplateLines(app.book);
-    const std::string puzzleFile = PuzzleFileName(app.FileStem);
-    const std::string failure = app.files.Replace(puzzleFile, PuzzleFileText(app.book));
-    if (!failure.empty()) {
-      KeepBookAfterFailedSave(app, puzzleFile, failure);
-      return;
-    }
-    EndAfterEscape(app, SaveSettingsFile(app));
-  });
+  BuildTemplateLines(app.book);
+  const std::string puzzleFile = PuzzleFileName(app.FileStem);
+  const std::string failure = app.files.Replace(puzzleFile, PuzzleFileText(app.book));
+  if (!failure.empty()) {
+    KeepBookAfterFailedSave(app, puzzleFile, failure);
+    return;
+  }
+  EndAfterEscape(app, SaveSettingsFile(app));
 }
 
 }  // namespace glimwork

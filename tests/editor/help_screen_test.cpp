@@ -10,6 +10,7 @@
 #include "editor/painting.h"
 #include "editor_fixture.h"
 #include "shell/start_up.h"
+#include "support/expected_screen.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
@@ -18,17 +19,9 @@ namespace {
 // The help page as it must look: five light panels on black and the
 // blinking prompt, everything else blank in 7 on 0.
 PcScreen ExpectedHelpPage() {
-  PcScreen page;
-  page.SetWidth(80);
-  auto put = [&](int row, int col, const std::string& text, int fg, int bg) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      page.at(row, col + static_cast<int>(i)) =
-          Cell{static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(fg),
-               static_cast<std::uint8_t>(bg)};
-    }
-  };
+  ExpectedScreen page(80);
   auto panel = [&](int row, int col, const std::vector<std::string>& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) put(row + int(i), col, lines[i], 0, 7);
+    for (std::size_t i = 0; i < lines.size(); ++i) page.Put(row + int(i), col, lines[i], 0, 7);
   };
   panel(1, 1,
         {std::string(40, ' '), " CURSOR MOVEMENTS           KEY         ",
@@ -57,8 +50,8 @@ PcScreen ExpectedHelpPage() {
   panel(21, 49,
         {std::string(25, ' '), " OTHER            KEY    ", " ----------------------- ",
          " Create cipher... F10    ", " Save and quit... Escape "});
-  put(25, 19, "Press Spacebar", 23, 0);
-  return page;
+  page.Put(25, 19, "Press Spacebar", 23, 0);
+  return page.screen();
 }
 
 void ExpectHelpPage(const PcScreen& screen) {

@@ -3,76 +3,40 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
+#include "support/expected_screen.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
 namespace {
 
-// The editor's picture drawn by hand from its screen map: the text of each
-// row, and a second grid naming which element colours each cell.
-struct Picture {
-  std::vector<std::string> text;     // 25 rows
-  std::vector<std::string> element;  // F frame, A area, S solution, C cipher, T footer, . none
-};
-
-Picture ExpectedPicture(int originCol, int width, const std::string& name, const std::string& mode,
-                        const std::string& page, const std::vector<std::string>& solutions,
-                        const std::vector<std::string>& ciphers) {
-  Picture p{std::vector<std::string>(25, std::string(width, ' ')),
-            std::vector<std::string>(25, std::string(width, '.'))};
-  auto put = [&](int row, int col, const std::string& text, char element) {
-    p.text[row - 1].replace(col - 1, text.size(), text);
-    p.element[row - 1].replace(col - 1, text.size(), std::string(text.size(), element));
-  };
+// The editor's picture drawn by hand from its screen map, each element in
+// its colours of the scheme.
+PcScreen ExpectedPicture(int originCol, int width, const ColourScheme& c, const std::string& name,
+                         const std::string& mode, const std::string& page,
+                         const std::vector<std::string>& solutions,
+                         const std::vector<std::string>& ciphers) {
+  ExpectedScreen p(width);
   const int left = originCol, right = originCol + 37;
-  put(2, left, std::string(38, ' '), 'F');
-  put(23, left, std::string(38, ' '), 'F');
+  p.Put(2, left, std::string(38, ' '), c.BorderFg, c.BorderBg);
+  p.Put(23, left, std::string(38, ' '), c.BorderFg, c.BorderBg);
   for (int row = 3; row <= 22; ++row) {
-    put(row, left, " ", 'F');
-    put(row, right, " ", 'F');
-    put(row, left + 1, std::string(36, ' '), 'A');
+    p.Put(row, left, " ", c.BorderFg, c.BorderBg).Put(row, right, " ", c.BorderFg, c.BorderBg);
+    p.Put(row, left + 1, std::string(36, ' '), 0, c.PuzzleBg);
   }
   const std::string bar(1, '\xb3');
   for (int i = 0; i < 6; ++i) {
-    put(5 + 3 * i, left + 1, bar + Line34(solutions[i]) + bar, 'S');
-    put(6 + 3 * i, left + 1, bar + Line34(ciphers[i]) + bar, 'C');
+    p.Put(SolutionRow(i + 1), left + 1, bar + Line34(solutions[i]) + bar, c.SolutionFg, c.PuzzleBg);
+    p.Put(CipherRow(i + 1), left + 1, bar + Line34(ciphers[i]) + bar, c.CipherFg, c.PuzzleBg);
   }
-  put(2, left + 1, name, 'F');
-  put(2, right - 9, mode, 'F');
-  put(23, left + 16, page, 'F');
-  put(25, left + 1, "F1 = Help", 'T');
-  put(25, right - 10, "Esc = Quit", 'T');
-  return p;
+  p.Put(2, left + 1, name, c.BorderFg, c.BorderBg).Put(2, right - 9, mode, c.BorderFg, c.BorderBg);
+  p.Put(23, left + 16, page, c.BorderFg, c.BorderBg);
+  p.Put(25, left + 1, "F1 = Help").Put(25, right - 10, "Esc = Quit");
+  return p.screen();
 }
 
-void ExpectPicture(const PcScreen& screen, const Picture& expected, const ColourScheme& c) {
-  std::string text;
-  for (int row = 1; row <= 25; ++row) text += screen.RowText(row) + "\n";
-  std::string expectedText;
-  for (const auto& row : expected.text) expectedText += row + "\n";
-  EXPECT_EQ(text, expectedText);
-  for (int row = 1; row <= 25; ++row) {
-    for (int col = 1; col <= screen.width(); ++col) {
-      const Cell& cell = screen.at(row, col);
-      int fg = 7, bg = 0;
-      switch (expected.element[row - 1][col - 1]) {
-        case 'F':
-          fg = c.BorderFg, bg = c.BorderBg;
-          break;
-        case 'A':
-          fg = 0, bg = c.PuzzleBg;
-          break;
-        case 'S':
-          fg = c.SolutionFg, bg = c.PuzzleBg;
-          break;
-        case 'C':
-          fg = c.CipherFg, bg = c.PuzzleBg;
-          break;
-      }
-      EXPECT_EQ(cell.fg, fg) << "row " << row << " col " << col;
-      EXPECT_EQ(cell.bg, bg) << "row " << row << " col " << col;
-    }
-  }
+void ExpectPicture(const PcScreen& screen, const PcScreen& expected) {
+  EXPECT_EQ(screen.Text(), expected.Text());
+  EXPECT_EQ(Differences(screen, expected), (std::vector<std::pair<int, int>>{}));
 }
 
 const std::vector<std::string> kSolutions = {"THE FIRST LINE", "", "THIRD", "", "", "SIXTH LINE"};
@@ -85,9 +49,8 @@ TEST(Picture, FortyColumns) {
   rig.PassTitle();
   ASSERT_TRUE(rig.Run("story"));
   EXPECT_EQ(rig.screen().width(), 40);
-  ExpectPicture(rig.screen(),
-                ExpectedPicture(2, 40, "STORY", "Insert   ", "Page 1 ", kSolutions, kCiphers),
-                ColourScheme{1, 2, 3, 4, 5});
+  ExpectPicture(rig.screen(), ExpectedPicture(2, 40, ColourScheme{1, 2, 3, 4, 5}, "STORY",
+                                              "Insert   ", "Page 1 ", kSolutions, kCiphers));
   EXPECT_EQ(rig.screen().cursorRow(), 5);
   EXPECT_EQ(rig.screen().cursorCol(), 4);
   EXPECT_TRUE(rig.screen().cursorVisible());
@@ -101,9 +64,8 @@ TEST(Picture, EightyColumnFallbackIsTheSamePictureTwentyColumnsRight) {
   ASSERT_TRUE(rig.Run("abcdefgh"));
   EXPECT_EQ(rig.screen().width(), 80);
   EXPECT_EQ(rig.app.flags.NarrowModeFailed, 1);
-  ExpectPicture(rig.screen(),
-                ExpectedPicture(22, 80, "ABCDEFGH", "Insert   ", "Page 1 ", kSolutions, kCiphers),
-                ColourScheme{14, 6, 1, 0, 15});
+  ExpectPicture(rig.screen(), ExpectedPicture(22, 80, ColourScheme{14, 6, 1, 0, 15}, "ABCDEFGH",
+                                              "Insert   ", "Page 1 ", kSolutions, kCiphers));
   EXPECT_EQ(rig.screen().cursorCol(), 24);
 }
 

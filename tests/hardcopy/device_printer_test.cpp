@@ -98,7 +98,7 @@ TEST_F(DevicePrinterTest, APrinterThatFailsOnTheFirstLineIsPassedOverSilently) {
     bench.rig.terminal.Type("a");
     bench.Run();
     EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
-    EXPECT_EQ(bench.watch.bytesTaken, 0u);
+    EXPECT_EQ(bench.rig.printer.received.size(), 0u);
     EXPECT_EQ(bench.rig.terminal.waitingReads(), 3);
     EXPECT_EQ(bench.StatusPlace(bench.rig.terminal.screensAtWait()[1]),
               "STORY" + std::string(21, ' '));
@@ -134,7 +134,7 @@ TEST_F(DevicePrinterTest, PaperRunningOutDownThePageIsToldOnTheFrameAndTheBookKe
   bench.rig.terminal.Type("q");
   bench.Run();
   EXPECT_EQ(ReadWholeFile(path), ExpectedNormal(kSolutionOnlyNormal).substr(0, 400));
-  EXPECT_EQ(bench.watch.writesAfterFailure, 0u);
+  EXPECT_EQ(bench.rig.printer.writesAfterFailure, 0u);
   ASSERT_EQ(bench.rig.terminal.waitingReads(), 4);
   EXPECT_EQ(bench.TopEdge(bench.rig.terminal.screensAtWait()[1]).substr(0, 14), "Out of paper  ");
   EXPECT_EQ(bench.app.book.SolutionLines[kSamplePage][1],
@@ -148,7 +148,7 @@ TEST_F(DevicePrinterTest, AReaderThatGoesAwayMidPageIsAnIOErrorAndTheProgramGoes
   DevicePrinter printer(fifo);
   PrintBench bench(&printer);
   std::string read;
-  bench.watch.beforeByte = [&](std::size_t byteNumber) {
+  bench.rig.printer.beforeByte = [&](std::size_t byteNumber) {
     if (byteNumber != 500) return;
     read = Drain(reader);
     close(reader);
@@ -158,8 +158,8 @@ TEST_F(DevicePrinterTest, AReaderThatGoesAwayMidPageIsAnIOErrorAndTheProgramGoes
   bench.rig.terminal.Type("q");
   bench.Run();
   EXPECT_EQ(read, ExpectedDoubleWide(kSolutionOnlyDouble).substr(0, 500));
-  EXPECT_EQ(bench.watch.bytesTaken, 500u);
-  EXPECT_EQ(bench.watch.writesAfterFailure, 0u);
+  EXPECT_EQ(bench.rig.printer.received.size(), 500u);
+  EXPECT_EQ(bench.rig.printer.writesAfterFailure, 0u);
   EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
   ASSERT_EQ(bench.rig.terminal.waitingReads(), 4);
   EXPECT_EQ(bench.TopEdge(bench.rig.terminal.screensAtWait()[1]).substr(0, 18),
@@ -251,15 +251,15 @@ TEST_F(DevicePrinterTest, AStopAbandonsTheHardcopyWithoutAWordAndSendsNothingMor
     WriteWholeFile(path, "");
     stop.asked = false;
     PrintBench bench(&printer);
-    bench.watch.beforeByte = [&](std::size_t byteNumber) {
+    bench.rig.printer.beforeByte = [&](std::size_t byteNumber) {
       if (byteNumber == stopAt) stop.asked = true;
     };
     bench.TypeKey(scan::CtrlF4);
     bench.rig.terminal.Signal(SIGUSR1);
     bench.Run();
     EXPECT_EQ(ReadWholeFile(path), ExpectedNormal(kBothNormal).substr(0, stopAt));
-    EXPECT_EQ(bench.watch.writesAfterFailure, 0u);
-    EXPECT_EQ(bench.watch.closes, 1);
+    EXPECT_EQ(bench.rig.printer.writesAfterFailure, 0u);
+    EXPECT_EQ(bench.rig.printer.closes, 1);
     EXPECT_EQ(bench.app.flags.PrinterFailed, 0) << "not a printer that failed";
     // The next wait, which the signal ends, is the key loop's: no failure
     // was told on the frame.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,47 +15,6 @@
 #include "support/rig.h"
 
 namespace glimwork::testing {
-
-// Passes every call on to another printer and lets a test look on: the
-// screen the user saw when the printer was opened, a hook before each byte,
-// and every write tried after one had failed.
-class WatchingPrinter : public Printer {
- public:
-  explicit WatchingPrinter(const ScriptedTerminal& terminal) : terminal_(terminal) {}
-
-  Printer* inner = nullptr;
-  std::vector<PcScreen> screensAtOpen;
-  std::function<void(std::size_t byteNumber)> beforeByte;
-  std::size_t bytesTaken = 0;
-  std::size_t writesAfterFailure = 0;
-  int opens = 0, closes = 0;
-
-  std::string Open() override {
-    ++opens;
-    failed_ = false;
-    screensAtOpen.push_back(terminal_.lastPresented());
-    return inner->Open();
-  }
-  std::string WriteByte(unsigned char byte) override {
-    if (failed_) ++writesAfterFailure;
-    if (beforeByte) beforeByte(bytesTaken);
-    std::string failure = inner->WriteByte(byte);
-    if (failure.empty()) {
-      ++bytesTaken;
-    } else {
-      failed_ = true;
-    }
-    return failure;
-  }
-  void Close() override {
-    ++closes;
-    inner->Close();
-  }
-
- private:
-  const ScriptedTerminal& terminal_;
-  bool failed_ = false;
-};
 
 // The page the hardcopy tests print: every line tells itself apart, one
 // solution line is full to its last column, one holds bytes of the upper
@@ -78,15 +36,17 @@ inline const std::vector<std::string>& SampleCiphers() {
 inline constexpr int kSamplePage = 3;
 
 // The editor on the sample page (page 3; page 1 holds other text), run on
-// scripted keys against the rig's recording printer or a printer the test
-// gives, watched by `watch`.
+// scripted keys against the rig's recording printer, which passes the bytes
+// on to a printer the test gives. It keeps the screen the user saw at each
+// opening of the printer.
 struct PrintBench {
   Rig rig;
-  WatchingPrinter watch{rig.terminal};
-  App app{Platform{rig.console, rig.files, watch, rig.clock, rig.random}};
+  App& app = rig.app;
+  std::vector<PcScreen> screensAtOpen;
 
   explicit PrintBench(Printer* printer = nullptr) {
-    watch.inner = printer ? printer : &rig.printer;
+    rig.printer.passTo = printer;
+    rig.printer.onOpen = [this] { screensAtOpen.push_back(rig.terminal.lastPresented()); };
     PrepareStart(app, "STORY");
     // Colours other than the defaults, so that a wrong pair shows.
     app.colours = ColourScheme{4, 3, 1, 14, 11};

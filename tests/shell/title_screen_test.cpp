@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/key_codes.h"
+#include "support/expected_screen.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
@@ -14,26 +15,17 @@ namespace {
 // The title as it must look with the frame's left column at originCol:
 // a black-on-grey band, four texts, everything else blank in 7 on 0.
 PcScreen ExpectedTitle(int originCol, int width) {
-  PcScreen title;
-  title.SetWidth(width);
-  auto put = [&](int row, int col, const std::string& text, int fg, int bg) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      title.at(row, col + static_cast<int>(i)) =
-          Cell{static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(fg),
-               static_cast<std::uint8_t>(bg)};
-    }
-  };
-  put(2, originCol, std::string(38, ' '), 0, 7);
-  put(23, originCol, std::string(38, ' '), 0, 7);
+  ExpectedScreen title(width);
+  title.Put(2, originCol, std::string(38, ' '), 0, 7)
+      .Put(23, originCol, std::string(38, ' '), 0, 7);
   for (int row = 3; row <= 22; ++row) {
-    put(row, originCol, " ", 0, 7);
-    put(row, originCol + 37, " ", 0, 7);
+    title.Put(row, originCol, " ", 0, 7).Put(row, originCol + 37, " ", 0, 7);
   }
-  put(9, originCol + 5, " G L I M B O !   W O R K S", 14, 0);
-  put(12, originCol + 6, "       Version 3.2 ", 14, 0);
-  put(17, originCol + 6, std::string(kTitleNotice), 6, 0);
-  put(22, originCol + 7, "     Press Spacebar", 23, 0);
-  return title;
+  title.Put(9, originCol + 5, " G L I M B O !   W O R K S", 14, 0)
+      .Put(12, originCol + 6, "       Version 3.2 ", 14, 0)
+      .Put(17, originCol + 6, kTitleNotice, 6, 0)
+      .Put(22, originCol + 7, "     Press Spacebar", 23, 0);
+  return title.screen();
 }
 
 void ExpectTitle(const PcScreen& screen, int originCol, int width) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,32 +42,53 @@ class MemoryFileStore : public FileStore {
   std::string HomeDirectory() override { return home; }
 };
 
-// A printer that keeps what it was sent; it can be made to fail at the
-// byte with a given 0-based number, and from there on.
+// A printer that keeps every byte it took. It can be made to fail at the
+// byte with a given 0-based number, and from there on, or pass everything on
+// to a real printer and keep what that one took. A test can look on: a hook
+// at each opening and before each byte, and a count of the writes tried
+// after one had failed.
 class RecordingPrinter : public Printer {
  public:
   std::string received;
   std::optional<std::size_t> failAtByte;
   std::string failure = "Device timeout";
-  std::string openFailure;  // non-empty: Open fails with it
-  // The program is told to stop as it sends the byte with this number.
-  std::optional<std::size_t> stopAtByte;
+  std::string openFailure;       // non-empty: Open fails with it
+  Printer* passTo = nullptr;     // set: the bytes go on to this printer
+  std::function<void()> onOpen;  // called as the printer is opened
+  std::function<void(std::size_t bytesTaken)> beforeByte;
+  std::size_t writesAfterFailure = 0;
   int opens = 0, closes = 0;
 
   std::string Open() override {
     ++opens;
-    return openFailure;
+    failed_ = false;
+    if (onOpen) onOpen();
+    return passTo ? passTo->Open() : openFailure;
   }
   std::string WriteByte(unsigned char byte) override {
-    if (stopAtByte && received.size() >= *stopAtByte) return kPrintingStopped;
-    if (failAtByte && attempts_++ >= *failAtByte) return failure;
-    received.push_back(static_cast<char>(byte));
-    return {};
+    if (failed_) ++writesAfterFailure;
+    if (beforeByte) beforeByte(received.size());
+    std::string answer;
+    if (passTo) {
+      answer = passTo->WriteByte(byte);
+    } else if (failAtByte && attempts_++ >= *failAtByte) {
+      answer = failure;
+    }
+    if (answer.empty()) {
+      received.push_back(static_cast<char>(byte));
+    } else {
+      failed_ = true;
+    }
+    return answer;
   }
-  void Close() override { ++closes; }
+  void Close() override {
+    ++closes;
+    if (passTo) passTo->Close();
+  }
 
  private:
   std::size_t attempts_ = 0;
+  bool failed_ = false;
 };
 
 // A clock that reads a fixed time unless told otherwise.

@@ -2,10 +2,14 @@
 // cursor, in both layouts.
 #include <gtest/gtest.h>
 
+#include "support/expected_screen.h"
 #include "terminal_fixture.h"
 
 namespace glimwork::terminal_test {
 namespace {
+
+using ::glimwork::testing::CipherRow;
+using ::glimwork::testing::SolutionRow;
 
 // The terminal's colour numbers for the PC's black, light grey, yellow.
 constexpr int kBlack = 0, kLightGrey = 7, kYellow = 11;
@@ -13,27 +17,16 @@ constexpr int kBlack = 0, kLightGrey = 7, kYellow = 11;
 // The empty editor of book STORY with its frame's left edge at `left`, in a
 // window `width` columns wide.
 std::vector<std::string> EmptyEditor(int left, int width) {
-  std::vector<std::string> rows(25, std::string(width, ' '));
-  auto put = [&](int row, int col, const std::string& text) {
-    rows[row - 1].replace(col - 1, text.size(), text);
-  };
+  ::glimwork::testing::ExpectedScreen editor(width >= 80 ? 80 : 40);
   const int right = left + 37;
-  put(2, left + 1, "STORY");
-  put(2, right - 9, "Insert   ");
-  put(23, left + 16, "Page 1 ");
-  put(25, left + 1, "F1 = Help");
-  put(25, right - 10, "Esc = Quit");
-  for (int row = 5; row <= 20; row += 3) {
-    put(row, left + 1, "#");
-    put(row, right - 1, "#");
-    put(row + 1, left + 1, "#");
-    put(row + 1, right - 1, "#");
+  editor.Put(2, left + 1, "STORY").Put(2, right - 9, "Insert   ").Put(23, left + 16, "Page 1 ");
+  editor.Put(25, left + 1, "F1 = Help").Put(25, right - 10, "Esc = Quit");
+  for (int line = 1; line <= 6; ++line) {
+    for (const int row : {SolutionRow(line), CipherRow(line)}) {
+      editor.Put(row, left + 1, "\xb3").Put(row, right - 1, "\xb3");
+    }
   }
-  // The bars are one column each on the screen but three bytes in UTF-8.
-  for (std::string& row : rows) {
-    for (std::size_t at; (at = row.find('#')) != std::string::npos;) row.replace(at, 1, "│");
-  }
-  return rows;
+  return editor.Utf8Rows(width);
 }
 
 void ExpectFrameColours(const PtySession& s, int left) {

@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
-#include <vterm.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,8 +17,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-
-#include "console/cp437.h"
 
 extern char** environ;
 
@@ -31,14 +28,6 @@ using Clock = std::chrono::steady_clock;
 
 // Output counts as over once the program has written nothing for this long.
 constexpr milliseconds kQuiet(30);
-
-int IndexOf(const VTermColor& colour, bool foreground) {
-  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
-    return -1;
-  }
-  if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
-  return -2;  // a direct RGB colour, which this program never sends
-}
 
 // The child's environment: this process's, with the window size left to
 // the terminal, then the session's own settings.
@@ -85,44 +74,21 @@ std::vector<std::string> Fields(const std::string& text) {
 
 }  // namespace
 
-struct EmulatorCallbacks {
-  static int SetTermProp(VTermProp prop, VTermValue* value, void* user) {
-    auto* session = static_cast<PtySession*>(user);
-    if (prop == VTERM_PROP_CURSORVISIBLE) session->cursorVisible_ = value->boolean;
-    if (prop == VTERM_PROP_ALTSCREEN) session->altScreen_ = value->boolean;
-    return 1;
-  }
-  // The emulator's answers to the program's queries go back as a terminal's.
-  static void Output(const char* bytes, size_t length, void* user) {
-    auto* session = static_cast<PtySession*>(user);
-    if (session->master_ >= 0) {
-      [[maybe_unused]] ssize_t ignored = write(session->master_, bytes, length);
-    }
-  }
-};
-
-namespace {
-const VTermScreenCallbacks kScreenCallbacks = {
-    nullptr, nullptr, nullptr, EmulatorCallbacks::SetTermProp, nullptr, nullptr, nullptr, nullptr};
-}  // namespace
-
-PtySession::PtySession(const SessionOptions& options) : rows_(options.rows), cols_(options.cols) {
-  vterm_ = vterm_new(rows_, cols_);
-  vterm_set_utf8(vterm_, 1);
-  screen_ = vterm_obtain_screen(vterm_);
-  vterm_screen_enable_altscreen(screen_, 1);
-  vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
-  vterm_screen_reset(screen_, 1);
-  vterm_output_set_callback(vterm_, EmulatorCallbacks::Output, this);
-
+// The emulator's answers to the program's queries go back as a terminal's.
+PtySession::PtySession(const SessionOptions& options)
+    : screen_(options.rows, options.cols, [this](std::string_view answer) {
+        if (master_ >= 0) {
+          [[maybe_unused]] ssize_t ignored = write(master_, answer.data(), answer.size());
+        }
+      }) {
   std::vector<std::string> argv = {options.program};
   argv.insert(argv.end(), options.args.begin(), options.args.end());
   std::vector<std::string> envp = ChildEnvironment(options);
   std::vector<char*> argvPointers = Pointers(argv), envpPointers = Pointers(envp);
 
   winsize size{};
-  size.ws_row = static_cast<unsigned short>(rows_);
-  size.ws_col = static_cast<unsigned short>(cols_);
+  size.ws_row = static_cast<unsigned short>(options.rows);
+  size.ws_col = static_cast<unsigned short>(options.cols);
   int slave = -1;
   if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) {
     throw std::runtime_error(std::string("openpty: ") + std::strerror(errno));
@@ -161,7 +127,6 @@ PtySession::~PtySession() {
   }
   if (master_ >= 0) close(master_);
   if (slave_ >= 0) close(slave_);
-  vterm_free(vterm_);
 }
 
 std::size_t PtySession::Pump(milliseconds first) {
@@ -175,7 +140,7 @@ std::size_t PtySession::Pump(milliseconds first) {
     const ssize_t n = read(master_, buffer, sizeof buffer);
     if (n <= 0) break;  // EIO once the child's side is closed
     output_.append(buffer, static_cast<std::size_t>(n));
-    vterm_input_write(vterm_, buffer, static_cast<std::size_t>(n));
+    screen_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     total += static_cast<std::size_t>(n);
     lastOutput_ = Clock::now();
     timeout = 0;
@@ -241,51 +206,9 @@ bool PtySession::WaitForText(const std::string& text, milliseconds timeout) {
   }
 }
 
-ScreenCell PtySession::At(int row, int col) const {
-  VTermScreenCell cell{};
-  vterm_screen_get_cell(screen_, VTermPos{row - 1, col - 1}, &cell);
-  ScreenCell result;
-  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-    result.text += Utf8(cell.chars[i]);
-  }
-  if (result.text.empty()) result.text.assign(1, ' ');
-  result.fg = IndexOf(cell.fg, true);
-  result.bg = IndexOf(cell.bg, false);
-  result.bold = cell.attrs.bold;
-  result.blink = cell.attrs.blink;
-  result.reverse = cell.attrs.reverse;
-  return result;
-}
-
-std::string PtySession::Row(int row) const {
-  std::string text;
-  for (int col = 1; col <= cols_; ++col) text += At(row, col).text;
-  return text;
-}
-
-std::string PtySession::Text() const {
-  std::string text;
-  for (int row = 1; row <= rows_; ++row) text += Row(row) + "\n";
-  return text;
-}
-
-int PtySession::CursorRow() const {
-  VTermPos position;
-  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
-  return position.row + 1;
-}
-
-int PtySession::CursorCol() const {
-  VTermPos position;
-  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
-  return position.col + 1;
-}
-
 void PtySession::Resize(int rows, int cols) {
   Pump();
-  rows_ = rows;
-  cols_ = cols;
-  vterm_set_size(vterm_, rows, cols);
+  screen_.Resize(rows, cols);
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(cols);

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-struct VTerm;
-struct VTermScreen;
+#include "vterm_screen.h"
 
 namespace glimwork::terminal_test {
 
@@ -29,14 +28,6 @@ struct SessionOptions {
   // Non-empty: the child's standard error goes to this file instead of the
   // terminal.
   std::string stderrPath;
-};
-
-// One cell of the emulated terminal's screen. Colours are the terminal's
-// indexed colours, -1 for its default colour.
-struct ScreenCell {
-  std::string text;  // UTF-8, a blank for an empty cell
-  int fg = -1, bg = -1;
-  bool bold = false, blink = false, reverse = false;
 };
 
 // How the child ended.
@@ -60,8 +51,8 @@ class PtySession {
   PtySession& operator=(const PtySession&) = delete;
 
   pid_t pid() const { return pid_; }
-  int rows() const { return rows_; }
-  int cols() const { return cols_; }
+  int rows() const { return screen_.rows(); }
+  int cols() const { return screen_.cols(); }
 
   // Reads what the program has written, waiting up to `first` for the first
   // byte; returns the number of bytes read.
@@ -78,13 +69,13 @@ class PtySession {
   bool WaitForText(const std::string& text, milliseconds timeout = milliseconds(15000));
 
   // The screen, rows and columns counting from 1.
-  std::string Row(int row) const;  // UTF-8, one character a cell
-  std::string Text() const;        // every row, one line each
-  ScreenCell At(int row, int col) const;
-  int CursorRow() const;
-  int CursorCol() const;
-  bool CursorVisible() const { return cursorVisible_; }
-  bool AltScreen() const { return altScreen_; }
+  std::string Row(int row) const { return screen_.Row(row); }  // UTF-8, one character a cell
+  std::string Text() const { return screen_.Text(); }          // every row, one line each
+  ScreenCell At(int row, int col) const { return screen_.At(row, col); }
+  int CursorRow() const { return screen_.CursorRow(); }
+  int CursorCol() const { return screen_.CursorCol(); }
+  bool CursorVisible() const { return screen_.CursorVisible(); }
+  bool AltScreen() const { return screen_.AltScreen(); }
   // Everything the program has written so far.
   const std::string& output() const { return output_; }
 
@@ -103,16 +94,10 @@ class PtySession {
   const termios& InitialModes() const { return initialModes_; }
 
  private:
-  friend struct EmulatorCallbacks;
-
   pid_t pid_ = -1;
   int master_ = -1;
   int slave_ = -1;  // the program's side, kept open to look at
-  int rows_, cols_;
-  VTerm* vterm_ = nullptr;
-  VTermScreen* screen_ = nullptr;
-  bool cursorVisible_ = true;
-  bool altScreen_ = false;
+  VtermScreen screen_;
   std::string output_;
   std::optional<ExitResult> exit_;
   termios initialModes_{};

@@ -1,48 +1,20 @@
 #include "console/screen_writer.h"
 
 #include <gtest/gtest.h>
-#include <vterm.h>
 
 #include <random>
 
 #include "console/ansi_colours.h"
 #include "console/cp437.h"
+#include "vterm_screen.h"
 
 namespace glimwork::testing {
 namespace {
 
-// A terminal emulator that the writer's bytes are fed into.
-class Emulator {
- public:
-  Emulator(int rows, int cols) : vt_(vterm_new(rows, cols)) {
-    vterm_set_utf8(vt_, 1);
-    screen_ = vterm_obtain_screen(vt_);
-    vterm_screen_reset(screen_, 1);
-  }
-  ~Emulator() { vterm_free(vt_); }
-  void Feed(const std::string& bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
-  VTermScreenCell CellAt(int row, int col) const {
-    VTermScreenCell cell;
-    vterm_screen_get_cell(screen_, VTermPos{row - 1, col - 1}, &cell);
-    return cell;
-  }
-  std::string TextAt(int row, int col) const {
-    const VTermScreenCell cell = CellAt(row, col);
-    return cell.chars[0] == 0 ? " " : Utf8(cell.chars[0]);
-  }
-  std::pair<int, int> Cursor() const {
-    VTermPos pos;
-    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
-    return {pos.row + 1, pos.col + 1};
-  }
+using Emulator = ::glimwork::terminal_test::VtermScreen;
 
- private:
-  VTerm* vt_;
-  VTermScreen* screen_;
-};
-
-int Indexed(const VTermColor& colour) {
-  return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : -1;
+std::pair<int, int> CursorOf(const Emulator& emulator) {
+  return {emulator.CursorRow(), emulator.CursorCol()};
 }
 
 // Every cell of the window shows the cell of the PC screen: glyph, colours,
@@ -52,13 +24,12 @@ void ExpectShows(const Emulator& emulator, const PcScreen& screen, int rows, int
     for (int col = 1; col <= cols; ++col) {
       if (row == rows && col == cols) continue;  // never written
       const Cell& cell = screen.at(row, col);
-      const VTermScreenCell shown = emulator.CellAt(row, col);
+      const ::glimwork::terminal_test::ScreenCell shown = emulator.At(row, col);
       const TerminalLook look = LookOf(cell.fg, cell.bg, 16);
-      ASSERT_EQ(emulator.TextAt(row, col), Cp437Utf8(cell.ch == 0 ? ' ' : cell.ch))
-          << row << "," << col;
-      ASSERT_EQ(Indexed(shown.fg), look.fg) << row << "," << col;
-      ASSERT_EQ(Indexed(shown.bg), look.bg) << row << "," << col;
-      ASSERT_EQ(static_cast<bool>(shown.attrs.blink), look.blink) << row << "," << col;
+      ASSERT_EQ(shown.text, Cp437Utf8(cell.ch == 0 ? ' ' : cell.ch)) << row << "," << col;
+      ASSERT_EQ(shown.fg, look.fg) << row << "," << col;
+      ASSERT_EQ(shown.bg, look.bg) << row << "," << col;
+      ASSERT_EQ(shown.blink, look.blink) << row << "," << col;
     }
   }
 }
@@ -87,8 +58,8 @@ TEST(ScreenWriter, AFirstUpdateShowsTheWholePicture) {
   const ScreenWriter::Output output = writer.Update(screen, window);
   emulator.Feed(output.bytes);
   ExpectShows(emulator, screen, 25, 40);
-  EXPECT_EQ(emulator.TextAt(5, 3), "\u2502");
-  EXPECT_EQ(emulator.Cursor(), std::make_pair(5, 4));
+  EXPECT_EQ(emulator.At(5, 3).text, "\u2502");
+  EXPECT_EQ(CursorOf(emulator), std::make_pair(5, 4));
   EXPECT_EQ(output.cursorRow, 5);
   EXPECT_EQ(output.cursorCol, 4);
 }
@@ -117,7 +88,7 @@ TEST(ScreenWriter, ACharacterTypedWhereTheCursorStandsCostsOneByte) {
     emulator.Feed(bytes);
   }
   ExpectShows(emulator, screen, 25, 40);
-  EXPECT_EQ(emulator.Cursor(), std::make_pair(5, 9));
+  EXPECT_EQ(CursorOf(emulator), std::make_pair(5, 9));
   EXPECT_EQ(writer.Update(screen, window).bytes, "") << "nothing changed, nothing sent";
 }
 
@@ -140,7 +111,7 @@ TEST(ScreenWriter, RandomChangesAlwaysLeaveTheWindowShowingTheScreen) {
       emulator.Feed(writer.Update(screen, window).bytes);
       ExpectShows(emulator, screen, 25, 80);
       if (screen.cursorVisible()) {
-        EXPECT_EQ(emulator.Cursor(), std::make_pair(screen.cursorRow(), screen.cursorCol()));
+        EXPECT_EQ(CursorOf(emulator), std::make_pair(screen.cursorRow(), screen.cursorCol()));
       }
     }
   }
@@ -153,9 +124,9 @@ TEST(ScreenWriter, ASmallWindowShowsWhatFitsAndANoticeThenTheWholePictureAgain) 
   const ScreenWriter::Output output = writer.Update(screen, WindowInfo{10, 30, 16, true, false});
   small.Feed(output.bytes);
   std::string notice;
-  for (int col = 1; col <= 29; ++col) notice += small.TextAt(10, col);
+  for (int col = 1; col <= 29; ++col) notice += small.At(10, col).text;
   EXPECT_EQ(notice, "Window too small, need 40x25 ");
-  EXPECT_EQ(small.TextAt(5, 3), "\u2502");
+  EXPECT_EQ(small.At(5, 3).text, "\u2502");
   EXPECT_EQ(output.cursorRow, 5) << "the cursor's cell is in view";
 
   Emulator large(25, 40);

@@ -76,7 +76,7 @@ TEST(FirstLineFailure, DropsTheHardcopySilentlyAndTheNextStartsWhereThePrinterSt
     const std::string cutOff = c.failAt < 0 ? "" : FullStream(c.first, 2).substr(0, c.failAt);
     EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
     EXPECT_EQ(printer.received, cutOff);
-    EXPECT_EQ(bench.watch.writesAfterFailure, 0u) << "the rest of the line is not sent";
+    EXPECT_EQ(bench.rig.printer.writesAfterFailure, 0u) << "the rest of the line is not sent";
     EXPECT_EQ(bench.app.printerColumn, c.column);
     EXPECT_EQ(printer.opens, 1);
     EXPECT_EQ(printer.closes, 1);
@@ -109,8 +109,8 @@ TEST(FirstLineFailure, LeavesTheEditorAsItWasAndTheNextKeyIsRun) {
     bench.Run();
     EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
     EXPECT_EQ(bench.rig.printer.received.size(), failAt < 0 ? 0u : 30u);
-    ASSERT_EQ(bench.watch.screensAtOpen.size(), 1u);
-    EXPECT_EQ(bench.StatusPlace(bench.watch.screensAtOpen[0]), kStatusText);
+    ASSERT_EQ(bench.screensAtOpen.size(), 1u);
+    EXPECT_EQ(bench.StatusPlace(bench.screensAtOpen[0]), kStatusText);
     const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
     ASSERT_EQ(waits.size(), 3u);
     EXPECT_EQ(waits[1].Text(), waits[0].Text());
@@ -163,7 +163,7 @@ TEST(LaterFailure, AbandonsTheHardcopyTellsTheMessageOnTheFrameAndEditingGoesOn)
     bench.Run();
 
     EXPECT_EQ(bench.rig.printer.received, c.stream.substr(0, c.failAt));
-    EXPECT_EQ(bench.watch.writesAfterFailure, 0u) << "nothing more is sent";
+    EXPECT_EQ(bench.rig.printer.writesAfterFailure, 0u) << "nothing more is sent";
     EXPECT_EQ(bench.rig.printer.opens, 1);
     EXPECT_EQ(bench.rig.printer.closes, 1);
     EXPECT_EQ(bench.app.flags.PrinterFailed, 0);

@@ -142,8 +142,8 @@ TEST(PrintKeys, ThePrintingStatusIsShownWhileThePrinterIsTriedAndGoneOnTheNextTu
   PrintBench bench;
   bench.TypeKey(scan::ShiftF3);
   bench.Run();
-  ASSERT_EQ(bench.watch.screensAtOpen.size(), 1u);
-  const PcScreen& shown = bench.watch.screensAtOpen[0];
+  ASSERT_EQ(bench.screensAtOpen.size(), 1u);
+  const PcScreen& shown = bench.screensAtOpen[0];
   const ScreenLayout& layout = bench.app.layout;
   EXPECT_EQ(bench.StatusPlace(shown), "**PRINTING**              ");
   for (int col = layout.OriginCol + 1; col <= layout.OriginCol + 26; ++col) {
