@@ -47,8 +47,8 @@ void BM_LoadBookFromDisk(benchmark::State& state) {
   }
   PuzzleBook book;
   for (auto _ : state) {
-    const std::optional<std::string> content = store.Read("STORY.DAT");
-    ReadPuzzleFile(*content, book);
+    const FileRead file = store.Read("STORY.DAT");
+    ReadPuzzleFile(file.content, book);
     benchmark::DoNotOptimize(book.CipherLines);
   }
 }

@@ -2,13 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <utility>
+
+#include "book/trusted_links.h"
 
 namespace glimwork {
 
@@ -26,22 +30,24 @@ std::string NamePart(const std::string& path) {
 }
 
 // The real path of a file that may not exist yet (a new book, or a link to
-// one): the links at its name are followed, then its directory resolved.
-std::string RealPathOf(std::string path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    char target[PATH_MAX];
-    const ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
-    if (length <= 0) break;
-    std::string next(target, static_cast<std::size_t>(length));
-    if (next.front() != '/' && path.find('/') != std::string::npos) {
-      next = DirectoryPart(path) + "/" + next;
-    }
-    path = next;
-  }
+// one): the links at its name are followed, those it trusts, then its
+// directory resolved. Nothing when a link is not to be followed.
+std::optional<std::string> RealPathOf(const std::string& bookPath) {
+  const std::optional<std::string> path = FollowTrustedLinks(bookPath);
+  if (!path) return std::nullopt;
   char resolved[PATH_MAX];
-  if (realpath(DirectoryPart(path).c_str(), resolved) == nullptr) return path;
+  if (realpath(DirectoryPart(*path).c_str(), resolved) == nullptr) return path;
   const std::string directory = resolved;
-  return (directory == "/" ? "" : directory) + "/" + NamePart(path);
+  return (directory == "/" ? "" : directory) + "/" + NamePart(*path);
+}
+
+constexpr int kMostAttempts = 10;
+
+// Whether the open file fd is still the one at `path`.
+bool StillNamed(int fd, const std::string& path) {
+  struct stat held, named;
+  return fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+         held.st_dev == named.st_dev;
 }
 
 // Locks fd without waiting; 0, or the error.
@@ -58,44 +64,76 @@ BookLock::~BookLock() {
   Release();
 }
 
-BookLock::BookLock(BookLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+BookLock::BookLock(BookLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), lockPath_(std::move(other.lockPath_)) {
+  other.lockPath_.clear();
+}
 
 BookLock& BookLock::operator=(BookLock&& other) noexcept {
   if (this != &other) {
     Release();
     fd_ = std::exchange(other.fd_, -1);
+    lockPath_ = std::move(other.lockPath_);
+    other.lockPath_.clear();
   }
   return *this;
 }
 
 void BookLock::Release() {
+  // The lock file goes while it is still held, so no one takes a lock on a
+  // file that is about to vanish (StillNamed catches one who opened it).
+  if (!lockPath_.empty()) unlink(lockPath_.c_str());
+  lockPath_.clear();
   if (fd_ >= 0) close(fd_);  // closing the last descriptor drops the lock
   fd_ = -1;
 }
 
 std::string BookLock::LockPathOf(const std::string& bookPath) {
-  return RealPathOf(bookPath) + ".lock";
+  return RealPathOf(bookPath).value_or(bookPath) + ".lock";
 }
 
 std::string BookLock::Acquire(const std::string& bookPath) {
   Release();
-  // A link at the lock file's name is not followed: nobody else's file is
-  // created or locked through it.
-  int fd = open(LockPathOf(bookPath).c_str(),
-                O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-    fd = open(RealPathOf(bookPath).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    // Neither a lock file nor the book can be had: nothing can be saved
-    // there either, so there is nothing to guard.
-    if (fd < 0 && errno == ENOENT) return {};
+  // A link someone else planted at the book's name leads nowhere: no lock
+  // file is made beside the file it names.
+  const std::optional<std::string> realPath = RealPathOf(bookPath);
+  if (!realPath) return kLinkNotFollowed;
+  const std::string lockPath = *realPath + ".lock";
+  for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+    // A link at the lock file's name is not followed: nobody else's file is
+    // created or locked through it.
+    int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
+    // Another user's lock file still takes a lock when it can only be read.
+    if (fd < 0 && errno == EACCES) fd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    bool onTheBook = false;
+    // A directory that takes no new file (its mode, a read-only or full file
+    // system) still lets the book itself be locked. A missing directory takes
+    // no lock file, and no book either: the save that tries it tells why.
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOSPC ||
+                   errno == EDQUOT || errno == ENOENT)) {
+      fd = open(realPath->c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+      // Neither a lock file nor the book can be had: a book that is not
+      // there cannot be saved there either, and one that cannot be opened is
+      // refused by the reading, which tells why.
+      if (fd < 0) return {};
+      onTheBook = true;
+    }
+    if (fd < 0) return std::string(std::strerror(errno)) + " (" + lockPath + ")";
+    if (const int error = LockWithoutWaiting(fd); error != 0) {
+      close(fd);
+      return error == EWOULDBLOCK ? kBookInUse : std::strerror(error);
+    }
+    // The holder before us removed the lock file as it let go: this lock
+    // guards nothing, so start again with a fresh file.
+    if (!onTheBook && !StillNamed(fd, lockPath)) {
+      close(fd);
+      continue;
+    }
+    fd_ = fd;
+    if (!onTheBook) lockPath_ = lockPath;
+    return {};
   }
-  if (fd < 0) return std::strerror(errno);
-  if (const int error = LockWithoutWaiting(fd); error != 0) {
-    close(fd);
-    return error == EWOULDBLOCK ? kBookInUse : std::strerror(error);
-  }
-  fd_ = fd;
-  return {};
+  return kBookInUse;
 }
 
 }  // namespace glimwork

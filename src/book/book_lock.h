@@ -12,8 +12,8 @@ inline constexpr const char* kBookInUse = "it is open in another glimwork progra
 // lock file beside the book's real file, `NAME.DAT.lock`, so it is the same
 // lock however the book was named (another directory, a link). The kernel
 // drops it when the process ends, so a crashed or killed program never
-// leaves the book locked; the lock file itself stays and means nothing
-// without a holder.
+// leaves the book locked; the lock file is removed when the lock is let go,
+// and one left by a killed program means nothing without a holder.
 class BookLock {
  public:
   BookLock() = default;
@@ -25,18 +25,20 @@ class BookLock {
 
   // Takes the lock of the book kept in the file at `bookPath` (which need not
   // exist yet). Returns an empty text on success, kBookInUse when another
-  // program holds it, else the system's cause. Where no lock file can be made
-  // beside the book (a directory that takes no new file), the book file
-  // itself is locked.
+  // program holds it, kLinkNotFollowed for a link at the book's name that
+  // belongs to someone else (see MayFollowLink), else the system's cause.
+  // Where no lock file can be made beside the book (a directory that takes
+  // no new file), the book file itself is locked.
   std::string Acquire(const std::string& bookPath);
   void Release();
   bool held() const { return fd_ >= 0; }
 
-  // The lock file's path for a book file, after following its links.
+  // The lock file's path for a book file, after following its trusted links.
   static std::string LockPathOf(const std::string& bookPath);
 
  private:
   int fd_ = -1;
+  std::string lockPath_;  // the lock file to remove at release; empty on the book itself
 };
 
 }  // namespace glimwork

@@ -5,31 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
 
+#include "book/file_reading.h"
+#include "book/trusted_links.h"
+
 namespace glimwork {
 
 namespace {
-
-// The file a name finally stands for, following symbolic links, so that a
-// save replaces the file and not the link.
-std::string FollowLinks(std::string path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    std::vector<char> target(PATH_MAX + 1);
-    const ssize_t length = readlink(path.c_str(), target.data(), PATH_MAX);
-    if (length < 0) return path;
-    std::string next(target.data(), length);
-    if (next.front() != '/') {
-      const auto slash = path.rfind('/');
-      if (slash != std::string::npos) next = path.substr(0, slash + 1) + next;
-    }
-    path = next;
-  }
-  return path;
-}
 
 std::string DirectoryOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -126,27 +111,20 @@ std::string PosixFileStore::PathOf(const std::string& name) const {
   return directory_ + "/" + name;
 }
 
-std::optional<std::string> PosixFileStore::Read(const std::string& name) {
-  const int fd = open(PathOf(name).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string content;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    content.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(fd);
-  return content;
+FileRead PosixFileStore::Read(const std::string& name) {
+  const std::optional<std::string> path = FollowTrustedLinks(PathOf(name));
+  if (!path) return FileRead::Refusal(kLinkNotFollowed);
+  return ReadRegularFile(*path);
+}
+
+std::string PosixFileStore::LockBook(const std::string& name) {
+  return lock_.Acquire(PathOf(name));
 }
 
 std::string PosixFileStore::Replace(const std::string& name, const std::string& content) {
-  const std::string target = FollowLinks(PathOf(name));
+  const std::optional<std::string> followed = FollowTrustedLinks(PathOf(name));
+  if (!followed) return std::string(kLinkNotFollowed) + ": " + name;
+  const std::string& target = *followed;
   const std::string directory = DirectoryOf(target);
 
   struct stat old {};

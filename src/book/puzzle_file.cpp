@@ -18,9 +18,14 @@ void ForEachLine(Visit&& visit) {
   }
 }
 
-// A line read from a file, padded with blanks or cut to 34 characters.
+// A line read from a file, padded with blanks or cut to 34 characters. A
+// line end left inside it becomes a blank: once saved it would end the line
+// early, and the line after it would be swallowed at every save and load.
 std::string FitLine(std::string line) {
   line.resize(kLineLength, ' ');
+  for (char& c : line) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
   return line;
 }
 

@@ -40,6 +40,8 @@ std::optional<std::string> TextReader::ReadValue() {
       } else if (Next('\r')) {
         ++pos_;
         SkipLineFeedAfterReturn();
+      } else if (Next('\n')) {
+        ++pos_;
       }
       break;
     }
@@ -49,6 +51,8 @@ std::optional<std::string> TextReader::ReadValue() {
       SkipLineFeedAfterReturn();
       break;
     }
+    // Files edited on this system end their lines with a line feed alone.
+    if (c == '\n') break;
     value.push_back(c);
   }
   return value;

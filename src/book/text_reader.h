@@ -16,8 +16,8 @@ class TextReader {
 
   // The next line without its line end, or nothing when no data is left.
   std::optional<std::string> ReadLine();
-  // The next value of a list separated by blanks, commas or line ends, or
-  // nothing when no data is left.
+  // The next value of a list separated by blanks, commas or line ends (a
+  // carriage return, a line feed, or both), or nothing when no data is left.
   std::optional<std::string> ReadValue();
 
  private:

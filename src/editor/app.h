@@ -63,6 +63,10 @@ struct App {
   // from one hardcopy to the next.
   int printerColumn = 1;
 
+  // Why glimwork.cfg, which is there, could not be read; it is then not
+  // replaced at the end.
+  std::string settingsUnread;
+
   // The book as it last stood safe in a file; empty until loading has
   // finished.
   std::optional<KeptBook> keptBook;

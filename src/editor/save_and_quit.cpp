@@ -12,9 +12,15 @@ namespace glimwork {
 
 namespace {
 
-// The book is safe by now: a settings file that cannot be written costs
-// only the colours, which is told once the screen is given back.
+// The book is safe by now: the colours cost only themselves, and what
+// became of them is told once the screen is given back. A settings file
+// that could not be read is not replaced: the user's file may hold colours
+// worth keeping. Returns the exit status.
 int SaveSettingsFile(App& app) {
+  if (!app.settingsUnread.empty()) {
+    app.endMessage = "the colours were not saved: " + app.settingsUnread;
+    return 1;
+  }
   const std::string failure = app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
   if (failure.empty()) return 0;
   app.endMessage = "the colours were not saved: " + failure;

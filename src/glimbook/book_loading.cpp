@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
-#include <optional>
 #include <string>
 
 #include "book/posix_file_store.h"
@@ -27,12 +26,12 @@ bool FileIsMissing(const BookLocation& location) {
 
 PuzzleBook ReadExisting(const BookLocation& location) {
   PosixFileStore store(location.directory);
-  errno = 0;
-  const std::optional<std::string> content = store.Read(location.fileName);
-  if (!content) CannotRead(location, std::strerror(errno != 0 ? errno : EIO));
+  const FileRead file = store.Read(location.fileName);
+  if (file.refused()) CannotRead(location, file.cause);
+  if (!file.read()) CannotRead(location, std::strerror(ENOENT));  // gone since the look
   PuzzleBook book = NewBook();
   try {
-    ReadPuzzleFile(*content, book);
+    ReadPuzzleFile(file.content, book);
   } catch (const std::exception&) {
     throw;
   } catch (...) {

@@ -1,6 +1,5 @@
 #include "shell/load_files.h"
 
-#include <optional>
 #include <string>
 
 #include "book/fatal_failure.h"
@@ -12,35 +11,48 @@ namespace glimwork {
 
 namespace {
 
-void LoadPuzzleHalf(App& app) {
+// Only a book file that is not there starts a new book; one that is there
+// but cannot be read ends the program before anything can replace it.
+bool LoadPuzzleHalf(App& app) {
   app.console.SetColours(7, 0);
-  const std::optional<std::string> content = app.files.Read(PuzzleFileName(app.FileStem));
-  if (!content) {
+  const std::string name = PuzzleFileName(app.FileStem);
+  const FileRead file = app.files.Read(name);
+  if (file.refused()) {
+    app.endMessage = CannotRead(name, file);
+    return false;
+  }
+  if (!file.read()) {
     app.flags.PuzzleFileMissing = 1;
-    return;
+    return true;
   }
   app.console.MoveCursor(12, app.layout.OriginCol + 15, false);
   app.console.WriteText(" Loading ", true);
   app.console.Present();
-  ReadPuzzleFile(*content, app.book);
+  ReadPuzzleFile(file.content, app.book);
+  return true;
 }
 
+// A settings file that is there but cannot be read leaves the default
+// colours, and is kept as it is at the end.
 void LoadSettingsHalf(App& app) {
-  const std::optional<std::string> content = app.files.Read(kSettingsFileName);
-  if (!content) {
+  const FileRead file = app.files.Read(kSettingsFileName);
+  if (!file.read()) {
     app.flags.SettingsFileMissing = 1;
+    if (file.refused()) app.settingsUnread = CannotRead(kSettingsFileName, file);
     return;
   }
-  ReadSettingsFile(*content, app.colours);
+  ReadSettingsFile(file.content, app.colours);
 }
 
 }  // namespace
 
-void LoadFiles(App& app) {
+bool LoadFiles(App& app) {
+  bool loaded = false;
   AsRoutine("LoadFiles", [&] {
-    LoadPuzzleHalf(app);
-    LoadSettingsHalf(app);
+    loaded = LoadPuzzleHalf(app);
+    if (loaded) LoadSettingsHalf(app);
   });
+  return loaded;
 }
 
 }  // namespace glimwork

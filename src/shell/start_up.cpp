@@ -2,6 +2,7 @@
 
 #include "book/emergency_copy.h"
 #include "book/fatal_failure.h"
+#include "book/puzzle_file.h"
 #include "editor/app.h"
 #include "editor/edit_loop.h"
 #include "editor/painting.h"
@@ -57,10 +58,19 @@ bool PrepareStart(App& app, const std::string& commandTail) {
 
 namespace {
 
+// Held for the whole run: two programs saving one book in turn would each
+// throw away what the other wrote.
+bool LockTheBook(App& app) {
+  const std::string name = PuzzleFileName(app.FileStem);
+  const std::string cause = app.files.LockBook(name);
+  if (!cause.empty()) app.endMessage = "cannot open " + name + ": " + cause;
+  return cause.empty();
+}
+
 int RunUntilTheEnd(App& app, const std::string& commandTail) {
   try {
     if (!PrepareStart(app, commandTail)) return kRefusedCommandLineStatus;
-    LoadFiles(app);
+    if (!LockTheBook(app) || !LoadFiles(app)) return kRefusedBookStatus;
     app.keptBook = RememberLoadedBook(app.book);
     AsRoutine("ShowTitleScreen", [&] { ShowTitleScreen(app); });
     AsRoutine("RedrawScreen", [&] { RedrawScreen(app); });

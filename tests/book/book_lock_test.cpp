@@ -1,13 +1,14 @@
 #include "book/book_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "support/child_process.h"
+#include "support/child_answer.h"
 #include "support/temp_dir.h"
 
 namespace glimwork::testing {
@@ -18,12 +19,11 @@ namespace fs = std::filesystem;
 // Whether a separate process can take the lock: flock is per open file, so a
 // child process is the honest second program.
 std::string AcquireInChild(const std::string& bookPath) {
-  return TextFromChild([&] {
-           BookLock lock;
-           const std::string cause = lock.Acquire(bookPath);
-           return cause.empty() ? std::string("locked") : cause;
-         })
-      .value_or("the child failed");
+  return AnswerFromChild([&] {
+    BookLock lock;
+    const std::string cause = lock.Acquire(bookPath);
+    return cause.empty() ? "locked" : cause;
+  });
 }
 
 TEST(BookLock, KeepsASecondProgramOffTheSameBookHoweverItIsNamed) {
@@ -38,6 +38,23 @@ TEST(BookLock, KeepsASecondProgramOffTheSameBookHoweverItIsNamed) {
   EXPECT_EQ(AcquireInChild(dir / "books/OTHER.DAT"), "locked");
   lock.Release();
   EXPECT_EQ(AcquireInChild(dir / "books/STORY.DAT"), "locked");
+}
+
+TEST(BookLock, RemovesItsLockFileWhenLetGoAndNotBefore) {
+  TempDir dir;
+  {
+    BookLock lock;
+    ASSERT_EQ(lock.Acquire(dir / "STORY.DAT"), "");
+    EXPECT_TRUE(fs::exists(dir / "STORY.DAT.lock"));
+    BookLock moved = std::move(lock);
+    EXPECT_TRUE(fs::exists(dir / "STORY.DAT.lock")) << "a moved-from lock removes nothing";
+    EXPECT_EQ(AcquireInChild(dir / "STORY.DAT"), kBookInUse);
+  }
+  EXPECT_FALSE(fs::exists(dir / "STORY.DAT.lock"));
+  // One left behind by a killed program means nothing.
+  std::FILE* stale = std::fopen((dir / "STORY.DAT.lock").c_str(), "w");
+  std::fclose(stale);
+  EXPECT_EQ(AcquireInChild(dir / "STORY.DAT"), "locked");
 }
 
 TEST(BookLock, DiesWithItsProcess) {
@@ -79,6 +96,43 @@ TEST(BookLock, LocksTheBookItselfWhereNoLockFileCanBeMade) {
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(BookLock, AnotherUsersLockFileStillKeepsThemOut) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to switch to an unprivileged user";
+  TempDir dir;
+  chmod(dir.path().c_str(), 0755);  // takes no new file from that user
+  BookLock lock;
+  ASSERT_EQ(lock.Acquire(dir / "STORY.DAT"), "");
+  const std::string answer = AnswerFromChild([&] {
+    if (setgid(65534) != 0 || setuid(65534) != 0) return std::string("cannot become nobody");
+    BookLock theirs;
+    return theirs.Acquire(dir / "STORY.DAT");
+  });
+  EXPECT_EQ(answer, kBookInUse);
+  EXPECT_TRUE(fs::exists(dir / "STORY.DAT.lock"));
+}
+
+TEST(BookLock, LocksTheBookItselfOnAReadOnlyFileSystem) {
+  TempDir dir;
+  fs::create_directory(dir / "ro");
+  std::FILE* f = std::fopen((dir / "ro/STORY.DAT").c_str(), "w");
+  std::fclose(f);
+  if (mount((dir / "ro").c_str(), (dir / "ro").c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+      mount(nullptr, (dir / "ro").c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) !=
+          0) {
+    umount((dir / "ro").c_str());
+    GTEST_SKIP() << "cannot make a read-only bind mount here";
+  }
+  {
+    BookLock lock;
+    EXPECT_EQ(lock.Acquire(dir / "ro/STORY.DAT"), "");
+    EXPECT_TRUE(lock.held());
+    EXPECT_EQ(AcquireInChild(dir / "ro/STORY.DAT"), kBookInUse);
+    EXPECT_EQ(AcquireInChild(dir / "ro/NEW.DAT"), "locked")
+        << "nothing to guard: no new book can be saved there";
+  }
+  EXPECT_EQ(umount((dir / "ro").c_str()), 0);
 }
 
 TEST(BookLock, DoesNotFollowALinkAtTheLockFilesName) {

@@ -76,6 +76,7 @@ TEST(EmergencyCopy, OnDiskItLinksTheCopyInWithoutReplacing) {
   EXPECT_EQ(ReadWholeFile(dir / "STORY.SAV"), "earlier");
   EXPECT_EQ(ReadWholeFile(dir / "STORY-1.SAV")->substr(0, 3), "ABC");
   EXPECT_FALSE(std::filesystem::exists(dir / "STORY.DAT"));
+  rig.reset();  // the program has ended: its lock is let go
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
   EXPECT_EQ(entries, 2) << "no temporary file is left";

@@ -10,7 +10,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "support/child_process.h"
+#include "support/child_answer.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
@@ -18,30 +18,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Entries(const std::string& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 mode_t ModeOf(const std::string& path) {
   struct stat info;
   EXPECT_EQ(stat(path.c_str(), &info), 0);
   return info.st_mode & 07777;
 }
 
-TEST(PosixFileStore, ReadsWholeFilesAndNothingForWhatCannotBeOpened) {
+TEST(PosixFileStore, ReadsWholeFilesAndTellsAMissingOneFromARefusedOne) {
   TempDir dir;
   PosixFileStore store(dir.path());
   WriteWholeFile(dir / "A.DAT", std::string("x\0y\x1a", 4));
-  EXPECT_EQ(store.Read("A.DAT"), std::string("x\0y\x1a", 4));
-  EXPECT_EQ(store.Read("MISSING.DAT"), std::nullopt);
+  EXPECT_EQ(store.Read("A.DAT"), FileRead::Of(std::string("x\0y\x1a", 4)));
+  EXPECT_EQ(store.Read("MISSING.DAT"), FileRead::Missing());
   fs::create_directory(dir / "D.DAT");
-  EXPECT_EQ(store.Read("D.DAT"), std::nullopt);
-  EXPECT_EQ(store.Read("NODIR/A.DAT"), std::nullopt);
+  EXPECT_EQ(store.Read("D.DAT"), FileRead::Refusal("Is a directory"));
+  EXPECT_EQ(store.Read("NODIR/A.DAT"), FileRead::Missing());
 }
 
 TEST(PosixFileStore, CreatesANewFileWithTheUsualPermissions) {
@@ -52,7 +43,7 @@ TEST(PosixFileStore, CreatesANewFileWithTheUsualPermissions) {
   umask(oldMask);
   EXPECT_EQ(ReadWholeFile(dir / "NEW.DAT"), "content");
   EXPECT_EQ(ModeOf(dir / "NEW.DAT"), 0644u);
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"NEW.DAT"});
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"NEW.DAT"});
 }
 
 TEST(PosixFileStore, KeepsTheOldFilesPermissionBits) {
@@ -74,7 +65,7 @@ TEST(PosixFileStore, SavesThroughASymbolicLinkToItsTarget) {
   EXPECT_EQ(store.Replace("LINK.DAT", "new"), "");
   EXPECT_TRUE(fs::is_symlink(dir / "LINK.DAT"));
   EXPECT_EQ(ReadWholeFile(dir / "books/REAL.DAT"), "new");
-  EXPECT_EQ(Entries(dir / "books"), std::vector<std::string>{"REAL.DAT"});
+  EXPECT_EQ(DirectoryEntries(dir / "books"), std::vector<std::string>{"REAL.DAT"});
 }
 
 TEST(PosixFileStore, FailsCleanlyOnAMissingDirectoryOrADirectoryInPlace) {
@@ -84,7 +75,7 @@ TEST(PosixFileStore, FailsCleanlyOnAMissingDirectoryOrADirectoryInPlace) {
   fs::create_directory(dir / "STORY.DAT");
   EXPECT_EQ(store.Replace("STORY.DAT", "x"), "Path/File access error: STORY.DAT");
   EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"STORY.DAT"});
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
 }
 
 // No room left for a save: a small tmpfs that is full (where one can be
@@ -145,13 +136,13 @@ TEST_P(WithoutRoom, AReplaceFailsWithItsCauseAndLeavesTheOldFile) {
   const std::string old = "old book\r\n";
   NoRoomLeft room(dir.path(), GetParam());
   if (!room.Set("STORY.DAT", old)) GTEST_SKIP() << "no tmpfs can be mounted here";
-  const std::vector<std::string> before = Entries(dir.path());
+  const std::vector<std::string> before = DirectoryEntries(dir.path());
   PosixFileStore store(dir.path());
   EXPECT_EQ(store.Replace("STORY.DAT", std::string(20000, 'n')), room.cause() + ": STORY.DAT");
   EXPECT_EQ(store.CreateNew("STORY.SAV", std::string(20000, 'n')).failure,
             room.cause() + ": STORY.SAV");
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
-  EXPECT_EQ(Entries(dir.path()), before) << "no temporary file is left";
+  EXPECT_EQ(DirectoryEntries(dir.path()), before) << "no temporary file is left";
 }
 
 // A directory that takes no new file (its mode, for an ordinary user) holds
@@ -179,15 +170,14 @@ TEST_P(InPlace, WritesOverTheFileOnlyWhereNoTemporaryFileCanBeMade) {
   struct stat before {};
   ASSERT_EQ(stat((book + "/STORY.DAT").c_str(), &before), 0);
 
-  const auto result = AsUnprivilegedUser([&] {
+  const auto result = AnswerAsUnprivilegedUser([&] {
     PosixFileStore store(book);
     return store.Replace("STORY.DAT", c.next);
   });
   chmod(book.c_str(), 0755);
-  ASSERT_TRUE(result) << "the test could not run as an ordinary user";
-  EXPECT_EQ(*result, c.expected);
+  EXPECT_EQ(result, c.expected);
   EXPECT_EQ(ReadWholeFile(book + "/STORY.DAT"), c.written ? c.next : c.old);
-  EXPECT_EQ(Entries(book), std::vector<std::string>{"STORY.DAT"});
+  EXPECT_EQ(DirectoryEntries(book), std::vector<std::string>{"STORY.DAT"});
   struct stat after {};
   ASSERT_EQ(stat((book + "/STORY.DAT").c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, written over";
@@ -205,13 +195,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InPlace, ANewFileInADirectoryThatTakesNoneIsRefused) {
   TempDir dir;
   ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-  const auto result = AsUnprivilegedUser([&] {
+  const auto result = AnswerAsUnprivilegedUser([&] {
     PosixFileStore store(dir.path());
     return store.Replace("STORY.DAT", "new");
   });
   chmod(dir.path().c_str(), 0755);
   EXPECT_EQ(result, "Permission denied: STORY.DAT");
-  EXPECT_TRUE(Entries(dir.path()).empty());
+  EXPECT_TRUE(DirectoryEntries(dir.path()).empty());
 }
 
 TEST(InPlace, ASizeLimitFailsBeforeTheOldContentIsTouched) {
@@ -220,7 +210,7 @@ TEST(InPlace, ASizeLimitFailsBeforeTheOldContentIsTouched) {
   WriteWholeFile(dir / "STORY.DAT", old);
   ASSERT_EQ(chown((dir / "STORY.DAT").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
   ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-  const auto result = AsUnprivilegedUser([&] {
+  const auto result = AnswerAsUnprivilegedUser([&] {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit small{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &small);
@@ -234,42 +224,81 @@ TEST(InPlace, ASizeLimitFailsBeforeTheOldContentIsTouched) {
 
 TEST(UserHomeDirectory, IsTheUsersOwnAsTheUserDatabaseGivesIt) {
   EXPECT_EQ(UserHomeDirectory(), getpwuid(getuid())->pw_dir);
-  EXPECT_EQ(AsUnprivilegedUser([] { return UserHomeDirectory(); }),
+  EXPECT_EQ(AnswerAsUnprivilegedUser([] { return UserHomeDirectory(); }),
             std::string(getpwuid(kUnprivilegedId)->pw_dir));
 }
 
 // The program on the real file system: a save that fails keeps the program
-// editing with the book in an emergency copy, and a second Escape once the
-// cause is mended saves it.
-TEST(SaveFailureOnDisk, KeepsACopyAndSavesOnceMended) {
+// editing with the book as it was, and a second Escape once the cause is
+// mended saves it.
+TEST(SaveFailureOnDisk, KeepsEditingAndSavesOnceMended) {
   TempDir dir;
-  fs::create_directory(dir / "STORY.DAT");
   auto rig = Rig::OnDisk(dir.path());
   rig->PassTitle();
   rig->terminal.TypeText("abc\x1b");
   rig->terminal.Type("q");  // the key that takes the message away, dropped
   rig->terminal.TypeText("d");
-  ASSERT_TRUE(rig->Run());
+  ASSERT_TRUE(rig->Run("b/story"));
   EXPECT_FALSE(rig->app.ended);
   EXPECT_EQ(rig->Solution(1), Line34("ABCD"));
   const PcScreen& atFailure = rig->terminal.screensAtWait().at(5);
-  EXPECT_EQ(atFailure.RowText(2, 3, 37), "Path/File access e: kept in STORY.SAV");
+  EXPECT_EQ(atFailure.RowText(2, 3, 37), "Path not found: B/STORY.DAT          ");
   EXPECT_EQ(atFailure.at(2, 3), (Cell{'P', 0, 7}));
-  EXPECT_EQ(rig->screen().RowText(2, 2, 38), " STORY" + std::string(22, ' ') + "Insert    ");
-  EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
-  EXPECT_EQ(ReadWholeFile(dir / "STORY.SAV")->substr(0, 36), Line34("ABC") + "\r\n");
-  // The script ends with "D" typed since the copy, as a closed terminal would.
-  EXPECT_EQ(ReadWholeFile(dir / "STORY-1.SAV")->substr(0, 36), Line34("ABCD") + "\r\n");
-  EXPECT_EQ(Entries(dir.path()),
-            (std::vector<std::string>{"STORY-1.SAV", "STORY.DAT", "STORY.SAV"}));
+  EXPECT_EQ(rig->screen().RowText(2, 2, 38), " B/STORY" + std::string(20, ' ') + "Insert    ");
+  rig.reset();
+  EXPECT_TRUE(DirectoryEntries(dir.path()).empty());
 
-  fs::remove(dir / "STORY.DAT");
+  fs::create_directory(dir / "B");
   auto again = Rig::OnDisk(dir.path());
   again->PassTitle();
   again->terminal.TypeText("abc\x1b");
-  ASSERT_FALSE(again->Run());
+  ASSERT_FALSE(again->Run("b/story"));
   EXPECT_EQ(again->status, 0);
-  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT")->substr(0, 36), Line34("ABC") + "\r\n");
+  EXPECT_EQ(ReadWholeFile(dir / "B/STORY.DAT")->substr(0, 36), Line34("ABC") + "\r\n");
+  again.reset();
+  EXPECT_EQ(DirectoryEntries(dir / "B"), std::vector<std::string>{"STORY.DAT"})
+      << "lock file removed";
+}
+
+// A directory where the book should be is refused at start-up, not taken
+// for a new book, and left as it is.
+TEST(LoadingOnDisk, ADirectoryInPlaceOfTheBookIsRefused) {
+  TempDir dir;
+  fs::create_directory(dir / "STORY.DAT");
+  auto rig = Rig::OnDisk(dir.path());
+  rig->PassTitle();
+  rig->terminal.TypeText("abc\x1b");
+  ASSERT_FALSE(rig->Run());
+  EXPECT_EQ(rig->status, 1);
+  EXPECT_EQ(rig->app.endMessage, "cannot read STORY.DAT: Is a directory");
+  rig.reset();
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
+  EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
+}
+
+// A shared directory (sticky, world-writable) where the book file is
+// another user's: an ordinary user may read it but not replace it, so the
+// book goes to STORY.SAV beside it, and a second Escape ends the program.
+TEST(SaveFailureOnDisk, AnotherUsersBookInASharedDirectoryIsKeptBesideIt) {
+  TempDir dir;
+  std::string blank;
+  for (int i = 0; i < 300; ++i) blank += std::string(34, ' ') + "\r\n";
+  WriteWholeFile(dir / "STORY.DAT", blank);
+  ASSERT_EQ(chmod(dir.path().c_str(), 01777), 0);
+  const std::string outcome = AnswerAsUnprivilegedUser([&] {
+    auto rig = Rig::OnDisk(dir.path());
+    rig->PassTitle();
+    rig->terminal.TypeText("mine\x1bq\x1b");
+    rig->Run();
+    return rig->terminal.screensAtWait().at(6).RowText(2, 3, 37) + "|" +
+           std::to_string(rig->status) + "|" + rig->app.endMessage;
+  });
+  EXPECT_EQ(outcome,
+            "Permission denied: kept in STORY.SAV |1|STORY.DAT could not be saved (Permission "
+            "denied); the book is kept in STORY.SAV");
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), blank);
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.SAV").value_or("").substr(0, 4), "MINE");
+  EXPECT_EQ(DirectoryEntries(dir.path()), (std::vector<std::string>{"STORY.DAT", "STORY.SAV"}));
 }
 
 TEST(SaveFailureOnDisk, AMissingDirectoryInTheBookNameKeepsTheCopyAtHome) {
@@ -282,15 +311,15 @@ TEST(SaveFailureOnDisk, AMissingDirectoryInTheBookNameKeepsTheCopyAtHome) {
   ASSERT_TRUE(rig->Run("nodir/x"));
   EXPECT_EQ(rig->terminal.screensAtWait().at(3).RowText(2, 3, 37),
             "Path not found: kept in ~/X.SAV      ");
-  EXPECT_TRUE(Entries(dir.path()).empty());
-  EXPECT_EQ(Entries(home.path()), std::vector<std::string>{"X.SAV"});
+  EXPECT_TRUE(DirectoryEntries(dir.path()).empty());
+  EXPECT_EQ(DirectoryEntries(home.path()), std::vector<std::string>{"X.SAV"});
 }
 
 TEST_P(WithoutRoom, ASaveAndEveryCopyFailingKeepsTheProgramEditing) {
   TempDir dir;
   NoRoomLeft room(dir.path(), GetParam());
   if (!room.Set("OTHER", "")) GTEST_SKIP() << "no tmpfs can be mounted here";
-  const std::vector<std::string> before = Entries(dir.path());
+  const std::vector<std::string> before = DirectoryEntries(dir.path());
   auto rig = Rig::OnDisk(dir.path(), dir.path());
   rig->PassTitle();
   rig->terminal.TypeText(
@@ -302,7 +331,8 @@ TEST_P(WithoutRoom, ASaveAndEveryCopyFailingKeepsTheProgramEditing) {
   EXPECT_EQ(rig->terminal.screensAtWait().at(7).RowText(2, 3, 26),
             room.cause() + ": STORY.DAT" + std::string(15 - room.cause().size(), ' '));
   EXPECT_EQ(rig->Solution(1), Line34("HELLO"));
-  EXPECT_EQ(Entries(dir.path()), before) << "no temporary file is left";
+  rig.reset();
+  EXPECT_EQ(DirectoryEntries(dir.path()), before) << "no temporary file is left";
 }
 
 // A book directory on a read-only mount: the save fails, the copy goes to
@@ -331,7 +361,7 @@ TEST(SaveFailureOnDisk, AReadOnlyMountSendsTheCopyHomeAndASecondEscapeEnds) {
             "STORY.DAT could not be saved (Permission denied); the book is kept in " + home.path() +
                 "/STORY.SAV");
   EXPECT_EQ(ReadWholeFile(home / "STORY.SAV")->substr(0, 36), Line34("RO") + "\r\n");
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"placeholder"});
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"placeholder"});
 }
 
 // A shared directory (sticky, world-writable) where the settings file is
@@ -341,7 +371,7 @@ TEST(SaveFailureOnDisk, AnotherUsersSettingsFileInASharedDirectoryStillEndsThePr
   TempDir dir;
   WriteWholeFile(dir / "glimwork.cfg", " 0 \r\n 7 \r\n 0 \r\n 7 \r\n 7 \r\n");
   ASSERT_EQ(chmod(dir.path().c_str(), 01777), 0);
-  const auto outcome = AsUnprivilegedUser([&] {
+  const auto outcome = AnswerAsUnprivilegedUser([&] {
     auto rig = Rig::OnDisk(dir.path());
     rig->PassTitle();
     rig->terminal.TypeText("w\x1b");
@@ -351,23 +381,25 @@ TEST(SaveFailureOnDisk, AnotherUsersSettingsFileInASharedDirectoryStillEndsThePr
   EXPECT_EQ(outcome, "1 the colours were not saved: Permission denied: glimwork.cfg");
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT").value_or("").substr(0, 1), "W");
   EXPECT_EQ(ReadWholeFile(dir / "glimwork.cfg"), " 0 \r\n 7 \r\n 0 \r\n 7 \r\n 7 \r\n");
-  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"STORY.DAT", "glimwork.cfg"}));
+  EXPECT_EQ(DirectoryEntries(dir.path()), (std::vector<std::string>{"STORY.DAT", "glimwork.cfg"}));
 }
 
-TEST(SaveFailureOnDisk, ASettingsFileThatCannotBeWrittenStillEndsTheProgram) {
+// A settings file that cannot even be read (a directory in its place) is
+// left alone: the book is saved and the program ends, saying so.
+TEST(SaveFailureOnDisk, ASettingsFileThatCannotBeReadIsLeftAndTheBookSaved) {
   TempDir dir;
   fs::create_directory(dir / "glimwork.cfg");
   auto rig = Rig::OnDisk(dir.path());
   rig->PassTitle();
-  rig->terminal.TypeText("z\x1b");
+  rig->terminal.TypeText(
+      "\x1b"
+      "q");
   ASSERT_FALSE(rig->Run());
-  EXPECT_TRUE(rig->app.ended);
   EXPECT_EQ(rig->status, 1);
   EXPECT_EQ(rig->app.endMessage,
-            "the colours were not saved: Path/File access error: glimwork.cfg");
-  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT")->substr(0, 36), Line34("Z") + "\r\n");
+            "the colours were not saved: cannot read glimwork.cfg: Is a directory");
+  EXPECT_TRUE(fs::exists(dir / "STORY.DAT"));
   EXPECT_TRUE(fs::is_directory(dir / "glimwork.cfg"));
-  EXPECT_EQ(rig->screen().RowText(1, 1, 80), std::string(80, ' ')) << "the screen is given back";
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "book/book_lock.h"
 #include "book/fatal_failure.h"
+#include "console/key_codes.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
@@ -135,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"nulBytesDropped", "A\0B\r\n"s + Lines(299), Line34("AB"), kBlank34, kBlank34},
         LoadCase{"everyByteKept", "\xb3\x01\x7f\xff\r\n"s + Lines(299), Line34("\xb3\x01\x7f\xff"),
                  kBlank34, kBlank34},
-        LoadCase{"lineFeedInsideALineStays", "A\nB\n\rC\r\n" + Lines(299), Line34("A\nB\n\rC"),
+        LoadCase{"lineEndsInsideALineBecomeBlanks", "A\nB\n\rC\r\n" + Lines(299), Line34("A B  C"),
                  kBlank34, kBlank34},
         LoadCase{"byte26EndsDataMidLine", Lines(299) + "END\x1a" + "MORE\r\n", kBlank34, kBlank34,
                  Line34("END")}),
@@ -221,6 +223,86 @@ TEST(LoadingABook, RoundTripsWhatTheProgramWrote) {
   EXPECT_EQ(second.app.book.SolutionLines[1][1], Line34("THE QUICK BROWN FOX"));
   EXPECT_EQ(second.app.book.SolutionLines[3][1], Line34("Z--Z"));
   for (int p = 1; p <= 25; ++p) EXPECT_EQ(second.app.book.PageEdited[p], 0);
+}
+
+// Hand-made line ends inside lines: once loaded, the book saves and loads
+// as itself, and no line swallows the next.
+TEST(LoadingABook, LineEndsInsideLinesDoNotSurviveToTheNextLoad) {
+  for (const std::string& crafted : {"A\n"s, "A\nB"s, "\nB"s, "A\n\rB"s, "A\n\n\n"s}) {
+    std::vector<std::string> solutions(150, kBlank34);
+    solutions[0] = crafted;
+    solutions[1] = Line34("SECOND");
+    PuzzleBook loaded;
+    // A line that ends in a line feed takes the next one in: lines to spare.
+    ReadPuzzleFile(FileOf(solutions, {}, Lines(10)), loaded);
+    for (int l = 1; l <= 6; ++l) {
+      EXPECT_EQ(loaded.SolutionLines[1][l].find_first_of("\r\n"), std::string::npos);
+    }
+    PuzzleBook again;
+    ReadPuzzleFile(PuzzleFileText(loaded), again);
+    EXPECT_EQ(again.SolutionLines, loaded.SolutionLines) << ::testing::PrintToString(crafted);
+    EXPECT_EQ(again.CipherLines, loaded.CipherLines) << ::testing::PrintToString(crafted);
+  }
+  // A line feed alone in a line is kept as a blank where it stood.
+  std::vector<std::string> solutions(150, kBlank34);
+  solutions[0] = "A\nB";
+  solutions[1] = Line34("SECOND");
+  PuzzleBook book;
+  ReadPuzzleFile(FileOf(solutions, {}), book);
+  EXPECT_EQ(book.SolutionLines[1][1], Line34("A B"));
+  EXPECT_EQ(book.SolutionLines[1][2], Line34("SECOND"));
+}
+
+// A book file that is there but cannot be read ends the program before the
+// title, with the cause, and nothing is written.
+TEST(LoadingABook, AFileThatCannotBeReadIsRefusedAndNothingIsWritten) {
+  Rig rig;
+  rig.files.readRefusals["STORY.DAT"] = "Permission denied";
+  rig.PassTitle();
+  rig.terminal.TypeText("abc\x1b");
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.status, 1);
+  EXPECT_EQ(rig.app.endMessage, "cannot read STORY.DAT: Permission denied");
+  EXPECT_TRUE(rig.files.files.empty());
+  EXPECT_EQ(rig.terminal.KeysLeft(), 5u) << "no key is read";
+  EXPECT_EQ(rig.screen().Text().find("Loading"), std::string::npos);
+}
+
+TEST(LoadingABook, ABookOpenInAnotherProgramIsRefused) {
+  Rig rig;
+  rig.files.files["STORY.DAT"] = Lines(300);
+  rig.files.lockRefusal = kBookInUse;
+  rig.PassTitle();
+  rig.terminal.TypeText("abc\x1b");
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.status, 1);
+  EXPECT_EQ(rig.app.endMessage, "cannot open STORY.DAT: it is open in another glimwork program");
+  EXPECT_EQ(rig.files.files, (std::map<std::string, std::string>{{"STORY.DAT", Lines(300)}}));
+  EXPECT_EQ(rig.terminal.KeysLeft(), 5u);
+
+  Rig free;
+  free.PassTitle();
+  free.terminal.Type("\x1b");
+  EXPECT_FALSE(free.Run("story"));
+  EXPECT_EQ(free.status, 0);
+  EXPECT_EQ(free.files.lockedBook, "STORY.DAT");
+}
+
+// A settings file that cannot be read leaves the defaults, the book is
+// saved, and the file is kept as it is, with a word at the end.
+TEST(LoadingABook, ASettingsFileThatCannotBeReadIsKeptAndNotReplaced) {
+  Rig rig;
+  rig.files.readRefusals["glimwork.cfg"] = "Not a regular file";
+  rig.PassTitle();
+  rig.terminal.Type(ExtendedKey(scan::F5));
+  rig.terminal.TypeText("abc\x1b");
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.status, 1) << "the colours were not saved";
+  EXPECT_EQ(rig.app.flags.SettingsFileMissing, 1);
+  EXPECT_EQ(rig.files.files.at("STORY.DAT").substr(0, 3), "ABC");
+  EXPECT_FALSE(rig.files.Exists("glimwork.cfg"));
+  EXPECT_EQ(rig.app.endMessage,
+            "the colours were not saved: cannot read glimwork.cfg: Not a regular file");
 }
 
 }  // namespace

@@ -31,14 +31,18 @@ TEST(ReadingSettings, TakesTheFirstFiveValuesInAnyOfTheirForms) {
            "1,2,3,4,5,6",
            " 1 \r\n 2 \r\n 3 \r\n 4 \r\n 5 \r\n 6 \r\n 7 \r\n",
            "1 2 3 4 5 and then anything",
+           // Line feeds alone, as editors on this system write them.
+           " 1 \n 2 \n 3 \n 4 \n 5 \n",
+           "1\n2\n3\n4\n5\n",
+           "1 \n2,3 \r\n4\n5",
        }) {
     EXPECT_EQ(Read(content), expected) << '"' << content << '"';
   }
 }
 
 TEST(ReadingSettings, FewerThanFiveValuesIsInputPastEndOfFile) {
-  for (const std::string content :
-       {"", "\r\n", "1,2,3,4", " 1 \r\n 2 \r\n 3 \r\n 4 \r\n", "0,7,0,7,", "1 2 3 4\x1a 5"}) {
+  for (const std::string content : {"", "\r\n", "1,2,3,4", " 1 \r\n 2 \r\n 3 \r\n 4 \r\n",
+                                    "0,7,0,7,", "1 2 3 4\x1a 5", " 1 \n 2 \n 3 \n 4 \n"}) {
     try {
       Read(content);
       ADD_FAILURE() << '"' << content << "\" should have failed";

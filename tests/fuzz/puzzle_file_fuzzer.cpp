@@ -21,15 +21,6 @@ void ForEachLine(const PuzzleBook& book, Visit&& visit) {
   }
 }
 
-// A line end inside a line cannot survive being written and read again.
-bool HoldsNoLineEnd(const PuzzleBook& book) {
-  bool clean = true;
-  ForEachLine(book, [&](const std::string& solution, const std::string& cipher) {
-    clean = clean && (solution + cipher).find_first_of("\r\n") == std::string::npos;
-  });
-  return clean;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,12 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(solution.size() == kLineLength && cipher.size() == kLineLength,
                   "every line read is 34 characters long");
   });
-  if (HoldsNoLineEnd(book)) {
-    PuzzleBook again;
-    ReadPuzzleFile(PuzzleFileText(book), again);
-    fuzz::Require(
-        again.SolutionLines == book.SolutionLines && again.CipherLines == book.CipherLines,
-        "a saved book reads back as it was");
-  }
+  // Every book the reader accepts is saved and read again as itself, so
+  // nothing is lost or shifted from one run to the next.
+  PuzzleBook again;
+  ReadPuzzleFile(PuzzleFileText(book), again);
+  fuzz::Require(again.SolutionLines == book.SolutionLines && again.CipherLines == book.CipherLines,
+                "a saved book reads back as it was");
   return 0;
 }

@@ -13,17 +13,24 @@
 
 namespace glimwork::testing {
 
-// Files held in memory; a name can be made to refuse writing.
+// Files held in memory; a name can be made to refuse writing or reading,
+// and the book's lock can be made to be held by another program.
 class MemoryFileStore : public FileStore {
  public:
   std::map<std::string, std::string> files;
-  std::map<std::string, std::string> refusals;  // name -> failure message
-  std::string home = "/home/user";
+  std::map<std::string, std::string> refusals;      // name -> failure message
+  std::map<std::string, std::string> readRefusals;  // name -> cause
+  std::string lockRefusal;                          // non-empty: LockBook gives it
+  std::string lockedBook;                           // the name LockBook took
+  std::string home = "/home/user";                  // the user's home directory
 
-  std::optional<std::string> Read(const std::string& name) override {
+  FileRead Read(const std::string& name) override {
+    if (auto it = readRefusals.find(name); it != readRefusals.end()) {
+      return FileRead::Refusal(it->second);
+    }
     auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
+    if (it == files.end()) return FileRead::Missing();
+    return FileRead::Of(it->second);
   }
   std::string Replace(const std::string& name, const std::string& content) override {
     if (auto it = refusals.find(name); it != refusals.end()) return it->second;
@@ -40,6 +47,10 @@ class MemoryFileStore : public FileStore {
   }
   bool Exists(const std::string& name) const { return files.count(name) != 0; }
   std::string HomeDirectory() override { return home; }
+  std::string LockBook(const std::string& name) override {
+    if (lockRefusal.empty()) lockedBook = name;
+    return lockRefusal;
+  }
 };
 
 // A printer that keeps every byte it took. It can be made to fail at the

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +48,21 @@ std::string Line34(const std::string& text) {
   std::string line = text;
   line.resize(34, ' ');
   return line;
+}
+
+std::vector<std::string> DirectoryEntries(const std::string& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string BlankBookFile() {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += std::string(34, ' ') + "\r\n";
+  return text;
 }
 
 }  // namespace glimwork::testing

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "book/posix_file_store.h"
 #include "editor/app.h"
@@ -57,5 +58,11 @@ void WriteWholeFile(const std::string& path, const std::string& content);
 
 // A 34-character line from a shorter text.
 std::string Line34(const std::string& text);
+
+// The names in a directory, sorted.
+std::vector<std::string> DirectoryEntries(const std::string& directory);
+
+// A puzzle file of 300 blank lines: what the program reads of one.
+std::string BlankBookFile();
 
 }  // namespace glimwork::testing

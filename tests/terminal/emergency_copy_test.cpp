@@ -11,22 +11,16 @@
 namespace glimwork::terminal_test {
 namespace {
 
+using ::glimwork::testing::BlankBookFile;
 using ::glimwork::testing::ReadWholeFile;
 using ::glimwork::testing::WriteWholeFile;
-
-// A book of 300 blank lines: what the program reads of a puzzle file.
-std::string BlankBook() {
-  std::string text;
-  for (int i = 0; i < 300; ++i) text += std::string(34, ' ') + "\r\n";
-  return text;
-}
 
 class EmergencyCopy : public TerminalTest {
  protected:
   // Starts on STORY with its puzzle file there already and standard error
   // caught, and passes the title.
   PtySession& StartOnBook() {
-    WriteWholeFile(dir / "STORY.DAT", BlankBook());
+    WriteWholeFile(dir / "STORY.DAT", BlankBookFile());
     SessionOptions options = ProgramOptions(dir.path(), {"story"});
     options.stderrPath = errPath_;
     session = std::make_unique<PtySession>(options);
@@ -42,7 +36,7 @@ class EmergencyCopy : public TerminalTest {
     ASSERT_TRUE(copy) << "no STORY.SAV";
     EXPECT_EQ(copy->size(), 450u * 36 + 6 * 5);
     EXPECT_EQ(copy->substr(0, typed.size()), typed);
-    EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), BlankBook());
+    EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), BlankBookFile());
     EXPECT_FALSE(std::filesystem::exists(dir / "glimwork.cfg"));
     const std::string err = ReadWholeFile(errPath_).value_or("");
     EXPECT_NE(err.find("the book was saved to STORY.SAV"), std::string::npos) << err;
@@ -88,7 +82,7 @@ TEST_F(EmergencyCopy, AnUnchangedBookWritesNothing) {
   s.Signal(SIGTERM);
   ASSERT_TRUE(s.WaitForExit());
   EXPECT_FALSE(std::filesystem::exists(dir / "STORY.SAV"));
-  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), BlankBook());
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), BlankBookFile());
   ExpectTerminalRestored(s);
 }
 

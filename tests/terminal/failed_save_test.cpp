@@ -10,6 +10,7 @@
 namespace glimwork::terminal_test {
 namespace {
 
+using ::glimwork::testing::DirectoryEntries;
 using ::glimwork::testing::ReadWholeFile;
 
 class FailedSave : public TerminalTest {
@@ -41,7 +42,8 @@ TEST_F(FailedSave, AFileSizeLimitIsAFailedSaveNotAKill) {
     Settle();
     EXPECT_EQ(Cells(s, 2, 3, 26), "STORY                     ");
   }
-  EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no temporary file is left";
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT.lock"})
+      << "no temporary file is left";
   s.Signal(SIGTERM);
   const auto exit = s.WaitForExit();
   ASSERT_TRUE(exit);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "book/file_store.h"
+
+namespace glimwork {
+
+// Far more than any file the program writes (a book is 16,230 bytes), and
+// little enough to hold in memory.
+inline constexpr std::size_t kMostFileBytes = 4 * 1024 * 1024;
+inline constexpr const char* kFileTooLarge = "File larger than 4 MiB";
+inline constexpr const char* kNotARegularFile = "Not a regular file";
+
+// Reads the regular file at `path` whole, without following a link at its
+// name (the caller has followed the ones it trusts). A FIFO, a device or a
+// socket is refused without waiting on it, and a file over kMostFileBytes
+// without reading it.
+FileRead ReadRegularFile(const std::string& path, std::size_t mostBytes = kMostFileBytes);
+
+}  // namespace glimwork
