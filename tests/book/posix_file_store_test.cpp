@@ -281,8 +281,7 @@ TEST(LoadingOnDisk, ADirectoryInPlaceOfTheBookIsRefused) {
 // book goes to STORY.SAV beside it, and a second Escape ends the program.
 TEST(SaveFailureOnDisk, AnotherUsersBookInASharedDirectoryIsKeptBesideIt) {
   TempDir dir;
-  std::string blank;
-  for (int i = 0; i < 300; ++i) blank += std::string(34, ' ') + "\r\n";
+  const std::string blank = BlankBookFile();
   WriteWholeFile(dir / "STORY.DAT", blank);
   ASSERT_EQ(chmod(dir.path().c_str(), 01777), 0);
   const std::string outcome = AnswerAsUnprivilegedUser([&] {

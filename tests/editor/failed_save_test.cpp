@@ -11,13 +11,6 @@
 namespace glimwork::testing {
 namespace {
 
-// 300 blank lines: what the program reads of a puzzle file.
-std::string BlankBook() {
-  std::string text;
-  for (int i = 0; i < 300; ++i) text += std::string(34, ' ') + "\r\n";
-  return text;
-}
-
 // The text on the frame's top edge at the given waiting read.
 std::string EdgeAt(const Rig& rig, int wait) {
   return rig.terminal.screensAtWait().at(wait).RowText(2, 3, 37);
@@ -197,7 +190,7 @@ TEST(FatalFailure, KeepsAChangedBookInACopyAndSaysSo) {
   for (const bool changed : {true, false}) {
     SCOPED_TRACE(changed ? "changed" : "unchanged");
     Rig rig;
-    rig.files.files["STORY.DAT"] = BlankBook();
+    rig.files.files["STORY.DAT"] = BlankBookFile();
     rig.PassTitle();
     if (changed) rig.terminal.TypeText("lost?");
     rig.terminal.Type(ExtendedKey(scan::F1));
@@ -206,7 +199,7 @@ TEST(FatalFailure, KeepsAChangedBookInACopyAndSaysSo) {
     rig.terminal.Type("q");  // the key the report waits for
     ASSERT_FALSE(rig.Run());
     EXPECT_EQ(rig.status, 1);
-    EXPECT_EQ(rig.files.files.at("STORY.DAT"), BlankBook());
+    EXPECT_EQ(rig.files.files.at("STORY.DAT"), BlankBookFile());
     if (changed) {
       EXPECT_EQ(rig.files.files.at("STORY.SAV").substr(0, 34), Line34("LOST?"));
       EXPECT_EQ(rig.app.endMessage,
