@@ -14,7 +14,7 @@ namespace glimwork::bench {
 // on the in-memory screen.
 class NullTerminal : public Terminal {
  public:
-  bool CanShowWidth(int) override { return true; }
+  WindowSize Size() override { return {25, 40}; }
   void Present(const PcScreen&) override {}
   KeyText ReadKey(bool) override { throw InputEnded{"no keys in a benchmark"}; }
 };

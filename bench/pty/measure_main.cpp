@@ -103,6 +103,43 @@ std::string Verdict(bool met) {
   return met ? "met" : "MISSED";
 }
 
+// glimbook's whole runs, by the wall clock, and the typesetting beside them
+// that tells where a run's time goes.
+void GlimbookRows(const std::optional<std::map<std::string, BenchmarkResult>>& results) {
+  Heading("glimbook (whole runs of the built program, wall time per run)");
+  struct GlimbookRow {
+    const char* name;
+    const char* what;
+    const char* counter;
+    double target;  // seconds; 0 for none
+  };
+  const GlimbookRow rows[] = {
+      {"BM_GlimbookStart/manual_time", "start-up alone (--version)", "run_seconds", 0},
+      {"BM_GlimbookPdfOnePuzzle/manual_time", "pdf of one puzzle (start-up, fonts)", "run_seconds",
+       0},
+      {"BM_GlimbookPdfFullBook/manual_time", "pdf of a full 25-page book", "run_seconds", 0.2},
+      {"BM_TypesetFullBook", "  of which typesetting (in memory)", "", 0},
+      {"BM_GlimbookAddFullBook/manual_time", "add filling 25 pages of a new book", "run_seconds",
+       0},
+      {"BM_FillTwentyFivePages", "  of which reading, wrapping, ciphers", "", 0}};
+  for (const GlimbookRow& row : rows) {
+    if (!results || results->find(row.name) == results->end()) {
+      Row(row.what, "-");
+      continue;
+    }
+    const auto it = results->find(row.name);
+    const auto counter = it->second.counters.find(row.counter);
+    const double seconds =
+        counter == it->second.counters.end() ? it->second.cpuSeconds : counter->second;
+    if (row.target > 0) {
+      Row(row.what, Duration(seconds), "", "", "under " + Duration(row.target),
+          Verdict(seconds < row.target));
+    } else {
+      Row(row.what, Duration(seconds));
+    }
+  }
+}
+
 void TerminalRows(const ProgramFigures& ours, const std::optional<ProgramFigures>& peer,
                   const MeasureOptions& options, const std::string& peerName) {
   std::printf("In a pseudo-terminal (%d x %d, xterm-256color): glimwork / %s\n", options.rows,
@@ -209,7 +246,9 @@ int main(int argc, char** argv) {
   std::printf("\n%-44s %11s %11s %7s  %-24s %s\n", "glimwork benchmarks", "glimwork",
               peer ? "nano" : "", peer ? "ratio" : "", "target", "");
   std::printf("%s\n", std::string(110, '-').c_str());
-  BenchmarkRows(benchmarks.empty() ? std::nullopt : ReadBenchmarkResults(benchmarks));
+  const auto results = benchmarks.empty() ? std::nullopt : ReadBenchmarkResults(benchmarks);
+  BenchmarkRows(results);
+  GlimbookRows(results);
   TerminalRows(ours, peer, options, peer ? nano.name : "no peer installed");
   return 0;
 }

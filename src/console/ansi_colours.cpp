@@ -10,12 +10,28 @@ int AnsiColour(int pcColour) {
   return kFromPc[pcColour % 8] + (pcColour >= 8 ? 8 : 0);
 }
 
+namespace {
+
+// The PC's brown (#AA5500) is no ANSI colour: ANSI 3 is an olive yellow.
+// The nearest of the 256 colours is 130 (#AF5F00).
+constexpr int kPcBrown = 6;
+constexpr int kBrownOf256 = 130;
+
+int AnsiColourOf256(int pcColour) {
+  return pcColour == kPcBrown ? kBrownOf256 : AnsiColour(pcColour);
+}
+
+}  // namespace
+
 TerminalLook LookOf(int fg, int bg, int colours) {
   TerminalLook look;
   look.blink = fg >= 16;
   const int character = fg % 16;
   const int background = bg % 8;
-  if (colours >= 16) {
+  if (colours >= 256) {
+    look.fg = AnsiColourOf256(character);
+    look.bg = AnsiColourOf256(background);
+  } else if (colours >= 16) {
     look.fg = AnsiColour(character);
     look.bg = AnsiColour(background);
   } else if (colours >= 8) {

@@ -2,9 +2,10 @@
 
 namespace glimwork {
 
-// How a PC colour pair is shown on a terminal: ANSI colour numbers (-1
-// where the terminal has no colours) and the attributes that stand in for
-// what the colours cannot say.
+// How a PC colour pair is shown on a terminal: ANSI colour numbers 0..15 or
+// an index of the 256-colour palette above them (-1 where the terminal has
+// no colours), and the attributes that stand in for what the colours cannot
+// say.
 struct TerminalLook {
   int fg = -1, bg = -1;
   bool bold = false;     // a bright character colour on an 8-colour terminal
@@ -19,7 +20,9 @@ struct TerminalLook {
 int AnsiColour(int pcColour);
 
 // The look of character colour fg (0..31) on background bg (0..15) on a
-// terminal with `colours` colours (0 when it has none).
+// terminal with `colours` colours (0 when it has none). With 256 colours
+// brown is the palette's nearest brown; the others stay ANSI colours, which
+// the user's terminal theme decides.
 TerminalLook LookOf(int fg, int bg, int colours);
 
 }  // namespace glimwork

@@ -4,6 +4,7 @@
 
 #include "book/fatal_failure.h"
 #include "book/number_text.h"
+#include "console/window_view.h"
 
 namespace glimwork {
 
@@ -13,8 +14,8 @@ constexpr const char* kIllegalFunctionCall = "Illegal function call";
 
 bool Console::SetWidth(int columns) {
   if (columns != 40 && columns != 80) Fail(kIllegalFunctionCall);
+  if (columns == 40 && PictureWidthFor(window()) == 80) return false;
   if (columns == screen_.width()) return true;
-  if (!terminal_.CanShowWidth(columns)) return false;
   screen_.SetWidth(columns);
   return true;
 }
@@ -49,19 +50,46 @@ void Console::LineEnd() {
 }
 
 void Console::Present() {
-  if (screen_.version() == shownVersion_) return;
-  terminal_.Present(screen_);
+  const WindowSize window = terminal_.Size();
+  if (screen_.version() == shownVersion_ && window == shownWindow_) return;
+  if (WindowShowsScreenAsIs(screen_, window)) {
+    terminal_.Present(screen_);
+  } else {
+    ComposeWindowView(screen_, window, view_);
+    terminal_.Present(view_);
+  }
   shownVersion_ = screen_.version();
+  shownWindow_ = window;
 }
 
 KeyText Console::PollKey() {
   Present();
-  return terminal_.ReadKey(false);
+  for (;;) {
+    KeyText key = terminal_.ReadKey(false);
+    if (key != kWindowChanged) return key;
+    resizePending_ = true;
+    // After a resize the terminal draws everything afresh.
+    shownVersion_ = ~std::uint64_t{0};
+    Present();
+  }
+}
+
+KeyText Console::WaitKeyOrResize() {
+  if (resizePending_) {
+    resizePending_ = false;
+    return kWindowChanged;
+  }
+  Present();
+  KeyText key = terminal_.ReadKey(true);
+  if (key == kWindowChanged) shownVersion_ = ~std::uint64_t{0};
+  return key;
 }
 
 KeyText Console::WaitKey() {
-  Present();
-  return terminal_.ReadKey(true);
+  for (;;) {
+    KeyText key = WaitKeyOrResize();
+    if (key != kWindowChanged) return key;
+  }
 }
 
 }  // namespace glimwork

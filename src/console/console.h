@@ -14,7 +14,8 @@ class Console {
   explicit Console(Terminal& terminal) : terminal_(terminal) {}
 
   // A different width blanks the screen and homes the cursor; the same width
-  // changes nothing. Returns false when the terminal cannot show it.
+  // changes nothing. Returns false for 40 columns in a window of 80 or more,
+  // where the picture is 80 columns wide.
   bool SetWidth(int columns);
   // Fatal "Illegal function call" for a character colour outside 0..31 or a
   // background outside 0..15.
@@ -27,20 +28,30 @@ class Console {
   void WriteNumber(int value, bool lineEnd = false);
   void LineEnd();
 
-  // Shows what has been drawn since the screen was last shown.
+  // Shows what has been drawn since the screen was last shown, as the
+  // window shows it (window_view.h).
   void Present();
   // A key if one is waiting, else an empty text.
   KeyText PollKey();
-  // Blocks until a key arrives; what was drawn is shown first.
+  // Blocks until a key arrives; what was drawn is shown first. A change of
+  // the window's size on the way is shown but not returned.
   KeyText WaitKey();
+  // The same, but a change of the window's size is returned as
+  // kWindowChanged, so that the screen can be laid out for the window anew.
+  KeyText WaitKeyOrResize();
   bool OutputRedirected() const { return terminal_.OutputRedirected(); }
 
+  WindowSize window() { return terminal_.Size(); }
   const PcScreen& screen() const { return screen_; }
 
  private:
   Terminal& terminal_;
   PcScreen screen_;
+  PcScreen view_;  // what a window that does not fit the screen shows of it
   std::uint64_t shownVersion_ = ~std::uint64_t{0};
+  WindowSize shownWindow_;
+  // A change of size met by a poll, told by the next WaitKeyOrResize.
+  bool resizePending_ = false;
 };
 
 }  // namespace glimwork

@@ -114,7 +114,7 @@ CursesTerminal::CursesTerminal() {
   // A lone Escape is told from the start of a key's sequence after 25 ms.
   set_escdelay(25);
   RegisterKeySequences();
-  window_.colours = has_colors() ? std::clamp(tigetnum("colors"), 0, 16) : 0;
+  window_.colours = has_colors() ? std::clamp(tigetnum("colors"), 0, 256) : 0;
   window_.utf8 = utf8_;
   // Where writing the bottom-right cell would wrap or scroll, it is left out.
   window_.lastCellSafe = tigetflag("am") <= 0 || tigetflag("xenl") > 0;
@@ -153,9 +153,9 @@ void CursesTerminal::RegisterKeySequences() {
   }
 }
 
-bool CursesTerminal::CanShowWidth(int columns) {
-  if (columns == 40) return COLS >= 40 && COLS < 80;
-  return true;
+WindowSize CursesTerminal::Size() {
+  if (screen_ == nullptr) return {};
+  return {LINES, COLS};
 }
 
 void CursesTerminal::ShowCursor(bool visible) {
@@ -177,11 +177,12 @@ void CursesTerminal::Present(const PcScreen& screen) {
 }
 
 // After curses has taken a new window size it clears the screen on its next
-// update: that happens here, and the picture is drawn again over it.
-void CursesTerminal::RepaintAfterResize() {
+// update: that happens here, and the program is told, which lays its picture
+// out for the window and has it drawn afresh.
+void CursesTerminal::TakeNewSize() {
   wrefresh(stdscr);
   writer_.Invalidate();
-  if (writer_.hasShown()) Present(writer_.shown());
+  sizeChanged_ = true;
 }
 
 void CursesTerminal::ApplyPendingResize() {
@@ -191,7 +192,7 @@ void CursesTerminal::ApplyPendingResize() {
       (size.ws_row != LINES || size.ws_col != COLS)) {
     resizeterm(size.ws_row, size.ws_col);
   }
-  RepaintAfterResize();
+  TakeNewSize();
 }
 
 void CursesTerminal::ThrowIfStopped() {
@@ -216,8 +217,8 @@ KeyText CursesTerminal::NextKey(bool& gotKey) {
   status = wget_wch(stdscr, &code);
   nodelay(stdscr, TRUE);  // whatever the first read was, the rest only look
   while (status == KEY_CODE_YES && code == KEY_RESIZE) {
-    // Curses has taken the new size itself: the picture is drawn afresh.
-    RepaintAfterResize();
+    // Curses has taken the new size itself.
+    TakeNewSize();
     status = wget_wch(stdscr, &code);
   }
   if (status == ERR) return {};
@@ -239,6 +240,10 @@ KeyText CursesTerminal::ReadKey(bool wait) {
   for (;;) {
     ThrowIfStopped();
     ApplyPendingResize();
+    if (sizeChanged_) {
+      sizeChanged_ = false;
+      return kWindowChanged;
+    }
     // When curses had nothing a moment ago and nothing has come since, a
     // waiting read goes straight to sleep instead of asking it again.
     if (!(wait && cursesHasNothing_)) {
@@ -248,6 +253,7 @@ KeyText CursesTerminal::ReadKey(bool wait) {
       KeyText key = NextKey(gotKey);
       cursesHasNothing_ = !gotKey;
       if (gotKey) return key;
+      if (sizeChanged_) continue;
       // Readable again and again, yet nothing comes: the input has ended.
       if (bytesWaiting && ++emptyWakeUps >= 2) ThrowIfInputEnded(POLLIN);
     }

@@ -15,9 +15,8 @@ namespace glimwork {
 // out, and the keys brought in with the PC's codes. It is the only part of
 // the program that talks to curses.
 //
-// The window decides the width: 40 columns are offered when it is 40 to 79
-// columns wide; a wider window shows the 80-column picture. A window smaller
-// than the picture shows what fits and a notice, until it grows again.
+// It reports the window's size and each change of it; the picture for the
+// window is the program's.
 //
 // The signals that stop a program (SIGHUP, SIGTERM, SIGINT, SIGQUIT) are
 // only noted when they arrive; the next key read throws InputEnded for
@@ -32,7 +31,7 @@ class CursesTerminal : public Terminal {
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
-  bool CanShowWidth(int columns) override;
+  WindowSize Size() override;
   void Present(const PcScreen& screen) override;
   // Waiting blocks until a key, a signal or a resize of the window arrives.
   KeyText ReadKey(bool wait) override;
@@ -44,7 +43,7 @@ class CursesTerminal : public Terminal {
  private:
   void RegisterKeySequences();
   void ApplyPendingResize();
-  void RepaintAfterResize();
+  void TakeNewSize();
   void ShowCursor(bool visible);
   KeyText NextKey(bool& gotKey);
   void ThrowIfStopped();
@@ -60,6 +59,8 @@ class CursesTerminal : public Terminal {
   // Curses was last asked for a key and had none, and nothing was read since.
   bool cursesHasNothing_ = false;
   int cursorShown_ = -1;  // as last told to the terminal; -1 not yet
+  // The window has a new size the program has not been told of.
+  bool sizeChanged_ = false;
 };
 
 }  // namespace glimwork

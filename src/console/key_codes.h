@@ -28,4 +28,7 @@ inline KeyText CharKey(char c) {
   return KeyText(1, c);
 }
 
+// Not a key: the terminal window has a new size. Scan code 255 is no key's.
+inline const KeyText kWindowChanged = ExtendedKey(255);
+
 }  // namespace glimwork

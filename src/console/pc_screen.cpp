@@ -70,6 +70,17 @@ void PcScreen::LineEnd() {
     ++cursorRow_;
     return;
   }
+  ScrollRows();
+}
+
+void PcScreen::ScrollUp() {
+  ++version_;
+  ScrollRows();
+  if (cursorRow_ == 1) cursorVisible_ = false;
+  cursorRow_ = std::max(1, cursorRow_ - 1);
+}
+
+void PcScreen::ScrollRows() {
   std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
   const Cell blank{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   cells_[kRows - 1].fill(blank);

@@ -52,8 +52,13 @@ class PcScreen {
   void MoveCursor(int row, int col, bool visible);
   void Write(std::string_view text);  // cut at the end of the row
   void LineEnd();                     // column 1 of the next row; scrolls on row 25
+  // Every row one up, the first one gone, the last one blank; the cursor
+  // goes up with its row and is hidden when that row is gone.
+  void ScrollUp();
 
  private:
+  void ScrollRows();
+
   int width_ = 80;
   int fg_ = 7, bg_ = 0;
   int cursorRow_ = 1, cursorCol_ = 1;

@@ -14,7 +14,8 @@ constexpr const char* kEsc = "\x1b[";
 std::string ColourCode(int colour, int base, int brightBase) {
   if (colour < 0) return std::to_string(base + 9);  // the terminal's own colour
   if (colour < 8) return std::to_string(base + colour);
-  return std::to_string(brightBase + colour - 8);
+  if (colour < 16) return std::to_string(brightBase + colour - 8);
+  return std::to_string(base + 8) + ";5;" + std::to_string(colour);  // of the 256
 }
 
 int Digits(int n) {
@@ -117,12 +118,10 @@ ScreenWriter::Output ScreenWriter::Update(const PcScreen& screen, const WindowIn
   Output output;
   std::string& out = output.bytes;
   const int width = screen.width();
-  const bool tooSmall = window.rows < PcScreen::kRows || window.cols < width;
-  const int rows = std::min(tooSmall ? window.rows - 1 : window.rows, PcScreen::kRows);
+  const int rows = std::min(window.rows, PcScreen::kRows);
   const int cols = std::min(window.cols, width);
 
-  const bool all = !valid_ || width != shown_.width() || rows != shownRows_ || cols != shownCols_ ||
-                   tooSmall != shownNotice_;
+  const bool all = !valid_ || width != shown_.width() || rows != shownRows_ || cols != shownCols_;
   // A terminal that clears in the colours set shows a blank grey-on-black
   // cell already after clearing; it need not be written.
   const Cell cleared{' ', 7, 0};
@@ -141,19 +140,9 @@ ScreenWriter::Output ScreenWriter::Update(const PcScreen& screen, const WindowIn
       if (changed) Put(out, screen, row, col, window);
     }
   }
-  if (tooSmall && all && window.rows > 0) {
-    std::string notice = "Window too small, need " + std::to_string(width) + "x25";
-    notice.resize(std::max(0, window.cols - 1), ' ');
-    MoveTo(out, window.rows, 1, window);
-    SetLook(out, TerminalLook{-1, -1, false, false, true});
-    out += notice;
-    col_ = 0;
-  }
   if (&screen != &shown_) shown_ = screen;
-  hasShown_ = true;
   shownRows_ = rows;
   shownCols_ = cols;
-  shownNotice_ = tooSmall;
   valid_ = true;
 
   if (screen.cursorVisible() && screen.cursorRow() <= rows && screen.cursorCol() <= cols) {

@@ -25,8 +25,9 @@ struct WindowInfo {
 // cursor moved only when it is not already where the next cell goes. A typed
 // character where the cursor stands costs that one byte.
 //
-// The window shows the PC screen from its top-left corner. When it is smaller
-// than the picture, it shows what fits and a notice on its last row.
+// The window shows the picture from its top-left corner, as much of it as
+// fits; what the picture is for a window that does not fit the screen is
+// the console's to say (window_view.h).
 class ScreenWriter {
  public:
   // The bytes that show `screen`, and where the cursor is to stand: row and
@@ -42,10 +43,6 @@ class ScreenWriter {
   // or when something else wrote to the terminal).
   void Invalidate() { valid_ = false; }
 
-  // The screen as last shown, to draw again after a resize.
-  bool hasShown() const { return hasShown_; }
-  const PcScreen& shown() const { return shown_; }
-
   // Colours and attributes back to the terminal's own.
   static constexpr const char* kResetLook = "\x1b[0m";
 
@@ -59,10 +56,8 @@ class ScreenWriter {
   // Every glyph's UTF-8 bytes, made once.
   std::array<std::string, 256> utf8Glyphs_;
   PcScreen shown_;
-  bool hasShown_ = false;
   bool valid_ = false;
   int shownRows_ = 0, shownCols_ = 0;  // what of the picture the window showed
-  bool shownNotice_ = false;
   // The terminal's cursor, from 1; 0 when not known (after the last column).
   int row_ = 0, col_ = 0;
   TerminalLook look_;

@@ -14,16 +14,37 @@ struct InputEnded {
   int signal = 0;  // the signal number, 0 when the input itself ended
 };
 
+// The terminal window's size in character cells.
+struct WindowSize {
+  int rows = 25, cols = 80;
+  bool operator==(const WindowSize&) const = default;
+};
+
 // What shows the PC screen to the user and brings the keys in. The real one
 // is a terminal window (curses); tests use a scripted one.
+//
+// The program above decides everything about the layout: which width the
+// picture has for the window, the one-row shift of a 24-row window, the
+// "too small" notice. What a real terminal must provide for it is small:
+//   - Size(): the window's rows and columns as they are now (after a resize
+//     has been taken in, the new ones);
+//   - ReadKey: when the window's size has changed since the last read, it
+//     returns kWindowChanged once, also from a read that waits (a resize
+//     wakes it), and does not redraw anything on its own;
+//   - Present: shows the cells it is given from the window's top-left
+//     corner, as many rows and columns as fit, and draws everything afresh
+//     on the first Present after a resize;
+//   - colours: the PC colours through LookOf (ansi_colours.h) with the
+//     colour count of the terminal (terminfo `colors`, not capped at 16),
+//     so that brown goes out as colour 130 on a 256-colour terminal.
 class Terminal {
  public:
   virtual ~Terminal() = default;
-  // Whether a picture `columns` wide can be shown as such (40 or 80).
-  virtual bool CanShowWidth(int columns) = 0;
-  // Brings the user's view up to date with the screen.
+  virtual WindowSize Size() = 0;
+  // Brings the user's view up to date with the picture for the window.
   virtual void Present(const PcScreen& screen) = 0;
-  // The next key; with wait false an empty text when none is waiting.
+  // The next key; with wait false an empty text when none is waiting;
+  // kWindowChanged once after the window's size has changed.
   // Throws InputEnded.
   virtual KeyText ReadKey(bool wait) = 0;
   // Whether the console output goes somewhere other than a screen.

@@ -7,6 +7,8 @@
 #include "editor/editing_commands.h"
 #include "editor/frame_notice.h"
 #include "editor/key_table.h"
+#include "editor/painting.h"
+#include "editor/window_layout.h"
 
 namespace glimwork {
 
@@ -18,6 +20,25 @@ void ShowBookNameAndCursor(App& app) {
   WriteOnTopEdge(app, app.FileStem, static_cast<int>(app.FileStem.size()) + 13);
   app.console.SetColours(app.colours.SolutionFg, app.colours.PuzzleBg);
   app.console.MoveCursor(app.CursorRow, app.CursorCol, true);
+}
+
+// The screen painted again when the window's size has asked for another
+// layout; returns whether it was.
+bool FollowWindow(App& app) {
+  if (!FitLayoutToWindow(app)) return false;
+  app.console.SetColours(7, 0);
+  app.console.Clear();
+  RedrawScreen(app);
+  return true;
+}
+
+// The next key; the screen follows the window while it waits.
+KeyText WaitForKey(App& app) {
+  for (;;) {
+    KeyText key = app.console.WaitKeyOrResize();
+    if (key != kWindowChanged) return key;
+    if (FollowWindow(app)) ShowBookNameAndCursor(app);
+  }
 }
 
 }  // namespace
@@ -33,10 +54,12 @@ void EditLoop(App& app) {
   app.CursorCol = app.layout.FirstTextCol;
   KeyText key;
   while (!app.ended) {
+    // A resize met while a command waited for its own key.
+    FollowWindow(app);
     ShowBookNameAndCursor(app);
     // Keys typed while the last command ran are dropped, not run late.
     while (!key.empty()) key = app.console.PollKey();
-    key = app.console.WaitKey();
+    key = WaitForKey(app);
     RunKeyCommand(app, key);
   }
 }

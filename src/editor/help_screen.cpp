@@ -1,9 +1,9 @@
 #include "editor/help_screen.h"
 
-#include "book/fatal_failure.h"
 #include "console/key_codes.h"
 #include "editor/app.h"
 #include "editor/painting.h"
+#include "editor/window_layout.h"
 
 namespace glimwork {
 
@@ -61,11 +61,28 @@ const HelpText kHelpTexts[43] = {
 
 namespace {
 
-void DrawHelpPage(App& app) {
-  Console& console = app.console;
-  console.SetWidth(80);
-  console.SetColours(7, 0);
-  console.Clear();
+// In a window narrower than 80 columns the page is shown as its two
+// 40-column halves, a key turning from one to the other.
+struct HelpHalf {
+  int firstCol;  // the page's column that stands in column 1
+  int lastCol;
+  std::string_view otherHalfKey;
+  int footerRow;  // of the key's name and "Press Spacebar"
+};
+constexpr HelpHalf kLeftHalf{1, 41, "PgDn = other half", 25};
+constexpr HelpHalf kRightHalf{41, 80, "PgUp = other half", 20};
+
+void WriteBlocks(Console& console, const HelpHalf& half) {
+  console.SetColours(0, 7);
+  for (const HelpText& help : kHelpTexts) {
+    if (help.col < half.firstCol || help.col > half.lastCol) continue;
+    console.MoveCursor(help.row, help.col - half.firstCol + 1, false);
+    // The screen cuts the second block's closing blank at column 40.
+    console.WriteText(help.text);
+  }
+}
+
+void DrawWholePage(Console& console) {
   console.SetColours(0, 7);
   for (const HelpText& help : kHelpTexts) {
     console.MoveCursor(help.row, help.col, false);
@@ -77,23 +94,56 @@ void DrawHelpPage(App& app) {
   console.WriteText("Press Spacebar");
 }
 
-// Only the Space bar itself: an extended key whose scan code happens to be 32
-// is two characters and does not count.
-void WaitForSpaceBar(App& app) {
-  while (app.console.WaitKey() != CharKey(key::Space)) {
+void DrawHalf(Console& console, const HelpHalf& half) {
+  WriteBlocks(console, half);
+  console.SetColours(7, 0);
+  console.MoveCursor(half.footerRow, 2, false);
+  console.WriteText(half.otherHalfKey);
+  console.SetColours(23, 0);
+  console.MoveCursor(half.footerRow, 22, false);
+  console.WriteText("Press Spacebar");
+}
+
+// The whole page where the window is 80 columns wide or more, else the half.
+void DrawHelpPage(Console& console, const HelpHalf& half) {
+  const bool whole = !console.SetWidth(40);
+  if (whole) console.SetWidth(80);
+  console.SetColours(7, 0);
+  console.Clear();
+  if (whole) {
+    DrawWholePage(console);
+  } else {
+    DrawHalf(console, half);
+  }
+}
+
+// Only the Space bar itself ends the page: an extended key whose scan code
+// happens to be 32 is two characters and does not count.
+void ShowUntilSpaceBar(Console& console) {
+  const HelpHalf* half = &kLeftHalf;
+  DrawHelpPage(console, *half);
+  for (;;) {
+    const KeyText key = console.WaitKeyOrResize();
+    if (key == CharKey(key::Space)) return;
+    const bool halves = console.screen().width() == 40;
+    const HelpHalf* turned = !halves                          ? half
+                             : key == ExtendedKey(scan::PgDn) ? &kRightHalf
+                             : key == ExtendedKey(scan::PgUp) ? &kLeftHalf
+                                                              : half;
+    if (key == kWindowChanged || turned != half) {
+      half = turned;
+      DrawHelpPage(console, *half);
+    }
   }
 }
 
 }  // namespace
 
 void ShowHelp(App& app) {
-  DrawHelpPage(app);
-  WaitForSpaceBar(app);
-  // The switch back to 40 columns is tried only where it worked at start-up;
-  // failing now is not guarded.
-  if (!app.console.SetWidth(app.flags.NarrowModeFailed == 1 ? 80 : 40)) {
-    Fail("Illegal function call");
-  }
+  ShowUntilSpaceBar(app.console);
+  // The editor comes back laid out for the window as it is now, whatever it
+  // was when the page was opened.
+  FitLayoutToWindow(app);
   app.console.SetColours(7, 0);
   app.console.Clear();
   RedrawScreen(app);

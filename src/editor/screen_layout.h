@@ -4,8 +4,9 @@
 
 namespace glimwork {
 
-// Where the framed page stands on the screen; computed once at start-up from
-// the origin, read-only afterwards.
+// Where the framed page stands on the screen; computed from the origin each
+// time the layout is chosen for the window (window_layout.h), read-only
+// everywhere else.
 struct ScreenLayout {
   std::int16_t OriginRow = 2;
   std::int16_t OriginCol = 2;

@@ -17,6 +17,12 @@ std::string StemOf(const std::string& fileName) {
   return dot == 0 || dot == std::string::npos ? fileName : fileName.substr(0, dot);
 }
 
+std::string DirectoryPart(const std::string& path, std::size_t slash) {
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
 }  // namespace
 
 std::string BookLocation::Beside(const std::string& extension) const {
@@ -30,8 +36,7 @@ BookLocation LocateBook(const std::string& argument) {
   if (IsPath(argument)) {
     const std::size_t slash = argument.rfind('/');
     BookLocation location;
-    location.directory = slash == std::string::npos ? "." : argument.substr(0, slash);
-    if (location.directory.empty()) location.directory = "/";
+    location.directory = DirectoryPart(argument, slash);
     location.fileName = slash == std::string::npos ? argument : argument.substr(slash + 1);
     if (location.fileName.empty()) {
       throw UsageError("'" + argument + "' names a directory, not a book file");

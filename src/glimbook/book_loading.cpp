@@ -1,12 +1,9 @@
 #include "glimbook/book_loading.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
-#include <exception>
+#include <optional>
 #include <string>
 
+#include "book/fatal_failure.h"
 #include "book/posix_file_store.h"
 #include "book/puzzle_file.h"
 #include "glimbook/command_errors.h"
@@ -15,29 +12,20 @@ namespace glimwork::glimbook {
 
 namespace {
 
-[[noreturn]] void CannotRead(const BookLocation& location, const std::string& cause) {
+[[noreturn]] void RefuseBook(const BookLocation& location, const std::string& cause) {
   throw CommandFailure("cannot read " + location.shownName + ": " + cause);
 }
 
-bool FileIsMissing(const BookLocation& location) {
-  struct stat info;
-  return stat(location.path().c_str(), &info) != 0 && errno == ENOENT;
-}
-
-PuzzleBook ReadExisting(const BookLocation& location) {
-  PosixFileStore store(location.directory);
+// The book, or nothing when its file is not there.
+std::optional<PuzzleBook> ReadBook(FileStore& store, const BookLocation& location) {
   const FileRead file = store.Read(location.fileName);
-  if (file.refused()) CannotRead(location, file.cause);
-  if (!file.read()) CannotRead(location, std::strerror(ENOENT));  // gone since the look
+  if (file.refused()) RefuseBook(location, file.cause);
+  if (!file.read()) return std::nullopt;
   PuzzleBook book = NewBook();
   try {
     ReadPuzzleFile(file.content, book);
-  } catch (const std::exception&) {
-    throw;
-  } catch (...) {
-    // The reader's one refusal: the data ends before the 300 lines of
-    // solutions and ciphers.
-    CannotRead(location, "Input past end of file");
+  } catch (const FatalFailure& failure) {
+    RefuseBook(location, failure.message);
   }
   return book;
 }
@@ -51,13 +39,15 @@ PuzzleBook NewBook() {
 }
 
 PuzzleBook LoadBook(const BookLocation& location) {
-  if (FileIsMissing(location)) CannotRead(location, "No such file or directory");
-  return ReadExisting(location);
+  PosixFileStore store(location.directory);
+  std::optional<PuzzleBook> book = ReadBook(store, location);
+  if (!book) RefuseBook(location, "No such file or directory");
+  return std::move(*book);
 }
 
-PuzzleBook LoadBookOrStartNew(const BookLocation& location) {
-  if (FileIsMissing(location)) return NewBook();
-  return ReadExisting(location);
+PuzzleBook LoadBookOrStartNew(FileStore& store, const BookLocation& location) {
+  std::optional<PuzzleBook> book = ReadBook(store, location);
+  return book ? std::move(*book) : NewBook();
 }
 
 }  // namespace glimwork::glimbook

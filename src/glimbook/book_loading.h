@@ -1,18 +1,20 @@
 #pragma once
 
+#include "book/file_store.h"
 #include "book/puzzle_book.h"
 #include "glimbook/book_argument.h"
 
 namespace glimwork::glimbook {
 
-// The book read from its file through the editor's own reader. Throws
-// CommandFailure ("cannot read STORY.DAT: ...") when the editor would refuse
-// it, or when there is no such file.
+// The book read from its file through the editor's own reader and file
+// store. Throws CommandFailure ("cannot read STORY.DAT: ...") when the
+// editor would refuse it, or when there is no such file.
 PuzzleBook LoadBook(const BookLocation& location);
 
-// The same, but a book whose file does not exist yet is a new, empty book,
+// The same from a store in the book's directory (one that may hold the
+// book's lock); a book whose file does not exist yet is a new, empty book,
 // as the editor starts one.
-PuzzleBook LoadBookOrStartNew(const BookLocation& location);
+PuzzleBook LoadBookOrStartNew(FileStore& store, const BookLocation& location);
 
 // A book as the editor starts one before anything is loaded.
 PuzzleBook NewBook();

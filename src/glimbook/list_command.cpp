@@ -5,6 +5,7 @@
 #include "glimbook/book_argument.h"
 #include "glimbook/book_loading.h"
 #include "glimbook/commands.h"
+#include "glimbook/display_text.h"
 #include "glimbook/option_parser.h"
 #include "glimbook/page_text.h"
 
@@ -24,7 +25,7 @@ std::string StartOfText(const PuzzleBook& book, int page) {
       const std::size_t blank = text.rfind(' ', kStartShown);
       text = TrimmedLine(text.substr(0, blank == std::string::npos ? kStartShown : blank)) + "...";
     }
-    return text;
+    return DisplayText(text);
   }
   return {};
 }

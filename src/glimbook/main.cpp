@@ -1,4 +1,3 @@
-#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,9 +5,6 @@
 #include "glimbook/dispatcher.h"
 
 int main(int argc, char** argv) {
-  // A reader that goes away (glimbook pdf STORY -o - | head) is told by the
-  // failed write rather than killing the program half way.
-  std::signal(SIGPIPE, SIG_IGN);
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   glimwork::glimbook::CommandStreams streams{std::cin, std::cout, std::cerr};

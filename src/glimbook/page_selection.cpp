@@ -56,4 +56,10 @@ std::vector<int> AllPages() {
   return pages;
 }
 
+PageChoice PagesOption(const ParsedArguments& parsed) {
+  const std::optional<std::string> pages = parsed.Value("pages");
+  if (!pages) return {AllPages(), false};
+  return {ParsePageSelection(*pages), true};
+}
+
 }  // namespace glimwork::glimbook

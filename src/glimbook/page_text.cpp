@@ -1,6 +1,7 @@
 #include "glimbook/page_text.h"
 
 #include "cipher/page_cipher_check.h"
+#include "glimbook/display_text.h"
 
 namespace glimwork::glimbook {
 
@@ -15,9 +16,10 @@ PagePuzzle PuzzleOfPage(const PuzzleBook& book, int page) {
   for (int line = 1; line <= kLinesPerPage; ++line) {
     const std::string& solution = book.SolutionLines[page][line];
     if (IsAttributionLine(solution)) {
-      puzzle.attributions.push_back(TrimmedLine(solution));
+      puzzle.attributions.push_back(DisplayText(TrimmedLine(solution)));
     } else {
-      puzzle.lines.push_back({TrimmedLine(solution), TrimmedLine(book.CipherLines[page][line])});
+      puzzle.lines.push_back({DisplayText(TrimmedLine(solution)),
+                              DisplayText(TrimmedLine(book.CipherLines[page][line]))});
     }
   }
   const auto blank = [](const PuzzleLine& line) {

@@ -10,7 +10,7 @@ namespace glimwork::glimbook {
 // A line without its trailing blanks.
 std::string TrimmedLine(const std::string& line);
 
-// One line of a puzzle as it is shown: its text and its cipher.
+// One line of a puzzle as it is shown, in UTF-8: its text and its cipher.
 struct PuzzleLine {
   std::string solution;  // trailing blanks removed
   std::string cipher;    // trailing blanks removed

@@ -8,6 +8,60 @@ namespace glimwork::glimbook {
 
 namespace {
 
+constexpr std::string_view kPdfHelp =
+    R"(usage: glimbook pdf BOOK [-o FILE|-] [--paper NAME] [--pages LIST] [--no-answers]
+
+Writes a typeset PDF of the book's puzzles: each page that holds text and a
+sound cipher is a numbered puzzle, its cipher lines set large with a mark
+under each letter, its attribution (a line holding "--") in clear under it.
+An answer section at the end gives each solution and its key. A page with
+text but no sound cipher is left out, with a warning naming it. The book
+itself is never changed.
+
+Options:
+  -o, --output FILE   write to FILE (replaced in one step); "-" for standard
+                      output. Default: BOOK.pdf beside the book
+  --paper NAME        the paper size (a4, letter, a5, legal...; paperconf -a
+                      lists them). Default: the system's (PAPERSIZE,
+                      /etc/papersize)
+  --pages LIST        only these pages of the book, as in 1,3-5
+  --no-answers        leave out the answer section
+)";
+
+constexpr std::string_view kTextHelp = R"(usage: glimbook text BOOK [--pages LIST] [--answers]
+
+Writes the book's puzzles as plain UTF-8 text on standard output, for mail
+or a web page: a heading per puzzle, its cipher lines and its attribution (a
+line holding "--") in clear. A page with text but no sound cipher is left
+out, with a warning naming it.
+
+Options:
+  --pages LIST   only these pages of the book, as in 1,3-5
+  --answers      add an answer section: each solution and its key
+)";
+
+constexpr std::string_view kAddHelp = R"(usage: glimbook add BOOK [FILE|-] [--skip]
+
+Adds the quotations of a UTF-8 text file, or of standard input ("-", or no
+FILE), to the book: each paragraph (paragraphs are separated by blank
+lines) goes on the next empty page, enciphered with a fresh key in which no
+letter stands for itself. A book that does not exist yet is started.
+
+Words are wrapped into lines of at most 34 characters, six lines to a page;
+a line starting with "--" is an attribution and keeps a line of its own.
+Letters become capitals, typographic quotes, dashes and ellipses their ASCII
+forms, and other letters are transliterated (e becomes E); a run of hyphens
+outside an attribution becomes one. A paragraph that does not fit on a page
+or holds a character that cannot be shown is refused, named by its number.
+
+All or nothing: when anything is refused, or the book has too few empty
+pages, the book is left as it was. A book open in glimwork is not changed.
+The book is saved as glimwork saves it. Prints the pages it filled.
+
+Options:
+  --skip   leave refused paragraphs out (with a warning) and add the rest
+)";
+
 constexpr std::string_view kListHelp = R"(usage: glimbook list BOOK
 
 Lists the pages of the book that hold text, one line each: the page number,
@@ -23,6 +77,9 @@ States:
 )";
 
 constexpr std::array kSubcommands{
+    Subcommand{"pdf", "write a typeset PDF of the puzzles and their answers", kPdfHelp, RunPdf},
+    Subcommand{"text", "write the puzzles as plain text", kTextHelp, RunText},
+    Subcommand{"add", "add quotations from a text file, enciphered", kAddHelp, RunAdd},
     Subcommand{"list", "list the pages that hold text, with their state", kListHelp, RunList},
 };
 

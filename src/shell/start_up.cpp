@@ -1,11 +1,14 @@
 #include "shell/start_up.h"
 
+#include <exception>
+
 #include "book/emergency_copy.h"
 #include "book/fatal_failure.h"
 #include "book/puzzle_file.h"
 #include "editor/app.h"
 #include "editor/edit_loop.h"
 #include "editor/painting.h"
+#include "editor/window_layout.h"
 #include "shell/command_line.h"
 #include "shell/fatal_report.h"
 #include "shell/load_files.h"
@@ -18,16 +21,6 @@ namespace {
 void ShowCommandLineError(App& app) {
   app.console.SetColours(7, 0);
   app.console.WriteText("Command line error: ");
-}
-
-// 40 columns when the terminal can show them, else the picture is centred on
-// 80 columns.
-void SettleWidth(App& app) {
-  if (!app.console.SetWidth(40)) {
-    app.flags.NarrowModeFailed = 1;
-    app.layout.OriginCol = 22;
-    app.console.SetWidth(80);
-  }
 }
 
 }  // namespace
@@ -48,7 +41,7 @@ bool PrepareStart(App& app, const std::string& commandTail) {
     app.endMessage = "Command line error: " + error;
     return false;
   }
-  SettleWidth(app);
+  FitLayoutToWindow(app);
   InitialiseBook(app.book);
   app.colours = ColourScheme{};
   app.layout.Compute();
@@ -67,6 +60,18 @@ bool LockTheBook(App& app) {
   return cause.empty();
 }
 
+// A failure outside the guards ends the program. The puzzle file stays as it
+// was; changes made since it was read go to an emergency copy, before the
+// report waits for a key.
+int EndInFatalFailure(App& app, const FatalFailure& failure) {
+  app.endMessage = failure.message + (failure.place.empty() ? "" : " in " + failure.place);
+  if (BookChangedSinceKept(app.keptBook, app.book)) {
+    app.endMessage += "; " + WriteEmergencyCopy(app.files, app.FileStem, app.book, app.keptBook);
+  }
+  ReportFatalFailure(app.console, failure);
+  return kFatalFailureStatus;
+}
+
 int RunUntilTheEnd(App& app, const std::string& commandTail) {
   try {
     if (!PrepareStart(app, commandTail)) return kRefusedCommandLineStatus;
@@ -78,14 +83,11 @@ int RunUntilTheEnd(App& app, const std::string& commandTail) {
     app.console.Present();
     return app.exitStatus;
   } catch (const FatalFailure& failure) {
-    app.endMessage = failure.message + (failure.place.empty() ? "" : " in " + failure.place);
-    // The puzzle file stays as it was; changes made since it was read go to
-    // an emergency copy, before the report waits for a key.
-    if (BookChangedSinceKept(app.keptBook, app.book)) {
-      app.endMessage += "; " + WriteEmergencyCopy(app.files, app.FileStem, app.book, app.keptBook);
-    }
-    ReportFatalFailure(app.console, failure);
-    return kFatalFailureStatus;
+    return EndInFatalFailure(app, failure);
+  } catch (const std::exception& failure) {
+    // Whatever else escapes (memory running out, say) is as fatal, and the
+    // book as worth keeping.
+    return EndInFatalFailure(app, FatalFailure{failure.what(), {}});
   }
 }
 

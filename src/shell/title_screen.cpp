@@ -3,6 +3,7 @@
 #include "console/key_codes.h"
 #include "editor/app.h"
 #include "editor/painting.h"
+#include "editor/window_layout.h"
 
 namespace glimwork {
 
@@ -22,9 +23,7 @@ void Write(App& app, const TitleText& title) {
   app.console.WriteText(title.text, title.lineEnd);
 }
 
-}  // namespace
-
-void ShowTitleScreen(App& app) {
+void DrawTitleScreen(App& app) {
   const ScreenLayout& layout = app.layout;
   // Black on light grey whatever the scheme holds.
   DrawFrame(app, layout.OriginRow, layout.OriginCol, layout.FrameBottomRow, layout.FrameRightCol, 0,
@@ -37,8 +36,21 @@ void ShowTitleScreen(App& app) {
       {22, 7, "     Press Spacebar", 23, false},
   };
   for (const TitleText& title : texts) Write(app, title);
+}
+
+}  // namespace
+
+void ShowTitleScreen(App& app) {
+  DrawTitleScreen(app);
   // A Space typed during loading is simply the next key read.
-  while (app.console.WaitKey() != CharKey(key::Space)) {
+  for (;;) {
+    const KeyText key = app.console.WaitKeyOrResize();
+    if (key == CharKey(key::Space)) return;
+    if (key == kWindowChanged && FitLayoutToWindow(app)) {
+      app.console.SetColours(7, 0);
+      app.console.Clear();
+      DrawTitleScreen(app);
+    }
   }
 }
 

@@ -36,6 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{6, 4, 16, {3, 1, false, false, false}},     // brown on red
         LookCase{23, 9, 256, {7, 4, false, true, false}},    // light grey blinking on blue
         LookCase{31, 15, 256, {15, 7, false, true, false}},
+        // With 256 colours brown is 130 (#AF5F00), nearest the PC's #AA5500,
+        // as a character, blinking and as a background; ANSI 3 below that.
+        LookCase{6, 6, 256, {130, 130, false, false, false}},
+        LookCase{22, 14, 256, {130, 130, false, true, false}},
+        LookCase{6, 6, 16, {3, 3, false, false, false}},
+        LookCase{6, 6, 8, {3, 3, false, false, false}},
+        LookCase{14, 6, 88, {11, 3, false, false, false}},  // 88 colours: no such brown
         // Eight colours: bright is bold.
         LookCase{14, 0, 8, {3, 0, true, false, false}},
         LookCase{9, 12, 8, {4, 1, true, false, false}},

@@ -61,8 +61,8 @@ TEST_F(ConsoleTest, TheSameWidthKeepsTheScreenAndANewOneBlanksIt) {
   EXPECT_EQ(console.screen().cursorCol(), 1);
 }
 
-TEST_F(ConsoleTest, FortyColumnsFailWhereTheTerminalCannotShowThem) {
-  terminal.narrowPossible = false;
+TEST_F(ConsoleTest, FortyColumnsFailInAWindowOfEightyOrMore) {
+  terminal.size = {25, 80};
   console.WriteText("stays");
   EXPECT_FALSE(console.SetWidth(40));
   EXPECT_EQ(console.screen().width(), 80);

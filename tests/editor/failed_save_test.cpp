@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <new>
 
+#include "book/fatal_failure.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
@@ -185,39 +188,52 @@ TEST(FailedSave, ASettingsFileThatCannotBeReplacedEndsAfterTheBookIsSaved) {
 }
 
 // A fatal failure after loading leaves the puzzle file as it was but keeps a
-// changed book: here the switch back to 40 columns after the help page.
-TEST(FatalFailure, KeepsAChangedBookInACopyAndSaysSo) {
+// changed book. The failures come from the terminal while the editor waits
+// for a key: one of the program's own, and anything else that escapes.
+struct FatalCase {
+  const char* name;
+  std::function<void()> fail;
+  std::string message;
+};
+
+class FatalFailureAfterLoading : public ::testing::TestWithParam<FatalCase> {};
+
+TEST_P(FatalFailureAfterLoading, KeepsAChangedBookInACopyAndSaysSo) {
   for (const bool changed : {true, false}) {
     SCOPED_TRACE(changed ? "changed" : "unchanged");
     Rig rig;
     rig.files.files["STORY.DAT"] = BlankBookFile();
     rig.PassTitle();
     if (changed) rig.terminal.TypeText("lost?");
-    rig.terminal.Type(ExtendedKey(scan::F1));
-    rig.terminal.Do([&] { rig.terminal.narrowPossible = false; });
-    rig.terminal.Type(CharKey(key::Space));
+    rig.terminal.Do(GetParam().fail);
     rig.terminal.Type("q");  // the key the report waits for
     ASSERT_FALSE(rig.Run());
     EXPECT_EQ(rig.status, 1);
     EXPECT_EQ(rig.files.files.at("STORY.DAT"), BlankBookFile());
     if (changed) {
       EXPECT_EQ(rig.files.files.at("STORY.SAV").substr(0, 34), Line34("LOST?"));
-      EXPECT_EQ(rig.app.endMessage,
-                "Illegal function call in ShowHelp; the book was saved to STORY.SAV");
+      EXPECT_EQ(rig.app.endMessage, GetParam().message + "; the book was saved to STORY.SAV");
     } else {
       EXPECT_EQ(rig.files.files.count("STORY.SAV"), 0u);
-      EXPECT_EQ(rig.app.endMessage, "Illegal function call in ShowHelp");
+      EXPECT_EQ(rig.app.endMessage, GetParam().message);
     }
+    EXPECT_NE(rig.screen().Text().find(GetParam().message), std::string::npos)
+        << "the report is on the screen";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FatalFailureAfterLoading,
+    ::testing::Values(FatalCase{"IllegalFunctionCall", [] { Fail("Illegal function call"); },
+                                "Illegal function call"},
+                      FatalCase{"OutOfMemory", [] { throw std::bad_alloc(); }, "std::bad_alloc"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FatalFailure, ASignalDuringTheReportWritesNoSecondCopy) {
   Rig rig;
   rig.PassTitle();
   rig.terminal.TypeText("once");
-  rig.terminal.Type(ExtendedKey(scan::F1));
-  rig.terminal.Do([&] { rig.terminal.narrowPossible = false; });
-  rig.terminal.Type(CharKey(key::Space));
+  rig.terminal.Do([] { Fail("Illegal function call"); });
   rig.terminal.Signal(SIGTERM);
   rig.Run();
   EXPECT_EQ(rig.status, 128 + SIGTERM);

@@ -54,9 +54,36 @@ PcScreen ExpectedHelpPage() {
   return page.screen();
 }
 
+// One 40-column half: its columns of the whole page, with the name of the
+// key that turns to the other half and "Press Spacebar" on the half's own
+// footer row.
+enum class HelpHalfShown { First, Second };
+
+PcScreen ExpectedHelpHalf(HelpHalfShown shown) {
+  const bool second = shown == HelpHalfShown::Second;
+  const PcScreen page = ExpectedHelpPage();
+  ExpectedScreen half(40);
+  for (int row = 1; row <= PcScreen::kRows; ++row) {
+    for (int col = 1; col <= 40; ++col) {
+      const Cell& cell = page.at(row, col + (second ? 40 : 0));
+      half.Put(row, col, std::string(1, static_cast<char>(cell.ch)), cell.fg, cell.bg);
+    }
+  }
+  // The whole page's prompt stands under the first half; the second block's
+  // closing blank, in column 41 of the whole page, is the first half's and
+  // falls off its 40 columns.
+  if (!second) half.Put(25, 19, std::string(14, ' '));
+  for (int row = 14; second && row <= 21; ++row) half.Put(row, 1, " ");
+  const int row = second ? 20 : 25;
+  half.Put(row, 2, second ? "PgUp = other half" : "PgDn = other half");
+  half.Put(row, 22, "Press Spacebar", 23, 0);
+  return half.screen();
+}
+
+// The whole page on an 80-column screen, its first half on a 40-column one.
 void ExpectHelpPage(const PcScreen& screen) {
-  const PcScreen expected = ExpectedHelpPage();
-  ASSERT_EQ(screen.width(), 80);
+  const PcScreen expected =
+      screen.width() == 40 ? ExpectedHelpHalf(HelpHalfShown::First) : ExpectedHelpPage();
   EXPECT_EQ(screen.Text(), expected.Text());
   EXPECT_EQ(Differences(screen, expected), (std::vector<std::pair<int, int>>{}));
   EXPECT_FALSE(screen.cursorVisible());
@@ -120,6 +147,7 @@ TEST_P(HelpPage, ShowsEveryKeyWaitsForTheSpaceBarAndBringsTheEditorBack) {
     SCOPED_TRACE("wait " + std::to_string(i - helpFirst));
     ExpectHelpPage(screens[i]);
   }
+  EXPECT_EQ(screens[helpFirst].width(), narrowPossible ? 40 : 80);
   const PcScreen& after = screens.back();
   EXPECT_EQ(after.width(), narrowPossible ? 40 : 80);
   EXPECT_EQ(after.Text(), beforeF1.Text());
@@ -160,18 +188,35 @@ TEST(HelpPage, ASpaceTypedWhileItWasDrawnClosesItAtOnce) {
   EXPECT_EQ(rig.Solution(1), Line34("Q"));
 }
 
-TEST(HelpPage, FailingToGoBackToFortyColumnsIsFatal) {
+// In a window under 80 columns: PgDn shows the second half, PgUp the first;
+// the other turn key, and every key that does nothing on the whole page, do
+// nothing here either.
+TEST(HelpPage, InAWindowUnderEightyColumnsShowsTwoHalvesThatPgDnAndPgUpTurn) {
   Rig rig;
-  ASSERT_TRUE(PrepareStart(rig.app, "STORY"));
-  RedrawScreen(rig.app);
-  rig.terminal.narrowPossible = false;
-  rig.terminal.Type(CharKey(key::Space));
-  try {
-    ShowHelp(rig.app);
-    ADD_FAILURE() << "the switch back should have failed";
-  } catch (const FatalFailure& failure) {
-    EXPECT_EQ(failure.message, "Illegal function call");
+  rig.terminal.size = {25, 79};
+  rig.PassTitle();
+  rig.terminal.Type(ExtendedKey(scan::F1));
+  const std::vector<KeyText> keys = {ExtendedKey(scan::PgUp), ExtendedKey(scan::PgDn),
+                                     ExtendedKey(scan::PgDn), CharKey(key::Escape),
+                                     ExtendedKey(scan::PgUp), CharKey(key::Space)};
+  rig.terminal.Type(keys);
+  ASSERT_TRUE(rig.Run());
+  const auto& screens = rig.terminal.screensAtWait();
+  ASSERT_EQ(screens.size(), 2 + keys.size() + 1);
+  const HelpHalfShown expected[] = {HelpHalfShown::First,  HelpHalfShown::First,
+                                    HelpHalfShown::Second, HelpHalfShown::Second,
+                                    HelpHalfShown::Second, HelpHalfShown::First};
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    SCOPED_TRACE("wait " + std::to_string(i));
+    const PcScreen& screen = screens[2 + i];
+    const PcScreen half = ExpectedHelpHalf(expected[i]);
+    ASSERT_EQ(screen.width(), 40);
+    EXPECT_EQ(screen.Text(), half.Text());
+    EXPECT_EQ(Differences(screen, half), (std::vector<std::pair<int, int>>{}));
+    EXPECT_FALSE(screen.cursorVisible());
   }
+  EXPECT_FALSE(rig.app.ended) << "Escape on the help page does not quit";
+  EXPECT_EQ(rig.screen().RowText(2, 3, 5), "STORY");
 }
 
 }  // namespace

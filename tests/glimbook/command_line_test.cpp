@@ -34,6 +34,8 @@ TEST_P(GlimbookCommandLine, AnswersWithItsStatusAndOneLineOfError) {
   TempDir dir;
   WriteWholeFile(dir / "SHORT.DAT", std::string(299 * 36, ' '));
   mkdir((dir / "DIR.DAT").c_str(), 0700);
+  mkfifo((dir / "FIFO.DAT").c_str(), 0600);
+  WriteWholeFile(dir / "BIG.DAT", std::string(5 << 20, ' '));
   const GlimbookRun run = RunGlimbookIn(dir.path(), c.arguments);
   EXPECT_EQ(run.status, c.status);
   EXPECT_EQ(run.out.substr(0, c.outStart.size()), c.outStart);
@@ -93,7 +95,17 @@ INSTANTIATE_TEST_SUITE_P(
                         {"list", "./DIR.DAT"},
                         1,
                         "",
-                        "glimbook list: cannot read ./DIR.DAT: Is a directory\n"}),
+                        "glimbook list: cannot read ./DIR.DAT: Is a directory\n"},
+        CommandLineCase{"FifoInPlace",
+                        {"list", "fifo"},
+                        1,
+                        "",
+                        "glimbook list: cannot read FIFO.DAT: Not a regular file\n"},
+        CommandLineCase{"FarTooLarge",
+                        {"list", "BIG"},
+                        1,
+                        "",
+                        "glimbook list: cannot read BIG.DAT: File larger than 4 MiB\n"}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
 
 TEST(PageSelection, TakesNumbersAndRangesInBookOrderEachOnce) {

@@ -1,20 +1,38 @@
 #include "glimbook_run.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
-#include "support/rig.h"
 #include "support/temp_dir.h"
 
 namespace glimwork::testing {
 
+namespace {
+
+std::string FileContent(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+double Seconds(const timeval& time) {
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+}  // namespace
+
 GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::string>& arguments,
-                          const std::string& input) {
+                          const std::string& input, const std::vector<std::string>& environment) {
   TempDir streams;
-  WriteWholeFile(streams / "in", input);
+  std::ofstream(streams / "in", std::ios::binary) << input;
+  const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
     const auto redirect = [&](const std::string& path, int flags, int target) {
@@ -26,6 +44,7 @@ GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::s
     redirect(streams / "out", O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
     redirect(streams / "err", O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
     if (chdir(directory.c_str()) != 0) _exit(126);
+    for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
     std::vector<char*> argv{const_cast<char*>(GLIMBOOK_BINARY)};
     for (const std::string& argument : arguments)
       argv.push_back(const_cast<char*>(argument.c_str()));
@@ -34,12 +53,26 @@ GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::s
     _exit(127);
   }
   int status = 0;
-  waitpid(child, &status, 0);
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   GlimbookRun run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = ReadWholeFile(streams / "out").value_or("");
-  run.err = ReadWholeFile(streams / "err").value_or("");
+  run.out = FileContent(streams / "out");
+  run.err = FileContent(streams / "err");
+  run.wallSeconds = took.count();
+  run.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
   return run;
+}
+
+std::string ShellOutput(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {};
+  std::string output;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  pclose(pipe);
+  return output;
 }
 
 }  // namespace glimwork::testing

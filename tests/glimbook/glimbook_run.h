@@ -10,11 +10,18 @@ struct GlimbookRun {
   int status = -1;  // the exit status, or 128 + N when killed by signal N
   std::string out;
   std::string err;
+  double wallSeconds = 0;  // from its start to its end
+  double cpuSeconds = 0;   // its user and system time
 };
 
 // Runs the built program in `directory` with the arguments, `input` as its
-// standard input.
+// standard input and `environment` ("NAME=VALUE") added to its environment.
+// For the tests, and for the benchmarks of whole runs.
 GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::string>& arguments,
-                          const std::string& input = "");
+                          const std::string& input = "",
+                          const std::vector<std::string>& environment = {});
+
+// The standard output of a shell command, such as one of poppler's tools.
+std::string ShellOutput(const std::string& command);
 
 }  // namespace glimwork::testing

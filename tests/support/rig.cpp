@@ -23,7 +23,7 @@ FileStore& ChooseStore(MemoryFileStore& memory, std::unique_ptr<PosixFileStore>&
 
 Rig::Rig(bool narrowPossible, const std::string& directory, const std::string& home)
     : app(Platform{console, ChooseStore(files, disk, directory, home), printer, clock, random}) {
-  terminal.narrowPossible = narrowPossible;
+  if (!narrowPossible) terminal.size = {25, 80};
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

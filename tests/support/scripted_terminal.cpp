@@ -23,6 +23,7 @@ KeyText ScriptedTerminal::ReadKey(bool wait) {
   const Entry entry = script_.front();
   script_.pop_front();
   if (entry.signal != 0) throw InputEnded{"signal", entry.signal};
+  if (entry.key == kWindowChanged) size = entry.resized;
   return entry.key;
 }
 

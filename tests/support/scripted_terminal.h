@@ -16,8 +16,8 @@ namespace glimwork::testing {
 // script is used up, a waiting read ends the input.
 class ScriptedTerminal : public Terminal {
  public:
-  // Widths this terminal can show; 80 always.
-  bool narrowPossible = true;
+  // The window; a window 40 to 79 columns wide has the 40-column layout.
+  WindowSize size{25, 40};
   bool redirected = false;
 
   void Type(const KeyText& key) { script_.push_back({key, false}); }
@@ -34,10 +34,15 @@ class ScriptedTerminal : public Terminal {
   // Runs `action` when a waiting read comes to this place in the script,
   // then goes on with the next entry: a change of the outside world while
   // the program runs.
-  void Do(std::function<void()> action) { script_.push_back({{}, false, 0, std::move(action)}); }
+  void Do(std::function<void()> action) {
+    script_.push_back({{}, false, 0, {}, std::move(action)});
+  }
+  // The window takes a new size while the program waits for the next key:
+  // that read reports kWindowChanged.
+  void Resize(int rows, int cols) { script_.push_back({kWindowChanged, false, 0, {rows, cols}}); }
   std::size_t KeysLeft() const { return script_.size(); }
 
-  bool CanShowWidth(int columns) override { return columns == 80 || narrowPossible; }
+  WindowSize Size() override { return size; }
   void Present(const PcScreen& screen) override { last_ = screen; }
   KeyText ReadKey(bool wait) override;
   bool OutputRedirected() const override { return redirected; }
@@ -56,6 +61,7 @@ class ScriptedTerminal : public Terminal {
     KeyText key;
     bool typedAhead;
     int signal = 0;
+    WindowSize resized{};
     std::function<void()> action{};
   };
   std::deque<Entry> script_;

@@ -1,5 +1,5 @@
-// The built program when a save cannot be done or the program fails: the
-// book is never lost, the terminal always given back.
+// The built program when a save cannot be done: the book is never lost,
+// the terminal always given back.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -53,30 +53,6 @@ TEST_F(FailedSave, AFileSizeLimitIsAFailedSaveNotAKill) {
             "glimwork: stopped by SIGTERM: the book could not be saved: File size limit: "
             "STORY.SAV\n");
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-  ExpectTerminalRestored(s);
-}
-
-// The switch back to 40 columns after the help page fails once the window
-// has grown past 79 columns: a fatal failure, after which the changed book
-// is already in STORY.SAV while the report waits for its key.
-TEST_F(FailedSave, AFatalFailureKeepsTheChangedBook) {
-  PtySession& s = StartCatchingErrors(ProgramOptions(dir.path(), {"story"}));
-  TypeText("not lost");
-  Type("\x1bOP");  // F1
-  Settle();
-  s.Resize(25, 100);
-  Settle();
-  Type(" ");
-  ASSERT_TRUE(s.WaitForText("Hit any key")) << s.Text();
-  EXPECT_EQ(ReadWholeFile(dir / "STORY.SAV").value_or("").substr(0, 8), "NOT LOST");
-  EXPECT_FALSE(std::filesystem::exists(dir / "STORY.DAT"));
-  Type("x");
-  const auto exit = s.WaitForExit();
-  ASSERT_TRUE(exit);
-  EXPECT_TRUE(exit->exited);
-  EXPECT_EQ(exit->exitCode, 1);
-  EXPECT_EQ(Errors(),
-            "glimwork: Illegal function call in ShowHelp; the book was saved to STORY.SAV\n");
   ExpectTerminalRestored(s);
 }
 

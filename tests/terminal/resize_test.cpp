@@ -27,7 +27,7 @@ TEST_F(Resize, ToASmallWindowAndBack) {
   // What fits, unscrolled, and the notice on the last row.
   for (int row = 1; row <= 9; ++row) EXPECT_EQ(Prefix(s, row, 30), rows[row - 1]) << "row " << row;
   EXPECT_NE(s.Row(10).find("too small"), std::string::npos) << s.Text();
-  EXPECT_TRUE(s.At(10, 1).reverse);
+  EXPECT_EQ(s.At(10, 1).bg, 7) << "black on light grey";
   EXPECT_EQ(s.CursorRow(), 5);
   EXPECT_EQ(s.CursorCol(), 7);
 

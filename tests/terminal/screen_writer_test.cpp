@@ -117,22 +117,39 @@ TEST(ScreenWriter, RandomChangesAlwaysLeaveTheWindowShowingTheScreen) {
   }
 }
 
-TEST(ScreenWriter, ASmallWindowShowsWhatFitsAndANoticeThenTheWholePictureAgain) {
+TEST(ScreenWriter, ASmallWindowShowsWhatFitsThenTheWholePictureAgain) {
   const PcScreen screen = EditorLike();
   ScreenWriter writer;
   Emulator small(10, 30);
   const ScreenWriter::Output output = writer.Update(screen, WindowInfo{10, 30, 16, true, false});
   small.Feed(output.bytes);
-  std::string notice;
-  for (int col = 1; col <= 29; ++col) notice += small.At(10, col).text;
-  EXPECT_EQ(notice, "Window too small, need 40x25 ");
-  EXPECT_EQ(small.At(5, 3).text, "\u2502");
+  ExpectShows(small, screen, 10, 30);
   EXPECT_EQ(output.cursorRow, 5) << "the cursor's cell is in view";
 
   Emulator large(25, 40);
   writer.Invalidate();
   large.Feed(writer.Update(screen, WindowInfo{25, 40, 16, true, false}).bytes);
   ExpectShows(large, screen, 25, 40);
+}
+
+TEST(ScreenWriter, BrownIsColour130OfTheSixteenAndTwoHundredFiftySix) {
+  PcScreen screen;
+  screen.SetColours(6, 6);
+  screen.Write("b");
+  screen.SetColours(22, 0);  // brown blinking
+  screen.Write("c");
+  for (const int colours : {16, 256}) {
+    SCOPED_TRACE(std::to_string(colours) + " colours");
+    ScreenWriter writer;
+    Emulator emulator(25, 80);
+    emulator.Feed(writer.Update(screen, WindowInfo{25, 80, colours, true, false}).bytes);
+    const int brown = colours == 256 ? 130 : 3;
+    EXPECT_EQ(emulator.At(1, 1).fg, brown);
+    EXPECT_EQ(emulator.At(1, 1).bg, brown);
+    EXPECT_EQ(emulator.At(1, 2).fg, brown);
+    EXPECT_TRUE(emulator.At(1, 2).blink);
+    EXPECT_EQ(emulator.At(1, 3).fg, 7) << "the other colours stay ANSI colours";
+  }
 }
 
 TEST(ScreenWriter, WithoutUtf8GlyphsBecomeAsciiLookAlikes) {

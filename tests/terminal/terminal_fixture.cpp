@@ -17,7 +17,8 @@ SessionOptions ProgramOptions(const std::string& directory, std::vector<std::str
 
 bool PassTitleIfShown(PtySession& session) {
   if (!session.WaitUntilWaiting()) return false;
-  if (session.Row(9).find("G L I M B O") == std::string::npos) return true;
+  // Row 9, or row 8 in a window of 24 rows.
+  if (session.Text().find("G L I M B O") == std::string::npos) return true;
   return session.Send(" ") && session.WaitUntilWaiting();
 }
 

@@ -1,0 +1,25 @@
+#include "editor/window_layout.h"
+
+#include "editor/app.h"
+
+namespace glimwork {
+
+namespace {
+constexpr int kNarrowOriginCol = 2;
+constexpr int kCentredOriginCol = 22;  // the 38-column frame in the middle of 80
+}  // namespace
+
+bool FitLayoutToWindow(App& app) {
+  const int widthBefore = app.console.screen().width();
+  const int originBefore = app.layout.OriginCol;
+  const bool narrow = app.console.SetWidth(40);
+  if (!narrow) app.console.SetWidth(80);
+  app.flags.NarrowModeFailed = narrow ? 0 : 1;
+  app.layout.OriginCol = narrow ? kNarrowOriginCol : kCentredOriginCol;
+  app.layout.Compute();
+  // Before the edit loop has placed it the cursor has no column yet.
+  if (app.CursorCol != 0) app.CursorCol += app.layout.OriginCol - originBefore;
+  return app.console.screen().width() != widthBefore || app.layout.OriginCol != originBefore;
+}
+
+}  // namespace glimwork

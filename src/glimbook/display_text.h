@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace glimwork::glimbook {
+
+// A line of the book as UTF-8 for a reader of today. The editor writes only
+// printable ASCII; other bytes of a hand-edited file are the PC character
+// set (code page 437) that the editor shows them as, and control bytes
+// become blanks.
+std::string DisplayText(const std::string& bookText);
+
+}  // namespace glimwork::glimbook

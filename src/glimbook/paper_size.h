@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace glimwork::glimbook {
+
+// A sheet of paper, in PostScript points (1/72 inch).
+struct PaperSize {
+  std::string name;
+  double width = 0;
+  double height = 0;
+};
+
+// The system's paper as libpaper gives it: PAPERSIZE, PAPERCONF or
+// /etc/papersize, else libpaper's default.
+PaperSize SystemPaper();
+
+// A paper that libpaper knows by name ("a4", "Letter"). Throws UsageError
+// for one it does not know.
+PaperSize PaperNamed(const std::string& name);
+
+}  // namespace glimwork::glimbook

@@ -1,0 +1,50 @@
+#include "glimbook/printable_puzzles.h"
+
+#include "cipher/page_cipher_check.h"
+#include "glimbook/command_errors.h"
+
+namespace glimwork::glimbook {
+
+namespace {
+
+std::string PlainAlphabet() {
+  std::string alphabet;
+  for (int i = 1; i <= kLetters; ++i) alphabet += static_cast<char>('A' + i - 1);
+  return alphabet;
+}
+
+std::string CipherAlphabet(const PageCipherCheck& check) {
+  std::string alphabet;
+  for (int i = 1; i <= kLetters; ++i) alphabet += check.key[i] == 0 ? '-' : check.key[i];
+  return alphabet;
+}
+
+}  // namespace
+
+std::vector<PrintablePuzzle> PrintablePuzzles(const PuzzleBook& book, const PageChoice& pages,
+                                              CommandStreams& streams) {
+  std::vector<PrintablePuzzle> puzzles;
+  for (int page : pages.pages) {
+    const PageCipherCheck check = CheckPageCipher(book, page);
+    const std::string named = "page " + std::to_string(page);
+    switch (check.state) {
+      case CipherState::Empty:
+        if (pages.chosen) Warn(streams, named + " is empty; left out");
+        break;
+      case CipherState::NoCipher:
+        Warn(streams, named + " has no cipher (press F10 in glimwork); left out");
+        break;
+      case CipherState::Broken:
+        Warn(streams, named + " has a broken cipher (" + check.problems.front() + "); left out");
+        break;
+      case CipherState::Enciphered:
+        puzzles.push_back({static_cast<int>(puzzles.size()) + 1, PuzzleOfPage(book, page),
+                           PlainAlphabet(), CipherAlphabet(check)});
+        break;
+    }
+  }
+  if (puzzles.empty()) throw CommandFailure("no page to print: none holds a sound cipher");
+  return puzzles;
+}
+
+}  // namespace glimwork::glimbook

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "book/puzzle_book.h"
+#include "glimbook/page_selection.h"
+#include "glimbook/page_text.h"
+#include "glimbook/subcommand.h"
+
+namespace glimwork::glimbook {
+
+// A page that can be handed out: numbered in the order it is printed.
+struct PrintablePuzzle {
+  int number = 0;
+  PagePuzzle puzzle;
+  std::string plainAlphabet;   // "ABC...Z"
+  std::string cipherAlphabet;  // under each plain letter its cipher letter, "-" where unused
+};
+
+// The chosen pages that hold a sound cipher, as puzzles numbered from 1.
+// Every other chosen page with text is left out with a warning naming it
+// (and an empty page named by --pages too). Throws CommandFailure when none
+// is left.
+std::vector<PrintablePuzzle> PrintablePuzzles(const PuzzleBook& book, const PageChoice& pages,
+                                              CommandStreams& streams);
+
+}  // namespace glimwork::glimbook

@@ -1,0 +1,50 @@
+#include "glimbook/quotation_filling.h"
+
+#include "cipher/page_cipher.h"
+#include "cipher/page_cipher_check.h"
+#include "glimbook/command_errors.h"
+
+namespace glimwork::glimbook {
+
+bool IsEmptyPage(const PuzzleBook& book, int page) {
+  for (int line = 1; line <= kLinesPerPage; ++line) {
+    if (book.SolutionLines[page][line].find_first_not_of(' ') != std::string::npos) return false;
+  }
+  return true;
+}
+
+std::vector<FilledPage> FillEmptyPages(PuzzleBook& book, const std::vector<Quotation>& quotations,
+                                       RandomGenerator& random, Clock& clock) {
+  std::vector<int> empty;
+  for (int page = 1; page <= kPages; ++page) {
+    if (IsEmptyPage(book, page)) empty.push_back(page);
+  }
+  if (empty.size() < quotations.size()) {
+    throw CommandFailure("nothing added: the book has " + std::to_string(empty.size()) +
+                         " empty pages for " + std::to_string(quotations.size()) + " quotations");
+  }
+  std::vector<FilledPage> filled;
+  const std::int16_t currentPage = book.CurrentPage;
+  for (std::size_t i = 0; i < quotations.size(); ++i) {
+    const int page = empty[i];
+    for (int line = 1; line <= kLinesPerPage; ++line) {
+      const std::size_t index = static_cast<std::size_t>(line - 1);
+      const std::vector<std::string>& lines = quotations[i].lines;
+      std::string text = index < lines.size() ? lines[index] : "";
+      text.resize(kLineLength, ' ');
+      book.SolutionLines[page][line] = std::move(text);
+    }
+    book.CurrentPage = static_cast<std::int16_t>(page);
+    EncipherCurrentPage(book, random, clock);
+    for (int line = 1; line <= kLinesPerPage; ++line) {
+      if (IsAttributionLine(book.CipherLines[page][line])) {
+        book.CipherLines[page][line] = std::string(kLineLength, ' ');
+      }
+    }
+    filled.push_back({page, quotations[i].paragraph});
+  }
+  book.CurrentPage = currentPage;
+  return filled;
+}
+
+}  // namespace glimwork::glimbook

@@ -1,0 +1,198 @@
+#include "glimbook/quotation_reader.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "book/puzzle_book.h"
+#include "glimbook/editor_characters.h"
+
+namespace glimwork::glimbook {
+
+namespace {
+
+// A paragraph that cannot go on a page; thrown from deep in its reading.
+struct Refused {
+  std::string reason;
+};
+
+// The length of the UTF-8 sequence at the start of `text` and its code
+// point, or a length of 0 when it is not well formed (overlong forms and
+// surrogates included).
+std::size_t DecodeUtf8(std::string_view text, char32_t& codePoint) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = 0;
+  char32_t least = 0;
+  if (lead < 0x80) {
+    codePoint = lead;
+    return 1;
+  } else if ((lead & 0xE0) == 0xC0) {
+    length = 2, least = 0x80, codePoint = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, least = 0x800, codePoint = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, least = 0x10000, codePoint = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return 0;
+    codePoint = (codePoint << 6) | (next & 0x3F);
+  }
+  if (codePoint < least || codePoint > 0x10FFFF) return 0;
+  if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return 0;
+  return length;
+}
+
+// A line of the input in the editor's characters, letters in capitals.
+std::string EditorLine(std::string_view line) {
+  std::string result;
+  for (std::size_t at = 0; at < line.size();) {
+    char32_t codePoint = 0;
+    const std::size_t length = DecodeUtf8(line.substr(at), codePoint);
+    if (length == 0) throw Refused{"not valid UTF-8"};
+    const std::string_view encoded = line.substr(at, length);
+    const std::optional<std::string> shown = EditorCharacters(codePoint, encoded);
+    if (!shown) {
+      throw Refused{codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0x80 && codePoint < 0xA0)
+                        ? "holds a control character"
+                        : "cannot show \"" + std::string(encoded) + "\""};
+    }
+    result += *shown;
+    at += length;
+  }
+  for (char& c : result) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return result;
+}
+
+// The words of a line, split at blanks.
+std::vector<std::string> WordsOf(const std::string& line) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
+    const std::size_t end = line.find(' ', at);
+    words.push_back(line.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+// Two hyphens in a row mark an attribution, so in the text a run of them
+// (an ASCII dash) becomes one.
+std::string SingleHyphens(const std::string& text) {
+  std::string result;
+  for (char c : text) {
+    if (c == '-' && !result.empty() && result.back() == '-') continue;
+    result += c;
+  }
+  return result;
+}
+
+class PageLines {
+ public:
+  void AddWords(const std::string& text) {
+    for (const std::string& word : WordsOf(SingleHyphens(text))) {
+      if (word.size() > static_cast<std::size_t>(kLineLength)) {
+        throw Refused{"the word " + word + " is longer than a line (34 characters)"};
+      }
+      if (current_.empty()) {
+        current_ = word;
+      } else if (current_.size() + 1 + word.size() <= static_cast<std::size_t>(kLineLength)) {
+        current_ += ' ' + word;
+      } else {
+        lines_.push_back(current_);
+        current_ = word;
+      }
+    }
+  }
+
+  void AddAttribution(const std::string& text) {
+    Flush();
+    std::string attribution;
+    for (const std::string& word : WordsOf(text)) {
+      attribution += (attribution.empty() ? "" : " ") + word;
+    }
+    if (attribution.size() > static_cast<std::size_t>(kLineLength)) {
+      throw Refused{"the attribution is longer than a line (34 characters)"};
+    }
+    lines_.push_back(attribution);
+  }
+
+  std::vector<std::string> Finish() {
+    Flush();
+    if (lines_.size() > static_cast<std::size_t>(kLinesPerPage)) {
+      throw Refused{"needs " + std::to_string(lines_.size()) + " lines; a page holds 6"};
+    }
+    return std::move(lines_);
+  }
+
+ private:
+  void Flush() {
+    if (!current_.empty()) lines_.push_back(current_);
+    current_.clear();
+  }
+
+  std::vector<std::string> lines_;
+  std::string current_;
+};
+
+// A line that shows nothing (blanks of any width, soft hyphens) separates
+// paragraphs.
+bool IsBlankLine(std::string_view line) {
+  try {
+    return EditorLine(line).find_first_not_of(' ') == std::string::npos;
+  } catch (const Refused&) {
+    return false;
+  }
+}
+
+std::vector<std::string> LayOut(const std::vector<std::string_view>& paragraph) {
+  PageLines page;
+  for (std::string_view raw : paragraph) {
+    const std::string line = EditorLine(raw);
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start != std::string::npos && line.compare(start, 2, "--") == 0) {
+      page.AddAttribution(line);
+    } else {
+      page.AddWords(line);
+    }
+  }
+  return page.Finish();
+}
+
+}  // namespace
+
+QuotationInput ReadQuotations(std::string_view utf8) {
+  QuotationInput input;
+  std::vector<std::string_view> paragraph;
+  int number = 0;
+  const auto finishParagraph = [&] {
+    if (paragraph.empty()) return;
+    ++number;
+    try {
+      input.quotations.push_back({number, LayOut(paragraph)});
+    } catch (const Refused& refused) {
+      input.refusals.push_back({number, refused.reason});
+    }
+    paragraph.clear();
+  };
+  std::size_t at = 0;
+  while (at < utf8.size()) {
+    const std::size_t end = std::min(utf8.find('\n', at), utf8.size());
+    std::string_view line = utf8.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (IsBlankLine(line)) {
+      finishParagraph();
+    } else {
+      paragraph.push_back(line);
+    }
+    at = end + 1;
+  }
+  finishParagraph();
+  return input;
+}
+
+}  // namespace glimwork::glimbook

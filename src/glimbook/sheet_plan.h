@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+namespace glimwork::glimbook {
+
+// A block of the printed document, and where on which sheet it goes.
+struct PlacedBlock {
+  enum class Kind { Title, Puzzle, AnswersHeading, Answer };
+  Kind kind = Kind::Puzzle;
+  int index = 0;   // the puzzle's index, for Puzzle and Answer
+  double top = 0;  // points from the sheet's top edge
+  double height = 0;
+};
+
+// A block to place: its kind, index and height in points.
+struct BlockToPlace {
+  PlacedBlock::Kind kind;
+  int index;
+  double height;
+  bool startsSheet = false;   // begins a new sheet (the answers)
+  bool keepWithNext = false;  // never the last block of a sheet (a heading)
+};
+
+// Places the blocks in order from `top` to `bottom` of each sheet, as many
+// to a sheet as fit without splitting one. A block taller than a sheet gets
+// a sheet of its own.
+std::vector<std::vector<PlacedBlock>> PlanSheets(const std::vector<BlockToPlace>& blocks,
+                                                 double top, double bottom);
+
+}  // namespace glimwork::glimbook

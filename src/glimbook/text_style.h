@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <string>
+
+namespace glimwork::glimbook {
+
+// The one typeface of the printed puzzles, found through fontconfig.
+inline constexpr const char* kTypeface = "DejaVu Sans Mono";
+
+// Throws CommandFailure when fontconfig has no such typeface and would
+// silently put another in its place.
+void RequireTypeface();
+
+// Text in one weight and size of the typeface, drawn on a cairo context.
+class TextStyle {
+ public:
+  enum class Weight { Regular, Bold, Oblique };
+
+  TextStyle(cairo_t* cr, Weight weight, double points);
+  ~TextStyle();
+  TextStyle(const TextStyle&) = delete;
+  TextStyle& operator=(const TextStyle&) = delete;
+
+  void Resize(double points);
+  // Width of the text in points.
+  double Width(const std::string& utf8);
+  // Draws the text with its top left corner at (x, top).
+  void Show(const std::string& utf8, double x, double top);
+  void ShowCentred(const std::string& utf8, double centre, double top);
+
+ private:
+  cairo_t* cr_;
+  PangoLayout* layout_;
+  PangoFontDescription* font_;
+};
+
+}  // namespace glimwork::glimbook

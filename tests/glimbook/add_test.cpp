@@ -1,0 +1,207 @@
+// glimbook add on books saved by the editor: the file it writes read back by
+// the editor's own reader.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "book/book_lock.h"
+#include "book/puzzle_file.h"
+#include "editor_made_book.h"
+#include "glimbook_run.h"
+#include "support/rig.h"
+#include "support/temp_dir.h"
+
+namespace glimwork::testing {
+namespace {
+
+PuzzleBook ReadBack(const std::string& path) {
+  PuzzleBook book;
+  ReadPuzzleFile(ReadWholeFile(path).value_or(""), book);
+  return book;
+}
+
+// Each cipher letter of the page from the solution letter in its place:
+// the letters must map one to one, none onto itself, and every other
+// character stay where it is.
+void ExpectDerangedCipher(const PuzzleBook& book, int page) {
+  std::map<char, char> key;
+  std::set<char> used;
+  for (int line = 1; line <= kLinesPerPage; ++line) {
+    const std::string& solution = book.SolutionLines[page][line];
+    const std::string& cipher = book.CipherLines[page][line];
+    if (solution.find("--") != std::string::npos) {
+      EXPECT_EQ(cipher, Line34("")) << "an attribution keeps a blank cipher line";
+      continue;
+    }
+    for (std::size_t c = 0; c < solution.size(); ++c) {
+      if (!IsLetter(solution[c])) {
+        EXPECT_EQ(cipher[c], solution[c]) << "page " << page << " line " << line;
+        continue;
+      }
+      ASSERT_TRUE(IsLetter(cipher[c]));
+      EXPECT_NE(cipher[c], solution[c]) << "page " << page << ": a letter stands for itself";
+      const auto [entry, isNew] = key.emplace(solution[c], cipher[c]);
+      EXPECT_EQ(entry->second, cipher[c]) << "one letter enciphered two ways";
+      if (isNew) {
+        EXPECT_TRUE(used.insert(cipher[c]).second) << "two letters share a cipher";
+      }
+    }
+  }
+  EXPECT_FALSE(key.empty()) << "page " << page << " has no letters";
+}
+
+std::string Lines(const PuzzleBook& book, int page) {
+  std::string text;
+  for (int line = 1; line <= kLinesPerPage; ++line) text += book.SolutionLines[page][line] + "|";
+  return text;
+}
+
+std::string PageText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (int line = 0; line < kLinesPerPage; ++line) {
+    text += Line34(line < static_cast<int>(lines.size()) ? lines[line] : "") + "|";
+  }
+  return text;
+}
+
+struct EditorBook {
+  TempDir dir;
+  std::string before;
+  EditorBook() {
+    before = MakeBookWithEditor(dir.path(), {{{"PAGE ONE"}}, {{}, false}, {{"PAGE THREE"}, false}});
+  }
+  std::string path() const { return dir / "STORY.DAT"; }
+};
+
+TEST(GlimbookAdd, FillsTheNextEmptyPagesSavedAsTheEditorSaves) {
+  EditorBook book;
+  const GlimbookRun run = RunGlimbookIn(
+      book.dir.path(), {"add", "story", "-"},
+      "Be yourself; everyone else is already taken.\n\t-- Oscar Wilde\n\n\nSecond one.\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "page 2: paragraph 1\npage 4: paragraph 2\n");
+
+  const PuzzleBook saved = ReadBack(book.path());
+  EXPECT_EQ(Lines(saved, 2),
+            PageText({"BE YOURSELF; EVERYONE ELSE IS", "ALREADY TAKEN.", "-- OSCAR WILDE"}));
+  EXPECT_EQ(Lines(saved, 4), PageText({"SECOND ONE."}));
+  ExpectDerangedCipher(saved, 2);
+  ExpectDerangedCipher(saved, 4);
+  PuzzleBook before;
+  ReadPuzzleFile(book.before, before);
+  for (int page : {1, 3, 5, 25}) {
+    EXPECT_EQ(saved.SolutionLines[page], before.SolutionLines[page]) << page;
+    EXPECT_EQ(saved.CipherLines[page], before.CipherLines[page]) << page;
+  }
+  // Byte for byte the file the editor's save makes of that book, blank
+  // forms rebuilt from the new ciphers.
+  PuzzleBook rebuilt = saved;
+  BuildTemplateLines(rebuilt);
+  EXPECT_EQ(ReadWholeFile(book.path()), PuzzleFileText(rebuilt));
+}
+
+struct AllOrNothingCase {
+  std::string name;
+  std::vector<std::string> options;
+  std::string input;
+  std::string err;
+};
+
+void PrintTo(const AllOrNothingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class GlimbookAddRefusal : public ::testing::TestWithParam<AllOrNothingCase> {};
+
+TEST_P(GlimbookAddRefusal, LeavesTheBookAsItWas) {
+  const AllOrNothingCase& c = GetParam();
+  EditorBook book;
+  std::vector<std::string> arguments{"add", "STORY", "-"};
+  arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+  const GlimbookRun run = RunGlimbookIn(book.dir.path(), arguments, c.input);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, c.err);
+  EXPECT_EQ(ReadWholeFile(book.path()), book.before);
+}
+
+std::string Paragraphs(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "QUOTE NUMBER " + std::to_string(i) + "\n\n";
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, GlimbookAddRefusal,
+    ::testing::Values(
+        AllOrNothingCase{"ARefusedParagraph",
+                         {},
+                         "fits\n\n" + std::string(40, 'w') + "\n\na\n-- 1\nb\n-- 2\nc\n-- 3\nd\n",
+                         "glimbook add: paragraph 2: the word " + std::string(40, 'W') +
+                             " is longer than a line (34 characters)\n"
+                             "glimbook add: paragraph 3: needs 7 lines; a page holds 6\n"
+                             "glimbook add: nothing added (--skip leaves such paragraphs out)\n"},
+        AllOrNothingCase{"TooFewEmptyPages",
+                         {},
+                         Paragraphs(24),
+                         "glimbook add: nothing added: the book has 23 empty pages for 24 "
+                         "quotations\n"},
+        AllOrNothingCase{
+            "NoQuotation", {}, "\n \n", "glimbook add: nothing added: no quotation in the input\n"},
+        AllOrNothingCase{"EverythingSkipped",
+                         {"--skip"},
+                         "\xff\n",
+                         "glimbook: warning: paragraph 1: not valid UTF-8; skipped\n"
+                         "glimbook add: nothing added: no quotation in the input\n"}),
+    [](const ::testing::TestParamInfo<AllOrNothingCase>& info) { return info.param.name; });
+
+TEST(GlimbookAdd, SkipsRefusedParagraphsWhenAskedAndAddsTheRest) {
+  EditorBook book;
+  const GlimbookRun run =
+      RunGlimbookIn(book.dir.path(), {"add", "--skip", "STORY"}, "\u0416\n\nkept\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "glimbook: warning: paragraph 1: cannot show \"\u0416\"; skipped\n");
+  EXPECT_EQ(run.out, "page 2: paragraph 2\n");
+  EXPECT_EQ(Lines(ReadBack(book.path()), 2), PageText({"KEPT"}));
+}
+
+TEST(GlimbookAdd, StartsANewBookAndFillsItToTheLastPage) {
+  TempDir dir;
+  WriteWholeFile(dir / "quotes.txt", Paragraphs(25));
+  const GlimbookRun run = RunGlimbookIn(dir.path(), {"add", "new", "quotes.txt"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.substr(run.out.rfind("page 25")), "page 25: paragraph 25\n");
+  const PuzzleBook saved = ReadBack(dir / "NEW.DAT");
+  for (int page = 1; page <= kPages; ++page) {
+    EXPECT_EQ(Lines(saved, page), PageText({"QUOTE NUMBER " + std::to_string(page)}));
+    ExpectDerangedCipher(saved, page);
+  }
+  const GlimbookRun full = RunGlimbookIn(dir.path(), {"add", "NEW", "-"}, "one more\n");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "glimbook add: nothing added: the book has 0 empty pages for 1 quotations\n");
+}
+
+TEST(GlimbookAdd, RefusesABookThatAnotherProgramHasOpen) {
+  EditorBook book;
+  BookLock editorsLock;
+  ASSERT_EQ(editorsLock.Acquire(book.path()), "");
+  const GlimbookRun run = RunGlimbookIn(book.dir.path(), {"add", "STORY"}, "quote\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "glimbook add: cannot change STORY.DAT: it is open in another glimwork program\n");
+  EXPECT_EQ(ReadWholeFile(book.path()), book.before);
+  editorsLock.Release();
+  EXPECT_EQ(RunGlimbookIn(book.dir.path(), {"add", "STORY"}, "quote\n").status, 0);
+}
+
+TEST(GlimbookAdd, ReportsAnInputFileItCannotRead) {
+  EditorBook book;
+  const GlimbookRun run = RunGlimbookIn(book.dir.path(), {"add", "STORY", "missing.txt"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "glimbook add: cannot read missing.txt: No such file or directory\n");
+}
+
+}  // namespace
+}  // namespace glimwork::testing
