@@ -16,7 +16,7 @@ class NullTerminal : public Terminal {
  public:
   WindowSize Size() override { return {25, 40}; }
   void Present(const PcScreen&) override {}
-  KeyText ReadKey(bool) override { throw InputEnded{"no keys in a benchmark"}; }
+  DecodedKey ReadKey(bool) override { throw InputEnded{"no keys in a benchmark"}; }
 };
 
 // The program after start-up, on the editor's screen of a new book named

@@ -62,11 +62,11 @@ void Console::Present() {
   shownWindow_ = window;
 }
 
-KeyText Console::PollKey() {
+DecodedKey Console::PollDecodedKey() {
   Present();
   for (;;) {
-    KeyText key = terminal_.ReadKey(false);
-    if (key != kWindowChanged) return key;
+    DecodedKey key = terminal_.ReadKey(false);
+    if (key.key != kWindowChanged) return key;
     resizePending_ = true;
     // After a resize the terminal draws everything afresh.
     shownVersion_ = ~std::uint64_t{0};
@@ -74,14 +74,14 @@ KeyText Console::PollKey() {
   }
 }
 
-KeyText Console::WaitKeyOrResize() {
+DecodedKey Console::WaitDecodedKeyOrResize() {
   if (resizePending_) {
     resizePending_ = false;
-    return kWindowChanged;
+    return {kWindowChanged};
   }
   Present();
-  KeyText key = terminal_.ReadKey(true);
-  if (key == kWindowChanged) shownVersion_ = ~std::uint64_t{0};
+  DecodedKey key = terminal_.ReadKey(true);
+  if (key.key == kWindowChanged) shownVersion_ = ~std::uint64_t{0};
   return key;
 }
 

@@ -32,13 +32,16 @@ class Console {
   // window shows it (window_view.h).
   void Present();
   // A key if one is waiting, else an empty text.
-  KeyText PollKey();
+  KeyText PollKey() { return PollDecodedKey().key; }
   // Blocks until a key arrives; what was drawn is shown first. A change of
   // the window's size on the way is shown but not returned.
   KeyText WaitKey();
   // The same, but a change of the window's size is returned as
   // kWindowChanged, so that the screen can be laid out for the window anew.
-  KeyText WaitKeyOrResize();
+  KeyText WaitKeyOrResize() { return WaitDecodedKeyOrResize().key; }
+  // PollKey and WaitKeyOrResize, with whether the key came in a paste.
+  DecodedKey PollDecodedKey();
+  DecodedKey WaitDecodedKeyOrResize();
   bool OutputRedirected() const { return terminal_.OutputRedirected(); }
 
   WindowSize window() { return terminal_.Size(); }

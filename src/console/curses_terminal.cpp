@@ -233,7 +233,7 @@ KeyText CursesTerminal::NextKey(bool& gotKey) {
   return key;
 }
 
-KeyText CursesTerminal::ReadKey(bool wait) {
+DecodedKey CursesTerminal::ReadKey(bool wait) {
   if (screen_ == nullptr) throw InputEnded{"the terminal has been given back", 0};
   bool bytesWaiting = false;  // the last poll said the terminal has bytes
   int emptyWakeUps = 0;
@@ -242,7 +242,7 @@ KeyText CursesTerminal::ReadKey(bool wait) {
     ApplyPendingResize();
     if (sizeChanged_) {
       sizeChanged_ = false;
-      return kWindowChanged;
+      return {kWindowChanged};
     }
     // When curses had nothing a moment ago and nothing has come since, a
     // waiting read goes straight to sleep instead of asking it again.
@@ -252,7 +252,7 @@ KeyText CursesTerminal::ReadKey(bool wait) {
       bool gotKey = false;
       KeyText key = NextKey(gotKey);
       cursesHasNothing_ = !gotKey;
-      if (gotKey) return key;
+      if (gotKey) return {key};
       if (sizeChanged_) continue;
       // Readable again and again, yet nothing comes: the input has ended.
       if (bytesWaiting && ++emptyWakeUps >= 2) ThrowIfInputEnded(POLLIN);

@@ -34,7 +34,7 @@ class CursesTerminal : public Terminal {
   WindowSize Size() override;
   void Present(const PcScreen& screen) override;
   // Waiting blocks until a key, a signal or a resize of the window arrives.
-  KeyText ReadKey(bool wait) override;
+  DecodedKey ReadKey(bool wait) override;
 
   // Leaves the terminal exactly as it was found: its modes, the cursor shown,
   // the main screen. Nothing is shown or read afterwards.

@@ -21,6 +21,13 @@ namespace key {
 inline constexpr char Backspace = 8, Enter = 13, Escape = 27, Space = 32;
 }
 
+// A key as the terminal brought it in: pasted when it came inside a
+// bracketed paste (text the user pasted rather than typed).
+struct DecodedKey {
+  KeyText key;
+  bool pasted = false;
+};
+
 inline KeyText ExtendedKey(int scanCode) {
   return KeyText{'\0', static_cast<char>(scanCode)};
 }

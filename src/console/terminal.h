@@ -30,7 +30,9 @@ struct WindowSize {
 //     has been taken in, the new ones);
 //   - ReadKey: when the window's size has changed since the last read, it
 //     returns kWindowChanged once, also from a read that waits (a resize
-//     wakes it), and does not redraw anything on its own;
+//     wakes it), and does not redraw anything on its own; a key that came
+//     inside a bracketed paste has pasted set, as the KeyDecoder marks it
+//     (return its DecodedKey as it stands);
 //   - Present: shows the cells it is given from the window's top-left
 //     corner, as many rows and columns as fit, and draws everything afresh
 //     on the first Present after a resize;
@@ -43,10 +45,11 @@ class Terminal {
   virtual WindowSize Size() = 0;
   // Brings the user's view up to date with the picture for the window.
   virtual void Present(const PcScreen& screen) = 0;
-  // The next key; with wait false an empty text when none is waiting;
-  // kWindowChanged once after the window's size has changed.
-  // Throws InputEnded.
-  virtual KeyText ReadKey(bool wait) = 0;
+  // The next key; with wait false an empty key when none is waiting;
+  // kWindowChanged once after the window's size has changed. Pasted keys
+  // are marked: the editor runs them in order even when they came in while
+  // a command ran, where it drops keys typed ahead. Throws InputEnded.
+  virtual DecodedKey ReadKey(bool wait) = 0;
   // Whether the console output goes somewhere other than a screen.
   virtual bool OutputRedirected() const { return false; }
 };

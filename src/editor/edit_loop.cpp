@@ -33,10 +33,10 @@ bool FollowWindow(App& app) {
 }
 
 // The next key; the screen follows the window while it waits.
-KeyText WaitForKey(App& app) {
+DecodedKey WaitForKey(App& app) {
   for (;;) {
-    KeyText key = app.console.WaitKeyOrResize();
-    if (key != kWindowChanged) return key;
+    DecodedKey key = app.console.WaitDecodedKeyOrResize();
+    if (key.key != kWindowChanged) return key;
     if (FollowWindow(app)) ShowBookNameAndCursor(app);
   }
 }
@@ -52,15 +52,19 @@ void RunKeyCommand(App& app, const KeyText& key) {
 void EditLoop(App& app) {
   GoToLine(app, 1);
   app.CursorCol = app.layout.FirstTextCol;
-  KeyText key;
+  DecodedKey key;
   while (!app.ended) {
     // A resize met while a command waited for its own key.
     FollowWindow(app);
     ShowBookNameAndCursor(app);
-    // Keys typed while the last command ran are dropped, not run late.
-    while (!key.empty()) key = app.console.PollKey();
-    key = WaitForKey(app);
-    RunKeyCommand(app, key);
+    // Keys typed while the last command ran are dropped, not run late; a
+    // paste is text the user meant to go in whole, so its keys are kept.
+    while (!key.key.empty()) {
+      key = app.console.PollDecodedKey();
+      if (key.pasted) break;
+    }
+    if (key.key.empty()) key = WaitForKey(app);
+    RunKeyCommand(app, key.key);
   }
 }
 

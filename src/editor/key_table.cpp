@@ -39,6 +39,15 @@ void TypeCharacterKey(App& app, const KeyText& key) {
   TypeCharacter(app, key[0]);
 }
 
+KeyText Ctrl(char letter) {
+  return CharKey(static_cast<char>(letter - 'A' + 1));
+}
+
+// Some terminals cannot send F1, F10, Shift-F10 or the print keys, or keep
+// them for themselves; each of these commands has a second key, a
+// Ctrl-letter that every terminal and multiplexer passes on: G for help,
+// K for a new key, W to wipe the page, N O P to print in normal size and
+// D E F in double width (solution, cipher, both, like F2, F3, F4).
 const KeyCommand kKeyCommands[] = {
     {CharKey(key::Escape), "SaveAndQuit", Run<SaveAndQuit>},
     {CharKey(key::Enter), "EditLoop", Run<GoToNextLine>},
@@ -56,7 +65,9 @@ const KeyCommand kKeyCommands[] = {
     {ExtendedKey(scan::Down), "EditLoop", Run<GoLineDown>},
     {ExtendedKey(scan::ShiftF6), "DeleteLine", Run<DeleteLineKey>},
     {ExtendedKey(scan::ShiftF10), "DeletePage", Run<DeletePageKey>},
+    {Ctrl('W'), "DeletePage", Run<DeletePageKey>},
     {ExtendedKey(scan::F1), "ShowHelp", Run<ShowHelp>},
+    {Ctrl('G'), "ShowHelp", Run<ShowHelp>},
     {ExtendedKey(scan::F5), "CycleBorderFg", Run<CycleBorderFg>},
     {ExtendedKey(scan::ShiftF5), "CycleBorderBg", Run<CycleBorderBg>},
     {ExtendedKey(scan::F6), "CyclePuzzleBg", Run<CyclePuzzleBg>},
@@ -64,12 +75,19 @@ const KeyCommand kKeyCommands[] = {
     {ExtendedKey(scan::F8), "CycleCipherFg", Run<CycleCipherFg>},
     {ExtendedKey(scan::F9), "SetBlackAndWhite", Run<SetBlackAndWhite>},
     {ExtendedKey(scan::F10), "CreateCipher", Run<ParkCursorAndCreateCipher>},
+    {Ctrl('K'), "CreateCipher", Run<ParkCursorAndCreateCipher>},
     {ExtendedKey(scan::CtrlF2), "PrintNormal", PrintNormalKey<2>},
+    {Ctrl('N'), "PrintNormal", PrintNormalKey<2>},
     {ExtendedKey(scan::CtrlF3), "PrintNormal", PrintNormalKey<3>},
+    {Ctrl('O'), "PrintNormal", PrintNormalKey<3>},
     {ExtendedKey(scan::CtrlF4), "PrintNormal", PrintNormalKey<4>},
+    {Ctrl('P'), "PrintNormal", PrintNormalKey<4>},
     {ExtendedKey(scan::ShiftF2), "PrintDoubleWide", PrintDoubleWideKey<2>},
+    {Ctrl('D'), "PrintDoubleWide", PrintDoubleWideKey<2>},
     {ExtendedKey(scan::ShiftF3), "PrintDoubleWide", PrintDoubleWideKey<3>},
+    {Ctrl('E'), "PrintDoubleWide", PrintDoubleWideKey<3>},
     {ExtendedKey(scan::ShiftF4), "PrintDoubleWide", PrintDoubleWideKey<4>},
+    {Ctrl('F'), "PrintDoubleWide", PrintDoubleWideKey<4>},
 };
 
 bool IsPrintable(const KeyText& key) {

@@ -59,16 +59,24 @@ TEST(BookLock, RemovesItsLockFileWhenLetGoAndNotBefore) {
 
 TEST(BookLock, DiesWithItsProcess) {
   TempDir dir;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
   const pid_t holder = fork();
   if (holder == 0) {
+    close(ready[0]);
     BookLock lock;
-    if (!lock.Acquire(dir / "STORY.DAT").empty()) _exit(1);
+    const char answer = lock.Acquire(dir / "STORY.DAT").empty() ? 'y' : 'n';
+    [[maybe_unused]] ssize_t ignored = write(ready[1], &answer, 1);
     pause();
     _exit(0);
   }
-  // Wait until the holder has it, then kill it the hard way.
-  for (int i = 0; i < 500 && AcquireInChild(dir / "STORY.DAT") != kBookInUse; ++i) usleep(10000);
-  ASSERT_EQ(AcquireInChild(dir / "STORY.DAT"), kBookInUse);
+  // The holder says when it has the lock; then it is killed the hard way.
+  close(ready[1]);
+  char answer = 0;
+  ASSERT_EQ(read(ready[0], &answer, 1), 1);
+  close(ready[0]);
+  ASSERT_EQ(answer, 'y');
+  EXPECT_EQ(AcquireInChild(dir / "STORY.DAT"), kBookInUse);
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
   EXPECT_EQ(AcquireInChild(dir / "STORY.DAT"), "locked");

@@ -2,13 +2,21 @@
 
 namespace glimwork::testing {
 
-KeyText ScriptedTerminal::ReadKey(bool wait) {
+void ScriptedTerminal::Paste(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    const KeyText key = text[i] == '\n' ? CharKey(key::Enter) : KeyText(1, text[i]);
+    script_.push_back({key, true, 0, {}, true});
+  }
+}
+
+DecodedKey ScriptedTerminal::ReadKey(bool wait) {
   if (!wait) {
     ++nonWaitingReads_;
     if (script_.empty() || !script_.front().typedAhead) return {};
-    KeyText key = script_.front().key;
+    const Entry entry = script_.front();
     script_.pop_front();
-    return key;
+    return {entry.key, entry.pasted};
   }
   while (!script_.empty() && script_.front().action) {
     const std::function<void()> action = std::move(script_.front().action);
@@ -24,7 +32,7 @@ KeyText ScriptedTerminal::ReadKey(bool wait) {
   script_.pop_front();
   if (entry.signal != 0) throw InputEnded{"signal", entry.signal};
   if (entry.key == kWindowChanged) size = entry.resized;
-  return entry.key;
+  return {entry.key, entry.pasted};
 }
 
 }  // namespace glimwork::testing

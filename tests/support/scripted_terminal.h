@@ -12,8 +12,9 @@ namespace glimwork::testing {
 
 // A terminal that plays a script of keys. A key is normally read by a
 // waiting read; a key marked as typed ahead is also handed to a read that
-// does not wait, as a key typed while a command runs would be. When the
-// script is used up, a waiting read ends the input.
+// does not wait, as a key typed while a command runs would be, and so is a
+// pasted key, which comes in all at once with the rest of its paste. When
+// the script is used up, a waiting read ends the input.
 class ScriptedTerminal : public Terminal {
  public:
   // The window; a window 40 to 79 columns wide has the 40-column layout.
@@ -29,13 +30,15 @@ class ScriptedTerminal : public Terminal {
     for (char c : text) Type(KeyText(1, c));
   }
   void TypeAhead(const KeyText& key) { script_.push_back({key, true}); }
+  // Each character of text as a pasted key, a line end as one Enter.
+  void Paste(const std::string& text);
   // The program is told to stop by a signal while it waits for this key.
   void Signal(int signal) { script_.push_back({{}, false, signal}); }
   // Runs `action` when a waiting read comes to this place in the script,
   // then goes on with the next entry: a change of the outside world while
   // the program runs.
   void Do(std::function<void()> action) {
-    script_.push_back({{}, false, 0, {}, std::move(action)});
+    script_.push_back({{}, false, 0, {}, false, std::move(action)});
   }
   // The window takes a new size while the program waits for the next key:
   // that read reports kWindowChanged.
@@ -44,7 +47,7 @@ class ScriptedTerminal : public Terminal {
 
   WindowSize Size() override { return size; }
   void Present(const PcScreen& screen) override { last_ = screen; }
-  KeyText ReadKey(bool wait) override;
+  DecodedKey ReadKey(bool wait) override;
   bool OutputRedirected() const override { return redirected; }
 
   // The screen as the user last saw it.
@@ -62,6 +65,7 @@ class ScriptedTerminal : public Terminal {
     bool typedAhead;
     int signal = 0;
     WindowSize resized{};
+    bool pasted = false;
     std::function<void()> action{};
   };
   std::deque<Entry> script_;

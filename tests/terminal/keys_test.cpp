@@ -32,6 +32,22 @@ void ExpectCursor(const PtySession& s, int line, int column) {
   EXPECT_TRUE(s.CursorVisible());
 }
 
+// Line 1 held "ABC": the cipher line under it holds three other capitals.
+void ExpectEnciphered(const PtySession& s) {
+  const std::string cipher = Cells(s, 6, 4, 3);
+  ASSERT_EQ(cipher.size(), 3u) << s.Text();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(cipher[i] >= 'A' && cipher[i] <= 'Z') << cipher;
+    EXPECT_NE(cipher[i], "ABC"[i]) << cipher;
+  }
+}
+
+void ExpectPageDeleted(const PtySession& s) {
+  ExpectLine(s, 1, "    ");
+  ExpectLine(s, 2, "    ");
+  ExpectCursor(s, 1, 1);
+}
+
 std::vector<std::string> Keys(const std::string& text) {
   std::vector<std::string> keys;
   for (char c : text) keys.emplace_back(1, c);
@@ -106,21 +122,11 @@ const std::vector<KeyCase>& Cases() {
          ExpectCursor(s, 1, 1);
        }},
       {"ShiftF10DeletesThePage", Keys("abc") + KeyList{kEnter} + Keys("de"), "\x1b[21;2~",
-       [](const PtySession& s) {
-         ExpectLine(s, 1, "    ");
-         ExpectLine(s, 2, "    ");
-         ExpectCursor(s, 1, 1);
-       }},
-      {"F10EnciphersThePage", Keys("abc"), "\x1b[21~",
-       [](const PtySession& s) {
-         // The cipher line under the solution: three other capitals.
-         const std::string cipher = Cells(s, 6, 4, 3);
-         ASSERT_EQ(cipher.size(), 3u) << s.Text();
-         for (int i = 0; i < 3; ++i) {
-           EXPECT_TRUE(cipher[i] >= 'A' && cipher[i] <= 'Z') << cipher;
-           EXPECT_NE(cipher[i], "ABC"[i]) << cipher;
-         }
-       }},
+       ExpectPageDeleted},
+      {"CtrlWDeletesThePage", Keys("abc") + KeyList{kEnter} + Keys("de"), "\x17",
+       ExpectPageDeleted},
+      {"F10EnciphersThePage", Keys("abc"), "\x1b[21~", ExpectEnciphered},
+      {"CtrlKEnciphersThePage", Keys("abc"), "\x0b", ExpectEnciphered},
       // Keys the program has no use for change nothing.
       {"F12Ignored", Keys("abc"), "\x1b[24~",
        [](const PtySession& s) {

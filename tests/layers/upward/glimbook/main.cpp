@@ -1,2 +1,2 @@
-#include "console/console.h"
 #include "book/puzzle_book.h"
+#include "console/console.h"

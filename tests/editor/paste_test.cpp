@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "support/rig.h"
+
+namespace glimwork::testing {
+namespace {
+
+// A pasted quotation goes in whole, as if typed key by key, though all of
+// it came in while the first of its keys ran.
+TEST(Paste, AQuotationLandsOnThePageWhole) {
+  Rig rig;
+  rig.PassTitle();
+  rig.terminal.Paste("To be, or not to be,\nthat is the question:\r\nWhether 'tis nobler");
+  ASSERT_TRUE(rig.Run());
+  EXPECT_EQ(rig.Solution(1), Line34("TO BE, OR NOT TO BE,"));
+  EXPECT_EQ(rig.Solution(2), Line34("THAT IS THE QUESTION:"));
+  EXPECT_EQ(rig.Solution(3), Line34("WHETHER 'TIS NOBLER"));
+  EXPECT_EQ(rig.Line(), 3);
+  EXPECT_EQ(rig.Column(), 20);
+  EXPECT_EQ(rig.screen().RowText(11, 4, 34), rig.Solution(3));
+}
+
+// Keys typed while a command ran are still dropped, before a paste and
+// after it; the paste between them is kept.
+TEST(Paste, KeysTypedAheadAroundItAreStillDropped) {
+  Rig rig;
+  rig.PassTitle();
+  rig.terminal.Type("a");
+  rig.terminal.TypeAhead("b");
+  rig.terminal.Paste("cd");
+  rig.terminal.TypeAhead("e");
+  rig.terminal.TypeAhead(ExtendedKey(scan::ShiftF10));
+  rig.terminal.Type("f");
+  ASSERT_TRUE(rig.Run());
+  EXPECT_EQ(rig.Solution(1), Line34("ACDF"));
+}
+
+// A paste longer than the line runs into its end as typing would: in
+// insert mode the full line refuses the rest.
+TEST(Paste, TooLongForTheLineStopsAtItsEnd) {
+  Rig rig;
+  rig.PassTitle();
+  rig.terminal.Paste(std::string(40, 'x') + "\ny");
+  ASSERT_TRUE(rig.Run());
+  EXPECT_EQ(rig.Solution(1), std::string(34, 'X'));
+  EXPECT_EQ(rig.Solution(2), Line34("Y"));
+}
+
+}  // namespace
+}  // namespace glimwork::testing
