@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
 #include "book/file_reading.h"
@@ -176,10 +177,22 @@ CreateResult PosixFileStore::CreateNew(const std::string& name, const std::strin
 
 std::string UserHomeDirectory() {
   // The user database's own file, read as text: a program linked
-  // statically cannot load the system's name-service modules.
-  std::ifstream passwd("/etc/passwd");
+  // statically cannot load the system's name-service modules. C's own
+  // reading: the streams library would cost the program's start-up time and
+  // memory for its locales.
+  std::string text;
+  if (std::FILE* passwd = std::fopen("/etc/passwd", "re")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, passwd)) > 0;) {
+      text.append(buffer, n);
+    }
+    std::fclose(passwd);
+  }
   const std::string uid = std::to_string(getuid());
-  for (std::string entry; std::getline(passwd, entry);) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string entry = text.substr(start, end - start);
+    start = end + 1;
     // name:password:uid:gid:comment:home:shell
     std::vector<std::string> fields;
     std::size_t from = 0;
