@@ -21,6 +21,16 @@ GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::s
                           const std::string& input = "",
                           const std::vector<std::string>& environment = {});
 
+// The same for any command (its program found on PATH), such as prlimit or
+// strace running the built program (kGlimbook). Standard output goes to the
+// file `output` when one is named (a device, say), else into `out`.
+GlimbookRun RunCommandIn(const std::string& directory, const std::vector<std::string>& command,
+                         const std::string& input = "",
+                         const std::vector<std::string>& environment = {},
+                         const std::string& output = "");
+
+inline constexpr const char* kGlimbook = GLIMBOOK_BINARY;
+
 // The standard output of a shell command, such as one of poppler's tools.
 std::string ShellOutput(const std::string& command);
 
