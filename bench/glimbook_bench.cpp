@@ -19,14 +19,17 @@
 #include "glimbook/printable_puzzles.h"
 #include "glimbook/quotation_filling.h"
 #include "glimbook/quotation_reader.h"
+#include "support/enciphered_book.h"
 #include "support/temp_dir.h"
 
 namespace glimwork::bench {
 namespace {
 
 // Whole runs, timed by the wall clock; the child's CPU time as a counter.
+// A run that ends with another status than `status` is a failure.
 void MeasureRuns(benchmark::State& state, const std::string& directory,
-                 const std::vector<std::string>& arguments, const std::string& removeFirst = "") {
+                 const std::vector<std::string>& arguments, const std::string& removeFirst = "",
+                 int status = 0) {
   double cpu = 0;
   double wall = 0;
   for (auto _ : state) {
@@ -36,7 +39,7 @@ void MeasureRuns(benchmark::State& state, const std::string& directory,
       state.ResumeTiming();
     }
     const testing::GlimbookRun run = testing::RunGlimbookIn(directory, arguments);
-    if (run.status != 0) {
+    if (run.status != status) {
       state.SkipWithError(("glimbook failed: " + run.err).c_str());
       return;
     }
@@ -97,6 +100,16 @@ void BM_GlimbookAddFullBook(benchmark::State& state) {
   MeasureRuns(state, directory.path(), {"add", "NEW", "quotes.txt"}, "NEW.DAT");
 }
 BENCHMARK(BM_GlimbookAddFullBook)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// check of a book of 25 sayings with the system's word list: start-up,
+// reading the book and the list, the search, the report. Most pages have
+// other readings too, so the status is 1.
+void BM_GlimbookCheckFullBook(benchmark::State& state) {
+  testing::TempDir directory;
+  PosixFileStore(directory.path()).Replace("STORY.DAT", PuzzleFileText(testing::SayingsBook()));
+  MeasureRuns(state, directory.path(), {"check", "STORY"}, "", 1);
+}
+BENCHMARK(BM_GlimbookCheckFullBook)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The typesetting of a full book once the fonts are loaded: what a run of
 // pdf does beyond start-up, font set-up and reading the book.

@@ -62,6 +62,33 @@ void Heading(const std::string& text) {
   std::printf("%s\n", text.c_str());
 }
 
+std::string Verdict(bool met) {
+  return met ? "met" : "MISSED";
+}
+
+// glimbook check on a full book: the whole, its median page and its worst.
+void CheckRows(const std::map<std::string, BenchmarkResult>& results) {
+  const auto load = results.find("BM_LoadDefaultWordList");
+  Row("word list read and indexed (wamerican)",
+      load == results.end() ? "-" : Duration(load->second.cpuSeconds));
+  const auto check = results.find("BM_CheckFullBook");
+  if (check == results.end()) {
+    Row("check a full book, list loading included", "-");
+    return;
+  }
+  const double seconds = check->second.cpuSeconds;
+  Row("check a full book, list loading included", Duration(seconds), "", "", "< 1 s",
+      Verdict(seconds < 1));
+  const std::map<std::string, double>& counters = check->second.counters;
+  auto counter = [&](const char* name) {
+    const auto it = counters.find(name);
+    return it == counters.end() ? 0.0 : it->second;
+  };
+  Row("  median page", Duration(counter("page_median_seconds")));
+  Row("  worst page (page " + std::to_string(static_cast<int>(counter("worst_page"))) + ")",
+      Duration(counter("page_worst_seconds")));
+}
+
 void BenchmarkRows(const std::optional<std::map<std::string, BenchmarkResult>>& results) {
   Heading("In memory (Google Benchmark, CPU time per operation)");
   if (!results) {
@@ -88,6 +115,7 @@ void BenchmarkRows(const std::optional<std::map<std::string, BenchmarkResult>>& 
     Row(what, ours, "", "",
         bytes == it->second.counters.end() ? "" : Number(bytes->second, " bytes sent"));
   }
+  CheckRows(*results);
 }
 
 struct Comparison {
@@ -98,10 +126,6 @@ struct Comparison {
   // Whether the target is met, from the program's value and the ratio.
   std::function<std::string(double, std::optional<double>)> verdict;
 };
-
-std::string Verdict(bool met) {
-  return met ? "met" : "MISSED";
-}
 
 // glimbook's whole runs, by the wall clock, and the typesetting beside them
 // that tells where a run's time goes.
@@ -121,7 +145,9 @@ void GlimbookRows(const std::optional<std::map<std::string, BenchmarkResult>>& r
       {"BM_TypesetFullBook", "  of which typesetting (in memory)", "", 0},
       {"BM_GlimbookAddFullBook/manual_time", "add filling 25 pages of a new book", "run_seconds",
        0},
-      {"BM_FillTwentyFivePages", "  of which reading, wrapping, ciphers", "", 0}};
+      {"BM_FillTwentyFivePages", "  of which reading, wrapping, ciphers", "", 0},
+      {"BM_GlimbookCheckFullBook/manual_time", "check of a full book (25 sayings)", "run_seconds",
+       1}};
   for (const GlimbookRow& row : rows) {
     if (!results || results->find(row.name) == results->end()) {
       Row(row.what, "-");

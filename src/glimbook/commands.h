@@ -12,5 +12,6 @@ int RunPdf(const std::vector<std::string>& arguments, CommandStreams& streams);
 int RunText(const std::vector<std::string>& arguments, CommandStreams& streams);
 int RunAdd(const std::vector<std::string>& arguments, CommandStreams& streams);
 int RunList(const std::vector<std::string>& arguments, CommandStreams& streams);
+int RunCheck(const std::vector<std::string>& arguments, CommandStreams& streams);
 
 }  // namespace glimwork::glimbook

@@ -1,0 +1,74 @@
+// glimbook check's work on a full book of ordinary sayings with the default
+// word list: reading and indexing the list, then every page checked.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "book/posix_file_store.h"
+#include "glimbook/check_report.h"
+#include "solver/book_check.h"
+#include "support/enciphered_book.h"
+
+namespace glimwork::bench {
+namespace {
+
+constexpr const char* kWordListPath = "/usr/share/dict/american-english";
+
+std::optional<WordList> LoadWordList() {
+  PosixFileStore store;
+  const FileRead file = store.Read(kWordListPath);
+  if (!file.read()) return std::nullopt;
+  return WordList::FromText(file.content);
+}
+
+void BM_LoadDefaultWordList(benchmark::State& state) {
+  for (auto _ : state) {
+    std::optional<WordList> list = LoadWordList();
+    if (!list) {
+      state.SkipWithError("the word list cannot be read (package wamerican)");
+      return;
+    }
+    benchmark::DoNotOptimize(list->size());
+  }
+}
+BENCHMARK(BM_LoadDefaultWordList)->Unit(benchmark::kMillisecond);
+
+// The whole command's work but for reading the book: the list loaded, each
+// page checked, the report written. Each page is timed on its own, for the
+// median and the worst page.
+void BM_CheckFullBook(benchmark::State& state) {
+  const PuzzleBook book = testing::SayingsBook();
+  std::vector<double> pageSeconds(kPages + 1, 0);
+  for (auto _ : state) {
+    std::optional<WordList> list = LoadWordList();
+    if (!list) {
+      state.SkipWithError("the word list cannot be read (package wamerican)");
+      return;
+    }
+    BookCheck whole;
+    for (int page = 1; page <= kPages; ++page) {
+      const auto start = std::chrono::steady_clock::now();
+      BookCheck one = CheckBook(book, {page}, *list, {});
+      pageSeconds[page] +=
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      whole.pages.push_back(std::move(one.pages.front()));
+    }
+    benchmark::DoNotOptimize(glimbook::CheckReportText(whole).size());
+  }
+  const double runs = static_cast<double>(state.iterations());
+  std::vector<double> perPage(pageSeconds.begin() + 1, pageSeconds.end());
+  for (double& seconds : perPage) seconds /= runs;
+  const auto worst = std::max_element(perPage.begin(), perPage.end());
+  state.counters["worst_page"] = static_cast<double>(worst - perPage.begin() + 1);
+  state.counters["page_worst_seconds"] = *worst;
+  std::nth_element(perPage.begin(), perPage.begin() + kPages / 2, perPage.end());
+  state.counters["page_median_seconds"] = perPage[kPages / 2];
+}
+BENCHMARK(BM_CheckFullBook)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace glimwork::bench

@@ -1,0 +1,85 @@
+#include <charconv>
+#include <ostream>
+
+#include "book/posix_file_store.h"
+#include "glimbook/book_argument.h"
+#include "glimbook/book_loading.h"
+#include "glimbook/check_report.h"
+#include "glimbook/command_errors.h"
+#include "glimbook/commands.h"
+#include "glimbook/option_parser.h"
+#include "glimbook/page_selection.h"
+#include "solver/book_check.h"
+
+namespace glimwork::glimbook {
+
+namespace {
+
+constexpr const char* kDefaultWordList = "/usr/share/dict/american-english";
+
+constexpr OptionSpec kCheckOptions[] = {
+    {"pages", 0, true},
+    {"words", 0, true},
+    {"format", 0, true},
+    {"search-limit", 0, true},
+};
+
+std::int64_t ParseSearchLimit(const std::string& text) {
+  std::int64_t limit = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), limit);
+  if (error != std::errc() || end != text.data() + text.size() || limit < 1) {
+    throw UsageError("--search-limit: '" + text + "' is not a whole number above 0");
+  }
+  return limit;
+}
+
+WordList ReadWordList(const std::string& path) {
+  PosixFileStore store;
+  const FileRead file = store.Read(path);
+  if (!file.read()) {
+    const bool missing = !file.refused();
+    std::string why = "cannot read the word list " + path + ": " +
+                      (missing ? std::string("No such file or directory") : file.cause);
+    if (missing && path == kDefaultWordList) {
+      why += " (install the package wamerican, or give --words FILE)";
+    }
+    throw CommandFailure(why);
+  }
+  WordList list = WordList::FromText(file.content);
+  if (list.size() == 0) throw CommandFailure("the word list " + path + " holds no words");
+  return list;
+}
+
+}  // namespace
+
+int RunCheck(const std::vector<std::string>& arguments, CommandStreams& streams) {
+  const ParsedArguments parsed = ParseArguments(arguments, kCheckOptions);
+  const BookLocation location = LocateBook(parsed.Operands(1, 1, "BOOK").front());
+  const std::vector<int> pages =
+      parsed.Has("pages") ? ParsePageSelection(*parsed.Value("pages")) : AllPages();
+  const std::string format = parsed.Value("format").value_or("text");
+  if (format != "text" && format != "json") {
+    throw UsageError("--format: '" + format + "' is neither text nor json");
+  }
+  SolveOptions options;
+  if (parsed.Has("search-limit")) options.budget = ParseSearchLimit(*parsed.Value("search-limit"));
+
+  // A book or a word list that cannot be read is not a finding about the
+  // puzzles, whose failures are status 1.
+  PuzzleBook book;
+  WordList list;
+  try {
+    book = LoadBook(location);
+    list = ReadWordList(parsed.Value("words").value_or(kDefaultWordList));
+  } catch (const CommandFailure& failure) {
+    streams.err << "glimbook check: " << failure.what() << '\n';
+    return kExitUsage;
+  }
+
+  const BookCheck check = CheckBook(book, pages, list, options);
+  streams.out << (format == "json" ? CheckReportJson(location.title, check)
+                                   : CheckReportText(check));
+  return check.AllSound() ? 0 : kExitFailure;
+}
+
+}  // namespace glimwork::glimbook

@@ -1,0 +1,256 @@
+#include "solver/reading_search.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+#include <optional>
+
+namespace glimwork {
+
+namespace {
+
+constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
+
+std::uint32_t Bit(char letter) {
+  return 1u << (letter - 'A');
+}
+
+class Search {
+ public:
+  Search(const CipherPuzzle& puzzle, const SearchLimits& limits)
+      : puzzle_(puzzle), limits_(limits) {
+    for (const CipherPuzzle::Word& word : puzzle.words) {
+      std::uint32_t letters = 0;
+      for (char c : word.cipher) {
+        if (c != '\'') letters |= Bit(c);
+      }
+      wordLetters_.push_back(letters);
+      used_ |= letters;
+      std::vector<std::uint32_t> all(word.count());
+      std::iota(all.begin(), all.end(), 0u);
+      alive_.push_back(std::move(all));
+      count_.push_back(static_cast<std::uint32_t>(word.count()));
+    }
+  }
+
+  SearchResult Run(const LetterMap& givens) {
+    for (int c = 0; c < 26; ++c) {
+      possible_[c] = givens[c] ? Bit(givens[c]) : kAllLetters & ~(1u << c);
+    }
+    stale_ = used_;
+    Expand();
+    result_.complete = !stopped_;
+    return std::move(result_);
+  }
+
+ private:
+  // What a guess changes, to be put back when it is taken back. The
+  // candidates a word still has are the first count_ of alive_; dropping
+  // one swaps it behind them, so putting the counts back restores the sets.
+  struct Saved {
+    std::array<std::uint32_t, 26> possible;
+    std::vector<std::uint32_t> count;
+  };
+
+  bool Fits(const CipherPuzzle::Word& word, std::uint32_t k) const {
+    const std::string_view plain = word.candidate(k);
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+      if (plain[i] != '\'' && !(possible_[word.cipher[i] - 'A'] & Bit(plain[i]))) return false;
+    }
+    return true;
+  }
+
+  // Narrows a cipher letter; the words holding it need another look.
+  void Narrow(int c, std::uint32_t allowed) {
+    if ((possible_[c] & allowed) == possible_[c]) return;
+    possible_[c] &= allowed;
+    stale_ |= 1u << c;
+  }
+
+  // Drops the candidates that no longer fit from the words holding a letter
+  // narrowed since, and narrows each of their letters to what the
+  // candidates left allow. False when a word or a letter is left with
+  // nothing.
+  bool NarrowWords() {
+    const std::uint32_t stale = stale_;
+    stale_ = 0;
+    for (std::size_t w = 0; w < puzzle_.words.size(); ++w) {
+      if (!(wordLetters_[w] & stale)) continue;
+      const CipherPuzzle::Word& word = puzzle_.words[w];
+      std::vector<std::uint32_t>& alive = alive_[w];
+      std::uint32_t& count = count_[w];
+      for (std::uint32_t i = 0; i < count;) {
+        if (Fits(word, alive[i])) {
+          ++i;
+        } else {
+          std::swap(alive[i], alive[--count]);
+        }
+      }
+      if (count == 0) return false;
+      std::array<std::uint32_t, 26> seen{};
+      for (std::uint32_t i = 0; i < count; ++i) {
+        const std::string_view plain = word.candidate(alive[i]);
+        for (std::size_t j = 0; j < plain.size(); ++j) {
+          if (plain[j] != '\'') seen[word.cipher[j] - 'A'] |= Bit(plain[j]);
+        }
+      }
+      for (char c : word.cipher) {
+        if (c != '\'') Narrow(c - 'A', seen[c - 'A']);
+      }
+    }
+    for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
+      if (possible_[std::countr_zero(letters)] == 0) return false;
+    }
+    return true;
+  }
+
+  // One-to-one: a plain letter settled for one cipher letter is taken from
+  // all the others.
+  bool SettleLetters() {
+    for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
+      const int c = std::countr_zero(letters);
+      if (std::popcount(possible_[c]) != 1) continue;
+      for (std::uint32_t others = used_ & ~(1u << c); others; others &= others - 1) {
+        const int other = std::countr_zero(others);
+        Narrow(other, ~possible_[c]);
+        if (possible_[other] == 0) return false;
+      }
+    }
+    return true;
+  }
+
+  // When all 26 cipher letters occur, every plain letter must stand behind
+  // one of them: one that only a single cipher letter can still take is
+  // settled there.
+  bool PlaceEveryPlainLetter() {
+    if (used_ != kAllLetters) return true;
+    for (int p = 0; p < 26; ++p) {
+      int takers = 0, taker = 0;
+      for (int c = 0; c < 26 && takers < 2; ++c) {
+        if (possible_[c] & (1u << p)) {
+          ++takers;
+          taker = c;
+        }
+      }
+      if (takers == 0) return false;
+      if (takers == 1) Narrow(taker, 1u << p);
+    }
+    return true;
+  }
+
+  // Tries to give cipher letter c a plain letter of its own, moving others
+  // aside along an augmenting path.
+  bool Match(int c, std::uint32_t& visited, std::array<int, 26>& cipherOfPlain) const {
+    for (std::uint32_t options = possible_[c] & ~visited; options; options &= options - 1) {
+      const int p = std::countr_zero(options);
+      visited |= 1u << p;
+      if (cipherOfPlain[p] < 0 || Match(cipherOfPlain[p], visited, cipherOfPlain)) {
+        cipherOfPlain[p] = c;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Whether every cipher letter can still have a plain letter of its own at
+  // once: letters that are each possible for a few cipher letters can only
+  // go so far round.
+  bool LettersCanAllBeMatched() const {
+    std::array<int, 26> cipherOfPlain;
+    cipherOfPlain.fill(-1);
+    for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
+      std::uint32_t visited = 0;
+      if (!Match(std::countr_zero(letters), visited, cipherOfPlain)) return false;
+    }
+    return true;
+  }
+
+  bool Propagate() {
+    while (stale_) {
+      if (!NarrowWords() || !SettleLetters() || !PlaceEveryPlainLetter()) return false;
+    }
+    return LettersCanAllBeMatched();
+  }
+
+  // The word with the fewest candidates left but more than one, or none.
+  std::optional<std::size_t> WordToGuess() const {
+    std::optional<std::size_t> choice;
+    for (std::size_t w = 0; w < count_.size(); ++w) {
+      if (count_[w] > 1 && (!choice || count_[w] < count_[*choice])) choice = w;
+    }
+    return choice;
+  }
+
+  void Expand() {
+    if (!Propagate()) return;
+    const std::optional<std::size_t> choice = WordToGuess();
+    if (!choice) {
+      std::vector<std::uint32_t> reading;
+      for (const std::vector<std::uint32_t>& alive : alive_) reading.push_back(alive[0]);
+      result_.readings.push_back(std::move(reading));
+      if (static_cast<int>(result_.readings.size()) >= limits_.maxReadings) stopped_ = true;
+      return;
+    }
+    ++result_.branchPoints;
+    const std::size_t w = *choice;
+    const Saved saved{possible_, count_};
+    std::vector<std::uint32_t>& alive = alive_[w];
+    for (std::uint32_t i = 0; i < saved.count[w] && !stopped_; ++i) {
+      if (++result_.tried > limits_.budget) {
+        result_.limitReached = true;
+        stopped_ = true;
+        break;
+      }
+      // The guess stands first, alone; deeper guesses leave it in place.
+      std::swap(alive[0], alive[i]);
+      count_[w] = 1;
+      Choose(w, alive[0]);
+      Expand();
+      possible_ = saved.possible;
+      count_ = saved.count;
+      stale_ = 0;
+      std::swap(alive[0], alive[i]);
+    }
+  }
+
+  // Narrows the letters of a word to one of its candidates.
+  void Choose(std::size_t w, std::uint32_t k) {
+    const CipherPuzzle::Word& word = puzzle_.words[w];
+    const std::string_view plain = word.candidate(k);
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+      if (plain[i] != '\'') Narrow(word.cipher[i] - 'A', Bit(plain[i]));
+    }
+  }
+
+  const CipherPuzzle& puzzle_;
+  const SearchLimits& limits_;
+  std::vector<std::uint32_t> wordLetters_;
+  std::uint32_t used_ = 0;
+  std::array<std::uint32_t, 26> possible_{};
+  std::vector<std::vector<std::uint32_t>> alive_;
+  std::vector<std::uint32_t> count_;
+  std::uint32_t stale_ = 0;
+  SearchResult result_;
+  bool stopped_ = false;
+};
+
+}  // namespace
+
+SearchResult SearchReadings(const CipherPuzzle& puzzle, const LetterMap& givens,
+                            const SearchLimits& limits) {
+  return Search(puzzle, limits).Run(givens);
+}
+
+LetterMap MapOfReading(const CipherPuzzle& puzzle, const std::vector<std::uint32_t>& reading) {
+  LetterMap map{};
+  for (std::size_t w = 0; w < puzzle.words.size(); ++w) {
+    const std::string& cipher = puzzle.words[w].cipher;
+    const std::string_view plain = puzzle.words[w].candidate(reading[w]);
+    for (std::size_t i = 0; i < cipher.size(); ++i) {
+      if (cipher[i] != '\'') map[cipher[i] - 'A'] = plain[i];
+    }
+  }
+  return map;
+}
+
+}  // namespace glimwork

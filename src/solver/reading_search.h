@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "solver/cipher_puzzle.h"
+
+namespace glimwork {
+
+// Candidates tried per page before the search gives up. Ordinary text needs
+// a few hundred at most; the limit is there for pathological pages.
+inline constexpr std::int64_t kDefaultSearchBudget = 200000;
+
+struct SearchLimits {
+  // The search stops when it has found this many readings.
+  int maxReadings = 2;
+  // Candidates tried before it gives up.
+  std::int64_t budget = kDefaultSearchBudget;
+};
+
+struct SearchResult {
+  // Each reading: the candidate chosen for each word of the puzzle.
+  std::vector<std::vector<std::uint32_t>> readings;
+  // The whole search was done, so `readings` are all there are.
+  bool complete = false;
+  // The budget ran out before the search was done.
+  bool limitReached = false;
+  // Candidates tried, and the points where more than one had to be tried:
+  // how hard the page was for the solver.
+  std::int64_t tried = 0;
+  std::int64_t branchPoints = 0;
+};
+
+// Counts the readings of the puzzle: one candidate for every word such that
+// the letter map is one-to-one. (No letter stands for itself: the
+// candidates see to that.) `givens` fixes cipher letters beforehand.
+// Constraint propagation over the possible plain letters of each cipher
+// letter, then a search that always expands the word with the fewest
+// candidates left.
+SearchResult SearchReadings(const CipherPuzzle& puzzle, const LetterMap& givens,
+                            const SearchLimits& limits);
+
+// The letter map of a reading.
+LetterMap MapOfReading(const CipherPuzzle& puzzle, const std::vector<std::uint32_t>& reading);
+
+}  // namespace glimwork
