@@ -236,14 +236,6 @@ TEST(GlimbookAdd, ReportsAnInputFileItCannotRead) {
   EXPECT_EQ(run.err, "glimbook add: cannot read missing.txt: No such file or directory\n");
 }
 
-std::set<std::string> FileNames(const std::string& directory) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    names.insert(entry.path().filename());
-  }
-  return names;
-}
-
 struct NewBookCase {
   std::string book;
   int status;

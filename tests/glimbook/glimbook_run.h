@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ GlimbookRun RunCommandIn(const std::string& directory, const std::vector<std::st
                          const std::string& output = "");
 
 inline constexpr const char* kGlimbook = GLIMBOOK_BINARY;
+
+// The names in a directory, to see what a run left there.
+std::set<std::string> FileNames(const std::string& directory);
 
 // The standard output of a shell command, such as one of poppler's tools.
 std::string ShellOutput(const std::string& command);

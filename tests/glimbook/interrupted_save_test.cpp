@@ -15,14 +15,6 @@
 namespace glimwork::testing {
 namespace {
 
-std::set<std::string> FileNames(const std::string& directory) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    names.insert(entry.path().filename());
-  }
-  return names;
-}
-
 struct SavingCase {
   std::string name;
   std::vector<std::string> arguments;
