@@ -255,6 +255,27 @@ TEST(GlimbookPdf, WritesIntoAFifoOrADeviceInsteadOfReplacingIt) {
   EXPECT_EQ(info.st_rdev, makedev(1, 3));
 }
 
+// A link that another user planted in a shared directory is not followed
+// to a device, as the store follows none to a file.
+TEST(GlimbookPdf, FollowsNoPlantedLinkToADevice) {
+  PrintedBook printed;
+  const std::string shared = printed.dir / "shared";
+  ASSERT_EQ(mkdir(shared.c_str(), 01777), 0);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  const std::string device = printed.dir / "null";
+  ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0) << "needs root";
+  const std::string link = shared + "/out.pdf";
+  ASSERT_EQ(symlink(device.c_str(), link.c_str()), 0);
+  ASSERT_EQ(lchown(link.c_str(), 65534, 65534), 0) << "needs root";
+  const GlimbookRun run =
+      RunGlimbookIn(printed.dir.path(), {"pdf", "STORY", "--pages", "1", "-o", "shared/out.pdf"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "glimbook pdf: cannot write shared/out.pdf: Link not followed\n");
+  struct stat info;
+  ASSERT_EQ(lstat(link.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link is left as it is";
+}
+
 // The names of the program's own descriptors mean the files it was given,
 // a regular file, a pipe or anything else.
 TEST(GlimbookPdf, WritesIntoTheFileBehindADescriptorsName) {
