@@ -8,12 +8,19 @@
 #include "cipher/system_random.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
+#include "console/terminal_signals.h"
 #include "editor/app.h"
 #include "hardcopy/device_printer.h"
 #include "shell/command_line.h"
 #include "shell/start_up.h"
 
 namespace {
+
+// A stop signal noted by the terminal's handlers, for the printer.
+class StopSignal : public glimwork::StopRequest {
+ public:
+  bool StopRequested() override { return glimwork::terminal_signals::PendingStop() != 0; }
+};
 
 void Note(const std::string& message) {
   std::fprintf(stderr, "glimwork: %s\n", message.c_str());
@@ -23,8 +30,9 @@ int RunOnTerminal(int argc, char** argv) {
   using namespace glimwork;
   CursesTerminal terminal;
   Console console(terminal);
-  PosixFileStore files(".");
-  DevicePrinter printer(GLIMWORK_PRINTER);
+  PosixFileStore files(".", UserHomeDirectory());
+  StopSignal stop;
+  DevicePrinter printer(GLIMWORK_PRINTER, DevicePrinter::kWriteDeadline, &stop);
   SystemClock clock;
   MixingGenerator random;
   App app(Platform{console, files, printer, clock, random});
@@ -42,6 +50,9 @@ int RunOnTerminal(int argc, char** argv) {
 int main(int argc, char** argv) {
   // A printer or terminal that has gone away is told by the failed write.
   std::signal(SIGPIPE, SIG_IGN);
+  // A write past the file size limit then fails as a full disk does, and the
+  // save that tried it is told as failed instead of the program being killed.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     Note("standard input and output must be a terminal");
     return 1;

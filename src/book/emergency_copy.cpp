@@ -7,33 +7,79 @@ namespace glimwork {
 namespace {
 constexpr int kMostNumberedNames = 999;
 
-std::string CopyName(const std::string& fileStem, int number) {
-  return number == 0 ? fileStem + ".SAV" : fileStem + "-" + std::to_string(number) + ".SAV";
+std::string CopyName(const std::string& stem, int number) {
+  return number == 0 ? stem + ".SAV" : stem + "-" + std::to_string(number) + ".SAV";
+}
+
+// The book name without the directories it may hold, for a copy at home.
+std::string LastPart(const std::string& fileStem) {
+  const auto slash = fileStem.rfind('/');
+  return slash == std::string::npos ? fileStem : fileStem.substr(slash + 1);
+}
+
+// Writes the first free name of `stem`.SAV, `stem`-1.SAV ... and returns
+// it, else nothing with `failure` set.
+std::optional<std::string> CreateFirstFree(FileStore& files, const std::string& stem,
+                                           const std::string& content, std::string& failure) {
+  for (int number = 0; number <= kMostNumberedNames; ++number) {
+    const std::string name = CopyName(stem, number);
+    const CreateResult created = files.CreateNew(name, content);
+    if (created.outcome == CreateResult::Outcome::Written) return name;
+    if (created.outcome == CreateResult::Outcome::Failed) {
+      failure = created.failure;
+      return std::nullopt;
+    }
+  }
+  failure = "too many copies beside " + CopyName(stem, 0);
+  return std::nullopt;
 }
 }  // namespace
 
-LoadedBook RememberLoadedBook(const PuzzleBook& book) {
-  return LoadedBook{book.SolutionLines, book.CipherLines};
+KeptBook RememberLoadedBook(const PuzzleBook& book) {
+  return KeptBook{book.SolutionLines, book.CipherLines, {}};
 }
 
-bool BookChangedSinceLoading(const std::optional<LoadedBook>& loaded, const PuzzleBook& book) {
-  return loaded && (loaded->solutions != book.SolutionLines || loaded->ciphers != book.CipherLines);
+bool BookChangedSinceKept(const std::optional<KeptBook>& kept, const PuzzleBook& book) {
+  return kept && (kept->solutions != book.SolutionLines || kept->ciphers != book.CipherLines);
+}
+
+std::optional<std::string> WriteBookCopy(FileStore& files, const std::string& fileStem,
+                                         const PuzzleBook& book, std::optional<KeptBook>& kept,
+                                         std::string& failure) {
+  const std::string content = PuzzleFileText(book);
+  std::optional<std::string> path = CreateFirstFree(files, fileStem, content, failure);
+  if (!path) {
+    const std::string home = files.HomeDirectory();
+    if (home.empty()) return std::nullopt;
+    const std::string stem = (home.back() == '/' ? home : home + "/") + LastPart(fileStem);
+    std::string atHome;
+    path = CreateFirstFree(files, stem, content, atHome);
+    if (!path) return std::nullopt;
+  }
+  kept = KeptBook{book.SolutionLines, book.CipherLines, *path};
+  return path;
 }
 
 std::string WriteEmergencyCopy(FileStore& files, const std::string& fileStem,
-                               const PuzzleBook& book, const std::optional<LoadedBook>& loaded) {
-  if (!BookChangedSinceLoading(loaded, book))
-    return "the book had not changed; nothing was written";
-  const std::string content = PuzzleFileText(book);
-  for (int number = 0; number <= kMostNumberedNames; ++number) {
-    const std::string name = CopyName(fileStem, number);
-    const CreateResult created = files.CreateNew(name, content);
-    if (created.outcome == CreateResult::Outcome::Written) return "the book was saved to " + name;
-    if (created.outcome == CreateResult::Outcome::Failed) {
-      return "the book could not be saved: " + created.failure;
-    }
+                               const PuzzleBook& book, std::optional<KeptBook>& kept) {
+  if (!BookChangedSinceKept(kept, book)) {
+    if (!kept || kept->copyPath.empty()) return "the book had not changed; nothing was written";
+    return "the book is kept in " + kept->copyPath;
   }
-  return "the book could not be saved: too many copies beside " + CopyName(fileStem, 0);
+  std::string failure;
+  if (const auto path = WriteBookCopy(files, fileStem, book, kept, failure)) {
+    return "the book was saved to " + *path;
+  }
+  return "the book could not be saved: " + failure;
+}
+
+std::string ShownPath(FileStore& files, const std::string& path) {
+  const std::string home = files.HomeDirectory();
+  if (!home.empty() && path.size() > home.size() && path.compare(0, home.size(), home) == 0 &&
+      path[home.size()] == '/') {
+    return std::string(1, '~').append(path, home.size());
+  }
+  return path;
 }
 
 }  // namespace glimwork

@@ -52,6 +52,9 @@ class FileStore {
   // as the store lives, so that no second program changes the book. Returns
   // an empty text, or why the book cannot be had.
   virtual std::string LockBook(const std::string& name) = 0;
+  // The user's home directory, where an emergency copy goes when none can
+  // be written beside the book; empty when there is none.
+  virtual std::string HomeDirectory() = 0;
 };
 
 }  // namespace glimwork

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
 
 #include "book/file_reading.h"
 #include "book/trusted_links.h"
@@ -44,6 +47,35 @@ void SyncDirectory(const std::string& directory) {
   close(fd);
 }
 
+// Writes content over the file at `path` from its start, cuts it to that
+// length and flushes it to the disk. Room for a longer content is taken
+// first, so that a full disk or a size limit fails before anything of the
+// old content is overwritten. Returns 0 or the failure's error number.
+int OverwriteInPlace(const std::string& path, const std::string& content) {
+  const int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat info;
+  int error = 0;
+  if (fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (!S_ISREG(info.st_mode)) {
+    error = EISDIR;
+  } else if (static_cast<off_t>(content.size()) > info.st_size) {
+    error = posix_fallocate(fd, 0, static_cast<off_t>(content.size()));
+    if (error == EOPNOTSUPP || error == EINVAL) error = 0;  // the writing itself tells
+    // Room taken in part is given back: the old length is put back.
+    if (error != 0) {
+      [[maybe_unused]] const int restored = ftruncate(fd, info.st_size);
+    }
+  }
+  if (error == 0 && (lseek(fd, 0, SEEK_SET) != 0 || !WriteAll(fd, content) ||
+                     ftruncate(fd, static_cast<off_t>(content.size())) != 0 || fsync(fd) != 0)) {
+    error = errno;
+  }
+  if (close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
 mode_t NewFileMode() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -56,8 +88,9 @@ std::string FileErrorMessage(int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
       return "Disk full";
+    case EFBIG:
+      return "File size limit";
     case ENOENT:
     case ENOTDIR:
       return "Path not found";
@@ -94,7 +127,7 @@ std::string PosixFileStore::Replace(const std::string& name, const std::string& 
   const std::string& target = *followed;
   const std::string directory = DirectoryOf(target);
 
-  struct stat old;
+  struct stat old {};
   mode_t mode = NewFileMode();
   if (stat(target.c_str(), &old) == 0) {
     if (S_ISDIR(old.st_mode)) return FileErrorMessage(EISDIR) + ": " + name;
@@ -102,7 +135,17 @@ std::string PosixFileStore::Replace(const std::string& name, const std::string& 
   }
 
   const std::string temporary = WriteTemporary(target, content, mode);
-  if (temporary.empty()) return FileErrorMessage(errno) + ": " + name;
+  if (temporary.empty()) {
+    const int error = errno;
+    // No new file can be made beside it: the file itself is all there is.
+    if ((error == EACCES || error == EPERM) && S_ISREG(old.st_mode)) {
+      const int inPlace = OverwriteInPlace(target, content);
+      if (inPlace == 0) return {};
+      // Not allowed to write the file either: the directory's cause is told.
+      if (inPlace != EACCES && inPlace != EPERM) return FileErrorMessage(inPlace) + ": " + name;
+    }
+    return FileErrorMessage(error) + ": " + name;
+  }
   if (rename(temporary.c_str(), target.c_str()) != 0) {
     const int error = errno;
     unlink(temporary.c_str());
@@ -123,6 +166,29 @@ CreateResult PosixFileStore::CreateNew(const std::string& name, const std::strin
   if (error != 0) return {Outcome::Failed, FileErrorMessage(error) + ": " + name};
   SyncDirectory(DirectoryOf(target));
   return {};
+}
+
+std::string UserHomeDirectory() {
+  // The user database's own file, read as text: a program linked
+  // statically cannot load the system's name-service modules.
+  std::ifstream passwd("/etc/passwd");
+  const std::string uid = std::to_string(getuid());
+  for (std::string entry; std::getline(passwd, entry);) {
+    // name:password:uid:gid:comment:home:shell
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t colon; (colon = entry.find(':', from)) != std::string::npos;
+         from = colon + 1) {
+      fields.push_back(entry.substr(from, colon - from));
+    }
+    fields.push_back(entry.substr(from));
+    if (fields.size() >= 6 && fields[2] == uid && !fields[5].empty() && fields[5].front() == '/') {
+      return fields[5];
+    }
+  }
+  // A user known only to a directory service: the login's own word.
+  const char* home = std::getenv("HOME");
+  return home != nullptr && home[0] == '/' ? home : "";
 }
 
 std::string PosixFileStore::WriteTemporary(const std::string& target, const std::string& content,

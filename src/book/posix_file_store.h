@@ -12,19 +12,24 @@ namespace glimwork {
 // Files on the real file system, named relative to a directory.
 class PosixFileStore : public FileStore {
  public:
-  explicit PosixFileStore(std::string directory = ".") : directory_(std::move(directory)) {}
+  explicit PosixFileStore(std::string directory = ".", std::string home = {})
+      : directory_(std::move(directory)), home_(std::move(home)) {}
 
   // Follows a link at the name only when it is trusted (MayFollowLink).
   FileRead Read(const std::string& name) override;
   // Writes a temporary file beside the target, flushes it to the disk and
   // renames it over the target, so a failure at any point leaves the old
   // file as it was. Keeps the old file's permission bits and writes through
-  // a symbolic link to the file it names, when the link is trusted.
+  // a symbolic link to the file it names, when the link is trusted. Where
+  // no temporary file can be made (a directory that takes no new file) but
+  // the file itself can be written, it is written over in place: the one
+  // save that is not atomic.
   std::string Replace(const std::string& name, const std::string& content) override;
   // The same steps, but the finished file is linked in under its name,
   // which fails rather than replace a file that exists.
   CreateResult CreateNew(const std::string& name, const std::string& content) override;
   std::string LockBook(const std::string& name) override;
+  std::string HomeDirectory() override { return home_; }
 
   std::string PathOf(const std::string& name) const;
 
@@ -34,8 +39,13 @@ class PosixFileStore : public FileStore {
   std::string WriteTemporary(const std::string& target, const std::string& content, mode_t mode);
 
   std::string directory_;
+  std::string home_;
   BookLock lock_;
 };
+
+// The running user's home directory as the user database (/etc/passwd)
+// gives it, else HOME when that is an absolute path; else an empty text.
+std::string UserHomeDirectory();
 
 // The message for a failed file operation's error number.
 std::string FileErrorMessage(int error);

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace glimwork {
 
@@ -23,7 +24,20 @@ bool g_haveFoundModes = false;
 char g_resetBytes[256];
 std::size_t g_resetLength = 0;
 
-constexpr std::array kStopSignals = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
+// Every signal whose default would end the program, but those that a crash
+// raises (below), the two the program ignores (SIGPIPE, SIGXFSZ: a failed
+// write tells instead) and the two no program can catch. The real-time
+// signals follow at run time.
+constexpr std::array kFixedStopSignals = {SIGHUP,    SIGINT,  SIGQUIT, SIGTRAP,   SIGUSR1,
+                                          SIGUSR2,   SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+                                          SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
+
+std::vector<int> StopSignals() {
+  std::vector<int> signals(kFixedStopSignals.begin(), kFixedStopSignals.end());
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+  return signals;
+}
+
 constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction g_previous[NSIG];
 
@@ -86,7 +100,7 @@ void Install() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   action.sa_handler = NoteStopSignal;
-  for (int signal : kStopSignals) sigaction(signal, &action, &g_previous[signal]);
+  for (int signal : StopSignals()) sigaction(signal, &action, &g_previous[signal]);
   action.sa_handler = NoteResize;
   sigaction(SIGWINCH, &action, &g_previous[SIGWINCH]);
   struct sigaction crash {};
@@ -97,7 +111,7 @@ void Install() {
 }
 
 void Remove() {
-  for (int signal : kStopSignals) sigaction(signal, &g_previous[signal], nullptr);
+  for (int signal : StopSignals()) sigaction(signal, &g_previous[signal], nullptr);
   for (int signal : kCrashSignals) sigaction(signal, &g_previous[signal], nullptr);
   sigaction(SIGWINCH, &g_previous[SIGWINCH], nullptr);
   CloseWakePipe();
@@ -139,18 +153,11 @@ void ClearCrashRestore() {
 }  // namespace terminal_signals
 
 std::string SignalName(int signal) {
-  switch (signal) {
-    case SIGHUP:
-      return "SIGHUP";
-    case SIGTERM:
-      return "SIGTERM";
-    case SIGINT:
-      return "SIGINT";
-    case SIGQUIT:
-      return "SIGQUIT";
-    default:
-      return "signal " + std::to_string(signal);
+  if (signal >= SIGRTMIN && signal <= SIGRTMAX) {
+    return signal == SIGRTMIN ? "SIGRTMIN" : "SIGRTMIN+" + std::to_string(signal - SIGRTMIN);
   }
+  if (const char* name = sigabbrev_np(signal); name != nullptr) return std::string("SIG") + name;
+  return "signal " + std::to_string(signal);
 }
 
 }  // namespace glimwork

@@ -69,8 +69,9 @@ struct App {
   // replaced at the end.
   std::string settingsUnread;
 
-  // The book as loaded; empty until loading has finished.
-  std::optional<LoadedBook> loadedBook;
+  // The book as it last stood safe in a file; empty until loading has
+  // finished.
+  std::optional<KeptBook> keptBook;
 
   // What the program tells on standard error once the terminal is restored.
   std::string endMessage;

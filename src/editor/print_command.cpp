@@ -62,12 +62,13 @@ void ShowPrintingStatus(App& app) {
 }
 
 // The first line, the printer's opening included, is sent under the guard:
-// a failure there only sets PrinterFailed.
-bool SendFirstLineGuarded(App& app, PrinterLine& out, const std::string& line, PrintSize size) {
+// a failure there only sets PrinterFailed. Returns the failure.
+std::string SendFirstLineGuarded(App& app, PrinterLine& out, const std::string& line,
+                                 PrintSize size) {
   std::string failure = app.printer.Open();
   if (failure.empty()) failure = out.SendLine(line, size);
-  if (!failure.empty()) app.flags.PrinterFailed = 1;
-  return app.flags.PrinterFailed == 0;
+  if (!failure.empty() && failure != kPrintingStopped) app.flags.PrinterFailed = 1;
+  return failure;
 }
 
 void PrintPage(App& app, int selection, PrintSize size) {
@@ -75,16 +76,14 @@ void PrintPage(App& app, int selection, PrintSize size) {
   ShowPrintingStatus(app);
   const std::vector<std::string> lines = HardcopyLines(app.book, selection, size);
   PrinterLine out(app.printer, app.printerColumn);
-  if (!SendFirstLineGuarded(app, out, lines.front(), size)) {
-    app.printer.Close();
-    return;
-  }
-  std::string failure;
+  std::string failure = SendFirstLineGuarded(app, out, lines.front(), size);
   for (std::size_t i = 1; i < lines.size() && failure.empty(); ++i) {
     failure = out.SendLine(lines[i], size);
   }
   app.printer.Close();
-  if (failure.empty()) return;
+  // A first line that failed drops the hardcopy without a word; a stop
+  // abandons it, and the program stops at its next key wait.
+  if (failure.empty() || app.flags.PrinterFailed == 1 || failure == kPrintingStopped) return;
   // The paper running out must not cost the user the unsaved book: the rest
   // of the hardcopy is dropped, the failure told, and editing goes on. Keys
   // typed while it printed are dropped first, so the message waits for a

@@ -5,20 +5,26 @@
 #include "book/puzzle_file.h"
 #include "book/settings_file.h"
 #include "editor/app.h"
+#include "editor/failed_save.h"
 #include "editor/frame_notice.h"
 
 namespace glimwork {
 
 namespace {
 
-// A settings file that could not be read is not replaced: the user's file
-// may hold colours worth keeping.
-std::string SaveSettings(App& app) {
+// The book is safe by now: the colours cost only themselves, and what
+// became of them is told once the screen is given back. A settings file
+// that could not be read is not replaced: the user's file may hold colours
+// worth keeping. Returns the exit status.
+int SaveSettingsFile(App& app) {
   if (!app.settingsUnread.empty()) {
     app.endMessage = "the colours were not saved: " + app.settingsUnread;
-    return {};
+    return 1;
   }
-  return app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
+  const std::string failure = app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
+  if (failure.empty()) return 0;
+  app.endMessage = "the colours were not saved: " + failure;
+  return 1;
 }
 
 }  // namespace
@@ -31,17 +37,12 @@ void SaveAndQuit(App& app) {
 
   BuildTemplateLines(app.book);
   const std::string puzzleFile = PuzzleFileName(app.FileStem);
-  std::string failure = app.files.Replace(puzzleFile, PuzzleFileText(app.book));
-  if (failure.empty()) failure = SaveSettings(app);
+  const std::string failure = app.files.Replace(puzzleFile, PuzzleFileText(app.book));
   if (!failure.empty()) {
-    ShowFailureOnFrame(app, failure);
+    KeepBookAfterFailedSave(app, puzzleFile, failure);
     return;
   }
-  app.console.SetWidth(80);
-  app.console.SetColours(7, 0);
-  app.console.Clear();
-  app.ended = true;
-  app.exitStatus = 0;
+  EndAfterEscape(app, SaveSettingsFile(app));
 }
 
 }  // namespace glimwork

@@ -9,6 +9,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <thread>
 
@@ -47,6 +48,7 @@ std::string PrinterErrorMessage(int error) {
 
 std::string DevicePrinter::Open() {
   Close();
+  if (Stopped()) return kPrintingStopped;
   // Non-blocking, so that a device without a listener (a FIFO with no
   // reader, a port with nothing on it) refuses at once instead of hanging.
   // Appending lets a plain file stand in for the printer: like paper, it
@@ -69,6 +71,7 @@ std::string DevicePrinter::WriteByte(unsigned char byte) {
   const Clock::time_point deadline = Clock::now() + writeDeadline_;
   bool saidReady = false;
   for (;;) {
+    if (Stopped()) return kPrintingStopped;
     const ssize_t written = write(fd_, &byte, 1);
     if (written == 1) return {};
     if (written < 0 && errno == EINTR) continue;
@@ -78,9 +81,12 @@ std::string DevicePrinter::WriteByte(unsigned char byte) {
     if (saidReady) std::this_thread::sleep_for(kRetryPause);
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) return kTimeout;
+    // With a stop to watch, in short steps: its signal may have come just
+    // before the wait began.
+    const auto wait = stop_ != nullptr ? std::min<long long>(left, kStopCheck.count()) : left;
     pollfd ready{fd_, POLLOUT, 0};
-    const int answer = poll(&ready, 1, static_cast<int>(left));
-    if (answer == 0) return kTimeout;
+    const int answer = poll(&ready, 1, static_cast<int>(wait));
+    if (answer == 0 && wait == left) return kTimeout;
     if (answer < 0 && errno != EINTR) return PrinterErrorMessage(errno);
     // On POLLERR or POLLHUP the next write gives the device's own error.
     saidReady = answer > 0;

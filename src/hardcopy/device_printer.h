@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "hardcopy/printer.h"
+#include "hardcopy/stop_request.h"
 
 namespace glimwork {
 
@@ -16,8 +17,13 @@ class DevicePrinter : public Printer {
  public:
   static constexpr std::chrono::milliseconds kWriteDeadline{5000};
 
-  explicit DevicePrinter(std::string path, std::chrono::milliseconds writeDeadline = kWriteDeadline)
-      : path_(std::move(path)), writeDeadline_(writeDeadline) {}
+  // With `stop`, a stop asked for ends any call within kStopCheck with
+  // kPrintingStopped.
+  static constexpr std::chrono::milliseconds kStopCheck{100};
+
+  explicit DevicePrinter(std::string path, std::chrono::milliseconds writeDeadline = kWriteDeadline,
+                         StopRequest* stop = nullptr)
+      : path_(std::move(path)), writeDeadline_(writeDeadline), stop_(stop) {}
   ~DevicePrinter() override { Close(); }
   DevicePrinter(const DevicePrinter&) = delete;
   DevicePrinter& operator=(const DevicePrinter&) = delete;
@@ -27,8 +33,11 @@ class DevicePrinter : public Printer {
   void Close() override;
 
  private:
+  bool Stopped() const { return stop_ != nullptr && stop_->StopRequested(); }
+
   std::string path_;
   std::chrono::milliseconds writeDeadline_;
+  StopRequest* stop_;
   int fd_ = -1;
 };
 

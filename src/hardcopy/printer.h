@@ -4,10 +4,14 @@
 
 namespace glimwork {
 
+inline constexpr const char* kPrintingStopped = "Printing stopped";
+
 // The line printer, written one byte at a time. Every call reports its
 // failure at once: an empty text on success, else the failure's message
 // ("Device unavailable", "Out of paper", "Device fault", "Device timeout",
-// "Device I/O error").
+// "Device I/O error"), or kPrintingStopped once the program has been told to
+// stop: the hardcopy is then abandoned, nothing more is sent, and the
+// program stops as it would at a key wait.
 class Printer {
  public:
   virtual ~Printer() = default;

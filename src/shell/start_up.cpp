@@ -1,5 +1,7 @@
 #include "shell/start_up.h"
 
+#include <exception>
+
 #include "book/emergency_copy.h"
 #include "book/fatal_failure.h"
 #include "book/puzzle_file.h"
@@ -58,21 +60,34 @@ bool LockTheBook(App& app) {
   return cause.empty();
 }
 
+// A failure outside the guards ends the program. The puzzle file stays as it
+// was; changes made since it was read go to an emergency copy, before the
+// report waits for a key.
+int EndInFatalFailure(App& app, const FatalFailure& failure) {
+  app.endMessage = failure.message + (failure.place.empty() ? "" : " in " + failure.place);
+  if (BookChangedSinceKept(app.keptBook, app.book)) {
+    app.endMessage += "; " + WriteEmergencyCopy(app.files, app.FileStem, app.book, app.keptBook);
+  }
+  ReportFatalFailure(app.console, failure);
+  return kFatalFailureStatus;
+}
+
 int RunUntilTheEnd(App& app, const std::string& commandTail) {
   try {
     if (!PrepareStart(app, commandTail)) return kRefusedCommandLineStatus;
     if (!LockTheBook(app) || !LoadFiles(app)) return kRefusedBookStatus;
-    app.loadedBook = RememberLoadedBook(app.book);
+    app.keptBook = RememberLoadedBook(app.book);
     AsRoutine("ShowTitleScreen", [&] { ShowTitleScreen(app); });
     AsRoutine("RedrawScreen", [&] { RedrawScreen(app); });
     EditLoop(app);
     app.console.Present();
     return app.exitStatus;
   } catch (const FatalFailure& failure) {
-    app.endMessage = failure.message + (failure.place.empty() ? "" : " in " + failure.place);
-    app.loadedBook.reset();  // nothing is saved after a fatal failure
-    ReportFatalFailure(app.console, failure);
-    return kFatalFailureStatus;
+    return EndInFatalFailure(app, failure);
+  } catch (const std::exception& failure) {
+    // Whatever else escapes (memory running out, say) is as fatal, and the
+    // book as worth keeping.
+    return EndInFatalFailure(app, FatalFailure{failure.what(), {}});
   }
 }
 
@@ -82,7 +97,7 @@ int RunProgram(App& app, const std::string& commandTail) {
   try {
     return RunUntilTheEnd(app, commandTail);
   } catch (const InputEnded& ended) {
-    const std::string copy = WriteEmergencyCopy(app.files, app.FileStem, app.book, app.loadedBook);
+    const std::string copy = WriteEmergencyCopy(app.files, app.FileStem, app.book, app.keptBook);
     if (app.endMessage.empty()) app.endMessage = ended.reason + ": " + copy;
     return ended.signal != 0 ? 128 + ended.signal : kInputEndedStatus;
   }

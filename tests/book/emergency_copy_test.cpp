@@ -58,7 +58,7 @@ TEST(EmergencyCopy, NeverReplacesAnEarlierCopy) {
   EXPECT_EQ(rig.files.files.at("STORY-2.SAV").substr(0, 5), "THIRD");
 }
 
-TEST(EmergencyCopy, NothingIsSavedAfterAFatalFailure) {
+TEST(EmergencyCopy, AFatalFailureWhileLoadingSavesNothing) {
   Rig rig;
   rig.files.files["STORY.DAT"] = "too short\r\n";
   rig.Run();  // the report waits for a key the script does not have

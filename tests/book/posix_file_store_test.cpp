@@ -1,6 +1,7 @@
 #include "book/posix_file_store.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "support/child_answer.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
@@ -76,54 +78,154 @@ TEST(PosixFileStore, FailsCleanlyOnAMissingDirectoryOrADirectoryInPlace) {
   EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
 }
 
-// A file system with no room left: a small tmpfs where one can be mounted,
-// else a file size limit, which makes a long write fail the same way.
-class FullDisk {
+// No room left for a save: a small tmpfs that is full (where one can be
+// mounted), or a file size limit, past which a write fails once its signal
+// is ignored, as the program ignores it.
+enum class NoRoom { FullDisk, SizeLimit };
+
+class NoRoomLeft {
  public:
-  explicit FullDisk(const std::string& directory) : directory_(directory) {
-    if (mount("tmpfs", directory.c_str(), "tmpfs", 0, "size=16k") == 0) {
-      mounted_ = true;
-      return;
-    }
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old_;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FullDisk() {
-    if (mounted_) {
-      umount(directory_.c_str());
-    } else {
+  NoRoomLeft(const std::string& directory, NoRoom kind) : directory_(directory), kind_(kind) {}
+  ~NoRoomLeft() {
+    if (mounted_) umount(directory_.c_str());
+    if (limited_) {
       setrlimit(RLIMIT_FSIZE, &old_);
       signal(SIGXFSZ, oldHandler_);
     }
   }
-  // Fills what room a tmpfs has left, leaving `old` as the file `name`.
-  void FillWith(const std::string& name, const std::string& old) {
+  // Leaves `old` as the file `name` and takes the room away; false when
+  // that cannot be done here (no tmpfs can be mounted).
+  bool Set(const std::string& name, const std::string& old) {
+    if (kind_ == NoRoom::FullDisk) {
+      if (mount("tmpfs", directory_.c_str(), "tmpfs", 0, "size=16k") != 0) return false;
+      mounted_ = true;
+      WriteWholeFile(directory_ + "/" + name, old);
+      for (int i = 0; i < 16; ++i) {
+        WriteWholeFile(directory_ + "/fill" + std::to_string(i), std::string(4096, 'f'));
+      }
+      return true;
+    }
     WriteWholeFile(directory_ + "/" + name, old);
-    if (!mounted_) return;
-    for (int i = 0; i < 16; ++i)
-      WriteWholeFile(directory_ + "/fill" + std::to_string(i), std::string(4096, 'f'));
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old_;
+    small.rlim_cur = 4096;
+    limited_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    return limited_;
   }
+  std::string cause() const { return kind_ == NoRoom::FullDisk ? "Disk full" : "File size limit"; }
 
  private:
   std::string directory_;
-  bool mounted_ = false;
+  NoRoom kind_;
+  bool mounted_ = false, limited_ = false;
   rlimit old_{};
   sighandler_t oldHandler_ = SIG_DFL;
 };
 
-TEST(PosixFileStore, LeavesTheOldFileWhenTheDiskIsFull) {
+class WithoutRoom : public ::testing::TestWithParam<NoRoom> {};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WithoutRoom, ::testing::Values(NoRoom::FullDisk, NoRoom::SizeLimit),
+                         [](const auto& info) {
+                           return std::string(info.param == NoRoom::FullDisk ? "FullDisk"
+                                                                             : "SizeLimit");
+                         });
+
+TEST_P(WithoutRoom, AReplaceFailsWithItsCauseAndLeavesTheOldFile) {
   TempDir dir;
   const std::string old = "old book\r\n";
-  FullDisk disk(dir.path());
-  disk.FillWith("STORY.DAT", old);
+  NoRoomLeft room(dir.path(), GetParam());
+  if (!room.Set("STORY.DAT", old)) GTEST_SKIP() << "no tmpfs can be mounted here";
   const std::vector<std::string> before = DirectoryEntries(dir.path());
   PosixFileStore store(dir.path());
-  EXPECT_EQ(store.Replace("STORY.DAT", std::string(20000, 'n')), "Disk full: STORY.DAT");
+  EXPECT_EQ(store.Replace("STORY.DAT", std::string(20000, 'n')), room.cause() + ": STORY.DAT");
+  EXPECT_EQ(store.CreateNew("STORY.SAV", std::string(20000, 'n')).failure,
+            room.cause() + ": STORY.SAV");
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
   EXPECT_EQ(DirectoryEntries(dir.path()), before) << "no temporary file is left";
+}
+
+// A directory that takes no new file (its mode, for an ordinary user) holds
+// a book file that its user may write: the save writes over it in place.
+struct InPlaceCase {
+  const char* name;
+  mode_t fileMode;
+  std::string old, next;
+  std::string expected;  // what Replace gives
+  bool written;
+};
+
+class InPlace : public ::testing::TestWithParam<InPlaceCase> {};
+
+TEST_P(InPlace, WritesOverTheFileOnlyWhereNoTemporaryFileCanBeMade) {
+  const InPlaceCase& c = GetParam();
+  TempDir dir;
+  const std::string book = dir / "books";
+  fs::create_directory(book);
+  WriteWholeFile(book + "/STORY.DAT", c.old);
+  ASSERT_EQ(chown((book + "/STORY.DAT").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  ASSERT_EQ(chmod((book + "/STORY.DAT").c_str(), c.fileMode), 0);
+  ASSERT_EQ(chmod(book.c_str(), 0555), 0);
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+  struct stat before {};
+  ASSERT_EQ(stat((book + "/STORY.DAT").c_str(), &before), 0);
+
+  const auto result = AnswerAsUnprivilegedUser([&] {
+    PosixFileStore store(book);
+    return store.Replace("STORY.DAT", c.next);
+  });
+  chmod(book.c_str(), 0755);
+  EXPECT_EQ(result, c.expected);
+  EXPECT_EQ(ReadWholeFile(book + "/STORY.DAT"), c.written ? c.next : c.old);
+  EXPECT_EQ(DirectoryEntries(book), std::vector<std::string>{"STORY.DAT"});
+  struct stat after {};
+  ASSERT_EQ(stat((book + "/STORY.DAT").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, written over";
+  EXPECT_EQ(after.st_mode & 07777, c.fileMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InPlace,
+    ::testing::Values(
+        InPlaceCase{"Longer", 0644, "old", "a longer new book", "", true},
+        InPlaceCase{"ShorterIsCut", 0600, "a long old book that goes on", "short", "", true},
+        InPlaceCase{"FileNotWritable", 0444, "old", "new", "Permission denied: STORY.DAT", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InPlace, ANewFileInADirectoryThatTakesNoneIsRefused) {
+  TempDir dir;
+  ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+  const auto result = AnswerAsUnprivilegedUser([&] {
+    PosixFileStore store(dir.path());
+    return store.Replace("STORY.DAT", "new");
+  });
+  chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(result, "Permission denied: STORY.DAT");
+  EXPECT_TRUE(DirectoryEntries(dir.path()).empty());
+}
+
+TEST(InPlace, ASizeLimitFailsBeforeTheOldContentIsTouched) {
+  TempDir dir;
+  const std::string old(3000, 'o');
+  WriteWholeFile(dir / "STORY.DAT", old);
+  ASSERT_EQ(chown((dir / "STORY.DAT").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+  const auto result = AnswerAsUnprivilegedUser([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &small);
+    PosixFileStore store(dir.path());
+    return store.Replace("STORY.DAT", std::string(20000, 'n'));
+  });
+  chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(result, "File size limit: STORY.DAT");
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
+}
+
+TEST(UserHomeDirectory, IsTheUsersOwnAsTheUserDatabaseGivesIt) {
+  EXPECT_EQ(UserHomeDirectory(), getpwuid(getuid())->pw_dir);
+  EXPECT_EQ(AnswerAsUnprivilegedUser([] { return UserHomeDirectory(); }),
+            std::string(getpwuid(kUnprivilegedId)->pw_dir));
 }
 
 // The program on the real file system: a save that fails keeps the program
@@ -174,48 +276,111 @@ TEST(LoadingOnDisk, ADirectoryInPlaceOfTheBookIsRefused) {
   EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
 }
 
-TEST(SaveFailureOnDisk, AMissingDirectoryInTheBookNameIsReportedOnTheFrame) {
+// A shared directory (sticky, world-writable) where the book file is
+// another user's: an ordinary user may read it but not replace it, so the
+// book goes to STORY.SAV beside it, and a second Escape ends the program.
+TEST(SaveFailureOnDisk, AnotherUsersBookInASharedDirectoryIsKeptBesideIt) {
   TempDir dir;
-  auto rig = Rig::OnDisk(dir.path());
-  rig->PassTitle();
-  rig->terminal.TypeText(
-      "\x1b"
-      "q");
-  ASSERT_TRUE(rig->Run("nodir/x"));
-  EXPECT_EQ(rig->terminal.screensAtWait().at(2).RowText(2, 3, 34),
-            "Path not found: NODIR/X.DAT       ");
-  EXPECT_TRUE(DirectoryEntries(dir.path()).empty());
+  const std::string blank = BlankBookFile();
+  WriteWholeFile(dir / "STORY.DAT", blank);
+  ASSERT_EQ(chmod(dir.path().c_str(), 01777), 0);
+  const std::string outcome = AnswerAsUnprivilegedUser([&] {
+    auto rig = Rig::OnDisk(dir.path());
+    rig->PassTitle();
+    rig->terminal.TypeText("mine\x1bq\x1b");
+    rig->Run();
+    return rig->terminal.screensAtWait().at(6).RowText(2, 3, 37) + "|" +
+           std::to_string(rig->status) + "|" + rig->app.endMessage;
+  });
+  EXPECT_EQ(outcome,
+            "Permission denied: kept in STORY.SAV |1|STORY.DAT could not be saved (Permission "
+            "denied); the book is kept in STORY.SAV");
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), blank);
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.SAV").value_or("").substr(0, 4), "MINE");
+  EXPECT_EQ(DirectoryEntries(dir.path()), (std::vector<std::string>{"STORY.DAT", "STORY.SAV"}));
 }
 
-TEST(SaveFailureOnDisk, AFullDiskLeavesBothFilesAndTheBook) {
-  TempDir dir;
-  const std::string old = "old book\r\n";
-  FullDisk disk(dir.path());
-  disk.FillWith("STORY.DAT", old);
-  const std::vector<std::string> before = DirectoryEntries(dir.path());
-  auto rig = Rig::OnDisk(dir.path());
+TEST(SaveFailureOnDisk, AMissingDirectoryInTheBookNameKeepsTheCopyAtHome) {
+  TempDir dir, home;
+  auto rig = Rig::OnDisk(dir.path(), home.path());
   rig->PassTitle();
   rig->terminal.TypeText(
-      "\x1b"
+      "x\x1b"
       "q");
-  ASSERT_FALSE(rig->Run());  // the old file is too short to load
-  EXPECT_EQ(rig->app.endMessage, "Input past end of file in LoadFiles");
-  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
+  ASSERT_TRUE(rig->Run("nodir/x"));
+  EXPECT_EQ(rig->terminal.screensAtWait().at(3).RowText(2, 3, 37),
+            "Path not found: kept in ~/X.SAV      ");
+  EXPECT_TRUE(DirectoryEntries(dir.path()).empty());
+  EXPECT_EQ(DirectoryEntries(home.path()), std::vector<std::string>{"X.SAV"});
+}
 
-  fs::remove(dir / "STORY.DAT");
-  rig.reset();
-  auto fresh = Rig::OnDisk(dir.path());
-  fresh->PassTitle();
-  fresh->terminal.TypeText(
+TEST_P(WithoutRoom, ASaveAndEveryCopyFailingKeepsTheProgramEditing) {
+  TempDir dir;
+  NoRoomLeft room(dir.path(), GetParam());
+  if (!room.Set("OTHER", "")) GTEST_SKIP() << "no tmpfs can be mounted here";
+  const std::vector<std::string> before = DirectoryEntries(dir.path());
+  auto rig = Rig::OnDisk(dir.path(), dir.path());
+  rig->PassTitle();
+  rig->terminal.TypeText(
       "hello\x1b"
+      "q\x1b"
       "q");
-  ASSERT_TRUE(fresh->Run()) << fresh->app.endMessage;
-  EXPECT_EQ(fresh->terminal.screensAtWait().at(7).RowText(2, 3, 20), "Disk full: STORY.DAT");
-  EXPECT_EQ(fresh->Solution(1), Line34("HELLO"));
-  fresh.reset();
-  std::vector<std::string> after = before;
-  after.erase(std::find(after.begin(), after.end(), "STORY.DAT"));
-  EXPECT_EQ(DirectoryEntries(dir.path()), after) << "no temporary file is left";
+  ASSERT_TRUE(rig->Run());
+  EXPECT_FALSE(rig->app.ended) << "no copy anywhere: Escape keeps failing";
+  EXPECT_EQ(rig->terminal.screensAtWait().at(7).RowText(2, 3, 26),
+            room.cause() + ": STORY.DAT" + std::string(15 - room.cause().size(), ' '));
+  EXPECT_EQ(rig->Solution(1), Line34("HELLO"));
+  rig.reset();
+  EXPECT_EQ(DirectoryEntries(dir.path()), before) << "no temporary file is left";
+}
+
+// A book directory on a read-only mount: the save fails, the copy goes to
+// the home directory, and a second Escape ends the program.
+TEST(SaveFailureOnDisk, AReadOnlyMountSendsTheCopyHomeAndASecondEscapeEnds) {
+  TempDir dir, home;
+  WriteWholeFile(dir / "placeholder", "");
+  if (mount(dir.path().c_str(), dir.path().c_str(), nullptr, MS_BIND, nullptr) != 0) {
+    GTEST_SKIP() << "no bind mount can be made here";
+  }
+  const bool readOnly =
+      mount(nullptr, dir.path().c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+  auto rig = Rig::OnDisk(dir.path(), home.path());
+  rig->PassTitle();
+  rig->terminal.TypeText(
+      "ro\x1b"
+      "q\x1b");
+  rig->Run();
+  umount(dir.path().c_str());
+  ASSERT_TRUE(readOnly);
+  EXPECT_EQ(rig->terminal.screensAtWait().at(4).RowText(2, 3, 37),
+            "Permission denie: kept in ~/STORY.SAV");  // cut to fit
+  EXPECT_TRUE(rig->app.ended);
+  EXPECT_EQ(rig->status, 1);
+  EXPECT_EQ(rig->app.endMessage,
+            "STORY.DAT could not be saved (Permission denied); the book is kept in " + home.path() +
+                "/STORY.SAV");
+  EXPECT_EQ(ReadWholeFile(home / "STORY.SAV")->substr(0, 36), Line34("RO") + "\r\n");
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"placeholder"});
+}
+
+// A shared directory (sticky, world-writable) where the settings file is
+// another user's: an ordinary user's save writes the book, cannot replace
+// the colours, and still ends.
+TEST(SaveFailureOnDisk, AnotherUsersSettingsFileInASharedDirectoryStillEndsTheProgram) {
+  TempDir dir;
+  WriteWholeFile(dir / "glimwork.cfg", " 0 \r\n 7 \r\n 0 \r\n 7 \r\n 7 \r\n");
+  ASSERT_EQ(chmod(dir.path().c_str(), 01777), 0);
+  const auto outcome = AnswerAsUnprivilegedUser([&] {
+    auto rig = Rig::OnDisk(dir.path());
+    rig->PassTitle();
+    rig->terminal.TypeText("w\x1b");
+    rig->Run();
+    return std::to_string(rig->status) + " " + rig->app.endMessage;
+  });
+  EXPECT_EQ(outcome, "1 the colours were not saved: Permission denied: glimwork.cfg");
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT").value_or("").substr(0, 1), "W");
+  EXPECT_EQ(ReadWholeFile(dir / "glimwork.cfg"), " 0 \r\n 7 \r\n 0 \r\n 7 \r\n 7 \r\n");
+  EXPECT_EQ(DirectoryEntries(dir.path()), (std::vector<std::string>{"STORY.DAT", "glimwork.cfg"}));
 }
 
 // A settings file that cannot even be read (a directory in its place) is
@@ -229,7 +394,7 @@ TEST(SaveFailureOnDisk, ASettingsFileThatCannotBeReadIsLeftAndTheBookSaved) {
       "\x1b"
       "q");
   ASSERT_FALSE(rig->Run());
-  EXPECT_EQ(rig->status, 0);
+  EXPECT_EQ(rig->status, 1);
   EXPECT_EQ(rig->app.endMessage,
             "the colours were not saved: cannot read glimwork.cfg: Is a directory");
   EXPECT_TRUE(fs::exists(dir / "STORY.DAT"));

@@ -297,7 +297,7 @@ TEST(LoadingABook, ASettingsFileThatCannotBeReadIsKeptAndNotReplaced) {
   rig.terminal.Type(ExtendedKey(scan::F5));
   rig.terminal.TypeText("abc\x1b");
   EXPECT_FALSE(rig.Run());
-  EXPECT_EQ(rig.status, 0);
+  EXPECT_EQ(rig.status, 1) << "the colours were not saved";
   EXPECT_EQ(rig.app.flags.SettingsFileMissing, 1);
   EXPECT_EQ(rig.files.files.at("STORY.DAT").substr(0, 3), "ABC");
   EXPECT_FALSE(rig.files.Exists("glimwork.cfg"));

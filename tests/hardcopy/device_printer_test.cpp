@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <thread>
@@ -210,6 +211,62 @@ TEST_F(DevicePrinterTest, AByteWaitsForRoomWithinTheDeadline) {
   });
   EXPECT_EQ(printer.WriteByte('*'), "");
   reader.join();
+}
+
+// A stop asked for by another part of the program, as a signal handler does.
+class FlagStop : public StopRequest {
+ public:
+  std::atomic<bool> asked{false};
+  bool StopRequested() override { return asked; }
+};
+
+TEST_F(DevicePrinterTest, AStopEndsTheWaitForADeviceThatIsNotReady) {
+  const std::string fifo = MakeFifo();
+  FullFifo full(fifo);
+  FlagStop stop;
+  // A deadline far off: only the stop can end the wait early.
+  DevicePrinter printer(fifo, std::chrono::seconds(60), &stop);
+  ASSERT_EQ(printer.Open(), "");
+  std::thread asker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    stop.asked = true;
+  });
+  EXPECT_EQ(printer.WriteByte('*'), kPrintingStopped);
+  asker.join();
+  char buffer[8192];
+  std::size_t drained = 0;
+  for (ssize_t n; (n = read(full.reader(), buffer, sizeof buffer)) > 0;) drained += n;
+  EXPECT_EQ(drained % 4096, 0u) << "the byte was not sent after the stop";
+  printer.Close();
+  EXPECT_EQ(printer.Open(), kPrintingStopped) << "nor is the printer opened again";
+}
+
+TEST_F(DevicePrinterTest, AStopAbandonsTheHardcopyWithoutAWordAndSendsNothingMore) {
+  const std::string path = dir / "lp";
+  WriteWholeFile(path, "");
+  FlagStop stop;
+  DevicePrinter printer(path, DevicePrinter::kWriteDeadline, &stop);
+  for (const std::size_t stopAt : {std::size_t{40}, std::size_t{400}}) {
+    SCOPED_TRACE(stopAt);
+    WriteWholeFile(path, "");
+    stop.asked = false;
+    PrintBench bench(&printer);
+    bench.rig.printer.beforeByte = [&](std::size_t byteNumber) {
+      if (byteNumber == stopAt) stop.asked = true;
+    };
+    bench.TypeKey(scan::CtrlF4);
+    bench.rig.terminal.Signal(SIGUSR1);
+    bench.Run();
+    EXPECT_EQ(ReadWholeFile(path), ExpectedNormal(kBothNormal).substr(0, stopAt));
+    EXPECT_EQ(bench.rig.printer.writesAfterFailure, 0u);
+    EXPECT_EQ(bench.rig.printer.closes, 1);
+    EXPECT_EQ(bench.app.flags.PrinterFailed, 0) << "not a printer that failed";
+    // The next wait, which the signal ends, is the key loop's: no failure
+    // was told on the frame.
+    ASSERT_EQ(bench.rig.terminal.waitingReads(), 2);
+    EXPECT_EQ(bench.StatusPlace(bench.rig.terminal.screensAtWait()[1]),
+              "STORY" + std::string(21, ' '));
+  }
 }
 
 TEST(PrinterErrorMessage, NamesEachAnswerOfTheDevice) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,21 @@ inline std::string AnswerFromChild(const std::function<std::string()>& body) {
   close(pipeFds[0]);
   waitpid(child, nullptr, 0);
   return answer;
+}
+
+// The user "nobody", to do what an ordinary user may where root may do all.
+inline constexpr uid_t kUnprivilegedId = 65534;
+
+// AnswerFromChild as kUnprivilegedId when this process is root (as its own
+// user otherwise); "cannot become nobody" when the switch fails.
+inline std::string AnswerAsUnprivilegedUser(const std::function<std::string()>& body) {
+  return AnswerFromChild([&] {
+    if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedId) != 0 ||
+                          setuid(kUnprivilegedId) != 0)) {
+      return std::string("cannot become nobody");
+    }
+    return body();
+  });
 }
 
 }  // namespace glimwork::testing

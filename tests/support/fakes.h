@@ -22,6 +22,7 @@ class MemoryFileStore : public FileStore {
   std::map<std::string, std::string> readRefusals;  // name -> cause
   std::string lockRefusal;                          // non-empty: LockBook gives it
   std::string lockedBook;                           // the name LockBook took
+  std::string home = "/home/user";                  // the user's home directory
 
   FileRead Read(const std::string& name) override {
     if (auto it = readRefusals.find(name); it != readRefusals.end()) {
@@ -45,6 +46,7 @@ class MemoryFileStore : public FileStore {
     return {};
   }
   bool Exists(const std::string& name) const { return files.count(name) != 0; }
+  std::string HomeDirectory() override { return home; }
   std::string LockBook(const std::string& name) override {
     if (lockRefusal.empty()) lockedBook = name;
     return lockRefusal;

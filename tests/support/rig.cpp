@@ -14,15 +14,15 @@ namespace glimwork::testing {
 
 namespace {
 FileStore& ChooseStore(MemoryFileStore& memory, std::unique_ptr<PosixFileStore>& disk,
-                       const std::string& directory) {
+                       const std::string& directory, const std::string& home) {
   if (directory.empty()) return memory;
-  disk = std::make_unique<PosixFileStore>(directory);
+  disk = std::make_unique<PosixFileStore>(directory, home);
   return *disk;
 }
 }  // namespace
 
-Rig::Rig(bool narrowPossible, const std::string& directory)
-    : app(Platform{console, ChooseStore(files, disk, directory), printer, clock, random}) {
+Rig::Rig(bool narrowPossible, const std::string& directory, const std::string& home)
+    : app(Platform{console, ChooseStore(files, disk, directory, home), printer, clock, random}) {
   if (!narrowPossible) terminal.size = {25, 80};
 }
 

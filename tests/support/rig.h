@@ -27,10 +27,13 @@ struct Rig {
   int status = -1;
 
   // narrowPossible: a window 40 columns wide, else 80; both 25 rows.
-  explicit Rig(bool narrowPossible = true, const std::string& directory = "");
-  // A rig whose files live in a directory of the real file system.
-  static std::unique_ptr<Rig> OnDisk(const std::string& directory, bool narrowPossible = true) {
-    return std::make_unique<Rig>(narrowPossible, directory);
+  explicit Rig(bool narrowPossible = true, const std::string& directory = "",
+               const std::string& home = "");
+  // A rig whose files live in a directory of the real file system, with
+  // `home` as the user's home directory (none when empty).
+  static std::unique_ptr<Rig> OnDisk(const std::string& directory, const std::string& home = "",
+                                     bool narrowPossible = true) {
+    return std::make_unique<Rig>(narrowPossible, directory, home);
   }
 
   // Passes the title screen: the Space bar.

@@ -18,6 +18,11 @@ DecodedKey ScriptedTerminal::ReadKey(bool wait) {
     script_.pop_front();
     return {entry.key, entry.pasted};
   }
+  while (!script_.empty() && script_.front().action) {
+    const std::function<void()> action = std::move(script_.front().action);
+    script_.pop_front();
+    action();
+  }
   screensAtWait_.push_back(last_);
   if (script_.empty()) {
     ranOut_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ class ScriptedTerminal : public Terminal {
   void Paste(const std::string& text);
   // The program is told to stop by a signal while it waits for this key.
   void Signal(int signal) { script_.push_back({{}, false, signal}); }
+  // Runs `action` when a waiting read comes to this place in the script,
+  // then goes on with the next entry: a change of the outside world while
+  // the program runs.
+  void Do(std::function<void()> action) {
+    script_.push_back({{}, false, 0, {}, false, std::move(action)});
+  }
   // The window takes a new size while the program waits for the next key:
   // that read reports kWindowChanged.
   void Resize(int rows, int cols) { script_.push_back({kWindowChanged, false, 0, {rows, cols}}); }
@@ -59,6 +66,7 @@ class ScriptedTerminal : public Terminal {
     int signal = 0;
     WindowSize resized{};
     bool pasted = false;
+    std::function<void()> action{};
   };
   std::deque<Entry> script_;
   PcScreen last_;

@@ -170,7 +170,7 @@ TEST_F(Reading, AColoursFileThatIsAFifoKeepsTheDefaultsAndIsLeftAlone) {
   ASSERT_TRUE(s.Send("\x1b"));
   const auto exit = s.WaitForExit();
   ASSERT_TRUE(exit);
-  EXPECT_EQ(exit->exitCode, 0);
+  EXPECT_EQ(exit->exitCode, 1) << "the colours were not saved";
   EXPECT_EQ(Err(),
             "glimwork: the colours were not saved: cannot read glimwork.cfg: Not a regular file\n");
   EXPECT_EQ(fs::status(dir / "glimwork.cfg").type(), fs::file_type::fifo);
@@ -190,7 +190,9 @@ TEST_F(Reading, ALinkSwappedInDuringTheSessionIsNotWrittenThrough) {
   fs::create_symlink("secret", dir / "STORY.DAT");
   ASSERT_EQ(lchown((dir / "STORY.DAT").c_str(), kNobody, kNobody), 0);
   ASSERT_TRUE(s.Send("\x1b"));
-  ASSERT_TRUE(s.WaitForText("Link not followed: STORY.DAT")) << s.Text();
+  // The book goes to an emergency copy at once.
+  ASSERT_TRUE(s.WaitForText("Link not followed: kept in STORY.SAV")) << s.Text();
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.SAV").value_or("").substr(0, 2), "X ");
   EXPECT_EQ(ReadWholeFile(dir / "secret"), "secret");
   EXPECT_TRUE(fs::is_symlink(dir / "STORY.DAT"));
   // Once the link is gone the save goes through.
