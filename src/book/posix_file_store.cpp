@@ -129,12 +129,18 @@ std::string PosixFileStore::Replace(const std::string& name, const std::string& 
 
   struct stat old {};
   mode_t mode = NewFileMode();
-  if (stat(target.c_str(), &old) == 0) {
+  const bool exists = stat(target.c_str(), &old) == 0;
+  if (exists) {
     if (S_ISDIR(old.st_mode)) return FileErrorMessage(EISDIR) + ": " + name;
+    // A file its owner made read-only is not replaced behind its back,
+    // though the directory would allow it.
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
+      return FileErrorMessage(EACCES) + ": " + name;
+    }
     mode = old.st_mode & 07777;
   }
 
-  const std::string temporary = WriteTemporary(target, content, mode);
+  const std::string temporary = WriteTemporary(target, content, mode, exists ? &old : nullptr);
   if (temporary.empty()) {
     const int error = errno;
     // No new file can be made beside it: the file itself is all there is.
@@ -158,7 +164,7 @@ std::string PosixFileStore::Replace(const std::string& name, const std::string& 
 CreateResult PosixFileStore::CreateNew(const std::string& name, const std::string& content) {
   using Outcome = CreateResult::Outcome;
   const std::string target = PathOf(name);
-  const std::string temporary = WriteTemporary(target, content, NewFileMode());
+  const std::string temporary = WriteTemporary(target, content, NewFileMode(), nullptr);
   if (temporary.empty()) return {Outcome::Failed, FileErrorMessage(errno) + ": " + name};
   const int error = link(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
   unlink(temporary.c_str());
@@ -192,10 +198,16 @@ std::string UserHomeDirectory() {
 }
 
 std::string PosixFileStore::WriteTemporary(const std::string& target, const std::string& content,
-                                           mode_t mode) {
+                                           mode_t mode, const struct stat* replaced) {
   std::string temporary = target + ".XXXXXX";
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return {};
+  // The new file keeps the owner and group of the one it replaces where the
+  // system lets us (root saving another user's book); where it does not,
+  // the file is the saver's, as any new file is.
+  if (replaced != nullptr && (replaced->st_uid != geteuid() || replaced->st_gid != getegid())) {
+    [[maybe_unused]] const int kept = fchown(fd, replaced->st_uid, replaced->st_gid);
+  }
   int error = 0;
   if (fchmod(fd, mode) != 0 || !WriteAll(fd, content) || fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;

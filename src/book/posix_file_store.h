@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
@@ -35,8 +36,10 @@ class PosixFileStore : public FileStore {
 
  private:
   // Writes content to a fresh temporary file beside `target`, flushed to the
-  // disk. Returns its path, or an empty text with errno set.
-  std::string WriteTemporary(const std::string& target, const std::string& content, mode_t mode);
+  // disk, with the owner of the file it is to replace when there is one.
+  // Returns its path, or an empty text with errno set.
+  std::string WriteTemporary(const std::string& target, const std::string& content, mode_t mode,
+                             const struct stat* replaced);
 
   std::string directory_;
   std::string home_;

@@ -56,6 +56,40 @@ TEST(PosixFileStore, KeepsTheOldFilesPermissionBits) {
   EXPECT_EQ(ModeOf(dir / "OLD.DAT"), 0640u);
 }
 
+// A book its owner made read-only stays as it is, though its directory
+// would let a new file be renamed over it.
+TEST(PosixFileStore, LeavesAReadOnlyFileAsItIs) {
+  TempDir dir;
+  WriteWholeFile(dir / "RO.DAT", "old");
+  ASSERT_EQ(chown(dir.path().c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  ASSERT_EQ(chown((dir / "RO.DAT").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  ASSERT_EQ(chmod((dir / "RO.DAT").c_str(), 0444), 0);
+  const auto result = AnswerAsUnprivilegedUser([&] {
+    PosixFileStore store(dir.path());
+    return store.Replace("RO.DAT", "new");
+  });
+  EXPECT_EQ(result, "Permission denied: RO.DAT");
+  EXPECT_EQ(ReadWholeFile(dir / "RO.DAT"), "old");
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"RO.DAT"});
+}
+
+// Root saving another user's book leaves it theirs, so they can still save it.
+TEST(PosixFileStore, KeepsTheOldFilesOwnerWhereItMay) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  TempDir dir;
+  PosixFileStore store(dir.path());
+  WriteWholeFile(dir / "THEIRS.DAT", "old");
+  ASSERT_EQ(chown((dir / "THEIRS.DAT").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  ASSERT_EQ(chmod((dir / "THEIRS.DAT").c_str(), 0640), 0);
+  EXPECT_EQ(store.Replace("THEIRS.DAT", "new"), "");
+  struct stat info {};
+  ASSERT_EQ(stat((dir / "THEIRS.DAT").c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kUnprivilegedId);
+  EXPECT_EQ(info.st_gid, kUnprivilegedId);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(ReadWholeFile(dir / "THEIRS.DAT"), "new");
+}
+
 TEST(PosixFileStore, SavesThroughASymbolicLinkToItsTarget) {
   TempDir dir;
   PosixFileStore store(dir.path());
