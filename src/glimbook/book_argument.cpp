@@ -1,20 +1,32 @@
 #include "glimbook/book_argument.h"
 
+#include <strings.h>
+
+#include "book/book_name.h"
 #include "glimbook/command_errors.h"
 
 namespace glimwork::glimbook {
 
 namespace {
 
-constexpr std::size_t kLongestBookName = 8;
+constexpr std::string_view kBookExtension = ".DAT";
 
 bool IsPath(const std::string& argument) {
   return argument.find_first_of("/.") != std::string::npos;
 }
 
-std::string StemOf(const std::string& fileName) {
-  const std::size_t dot = fileName.rfind('.');
-  return dot == 0 || dot == std::string::npos ? fileName : fileName.substr(0, dot);
+bool HasBookExtension(const std::string& fileName) {
+  return fileName.size() > kBookExtension.size() &&
+         strcasecmp(fileName.c_str() + fileName.size() - kBookExtension.size(),
+                    kBookExtension.data()) == 0;
+}
+
+// The book's name: a book file's name without its ".DAT"; any other file
+// (STORY.SAV, an emergency copy) keeps its whole name, so that a file made
+// beside it never takes the place of the one made for the book itself.
+std::string TitleOf(const std::string& fileName) {
+  return HasBookExtension(fileName) ? fileName.substr(0, fileName.size() - kBookExtension.size())
+                                    : fileName;
 }
 
 std::string DirectoryPart(const std::string& path, std::size_t slash) {
@@ -32,7 +44,6 @@ std::string BookLocation::Beside(const std::string& extension) const {
 }
 
 BookLocation LocateBook(const std::string& argument) {
-  if (argument.empty()) throw UsageError("the book name is empty");
   if (IsPath(argument)) {
     const std::size_t slash = argument.rfind('/');
     BookLocation location;
@@ -42,20 +53,26 @@ BookLocation LocateBook(const std::string& argument) {
       throw UsageError("'" + argument + "' names a directory, not a book file");
     }
     location.shownName = argument;
-    location.title = StemOf(location.fileName);
+    location.title = TitleOf(location.fileName);
     return location;
   }
-  if (argument.find(' ') != std::string::npos) {
-    throw UsageError("'" + argument + "': a book name has no blanks");
-  }
-  if (argument.size() > kLongestBookName) {
-    throw UsageError("'" + argument + "': a book name has at most 8 characters");
-  }
-  std::string name = argument;
-  for (char& c : name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  const std::string name = BuildFileStem(argument);
+  if (const std::string error = FileStemError(name); !error.empty()) {
+    throw UsageError(argument.empty() ? "the book name is empty" : "'" + argument + "': " + error);
   }
   return BookLocation{".", name + ".DAT", name + ".DAT", name};
+}
+
+bool EditorCanOpen(const std::string& fileName) {
+  if (fileName.size() <= kBookExtension.size() || !fileName.ends_with(kBookExtension)) return false;
+  const std::string name = TitleOf(fileName);
+  return FileStemError(name).empty() && BuildFileStem(name) == name;
+}
+
+std::string EditorFileNameFor(const std::string& fileName) {
+  const std::size_t dot = fileName.find('.');
+  const std::string name = BuildFileStem(fileName.substr(0, dot));
+  return FileStemError(name).empty() ? name + std::string(kBookExtension) : "";
 }
 
 }  // namespace glimwork::glimbook

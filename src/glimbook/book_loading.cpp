@@ -47,7 +47,16 @@ PuzzleBook LoadBook(const BookLocation& location) {
 
 PuzzleBook LoadBookOrStartNew(FileStore& store, const BookLocation& location) {
   std::optional<PuzzleBook> book = ReadBook(store, location);
-  return book ? std::move(*book) : NewBook();
+  if (book) return std::move(*book);
+  // A new book goes only where the editor can open it.
+  if (!EditorCanOpen(location.fileName)) {
+    const std::string suggested = EditorFileNameFor(location.fileName);
+    throw CommandFailure("cannot start a new book as " + location.shownName +
+                         ": glimwork opens only files named NAME.DAT (NAME up to 8 characters, "
+                         "in capitals)" +
+                         (suggested.empty() ? "" : ", as " + suggested));
+  }
+  return NewBook();
 }
 
 }  // namespace glimwork::glimbook

@@ -13,7 +13,8 @@ PuzzleBook LoadBook(const BookLocation& location);
 
 // The same from a store in the book's directory (one that may hold the
 // book's lock); a book whose file does not exist yet is a new, empty book,
-// as the editor starts one.
+// as the editor starts one, when its file has a name the editor can open
+// (EditorCanOpen); otherwise CommandFailure says how to name it.
 PuzzleBook LoadBookOrStartNew(FileStore& store, const BookLocation& location);
 
 // A book as the editor starts one before anything is loaded.

@@ -78,6 +78,10 @@ int RunGlimbook(const std::vector<std::string>& arguments, CommandStreams& strea
     return 0;
   }
   if (first == "--version") {
+    if (arguments.size() > 1) {
+      streams.err << "glimbook: --version takes no argument (see glimbook --help)\n";
+      return kExitUsage;
+    }
     streams.out << "glimbook " GLIMWORK_VERSION "\n";
     return 0;
   }

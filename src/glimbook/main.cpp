@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,6 +7,9 @@
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  // A write past the file-size limit then fails (EFBIG), and is told as a
+  // failed save with the temporary file removed, instead of killing.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   glimwork::glimbook::CommandStreams streams{std::cin, std::cout, std::cerr};
   const int status = glimwork::glimbook::RunGlimbook(arguments, streams);

@@ -26,17 +26,29 @@ PaperSize SizeOf(const struct paper* paper) {
   return PaperSize{papername(paper), paperpswidth(paper), paperpsheight(paper)};
 }
 
+// Where the library found the system's paper name, for a message.
+std::string SettingOfPaper() {
+  if (const char* file = std::getenv("PAPERCONF"); file != nullptr && *file != '\0') return file;
+  return "/etc/papersize";
+}
+
 }  // namespace
 
 PaperSize SystemPaper() {
+  // An empty PAPERSIZE means no setting, as libpaper's own tools take it.
+  const char* variable = std::getenv("PAPERSIZE");
+  const bool fromVariable = variable != nullptr && *variable != '\0';
+  if (variable != nullptr && !fromVariable) unsetenv("PAPERSIZE");
   PaperTable table;
   const std::unique_ptr<char, decltype(&std::free)> name(systempapername(), &std::free);
-  if (name) {
-    if (const struct paper* paper = table.Find(name.get())) return SizeOf(paper);
+  if (!name) {
+    const struct paper* fallback = table.Find(defaultpapername());
+    return SizeOf(fallback != nullptr ? fallback : paperfirst());
   }
-  // A system setting that names no known paper: the library's own default.
-  if (const struct paper* paper = table.Find(defaultpapername())) return SizeOf(paper);
-  return SizeOf(paperfirst());
+  if (const struct paper* paper = table.Find(name.get())) return SizeOf(paper);
+  throw CommandFailure("unknown paper size '" + std::string(name.get()) + "' in " +
+                       (fromVariable ? std::string("PAPERSIZE") : SettingOfPaper()) +
+                       " (see paperconf -a, or give --paper)");
 }
 
 PaperSize PaperNamed(const std::string& name) {

@@ -11,8 +11,9 @@ struct PaperSize {
   double height = 0;
 };
 
-// The system's paper as libpaper gives it: PAPERSIZE, PAPERCONF or
-// /etc/papersize, else libpaper's default.
+// The system's paper as libpaper gives it: PAPERSIZE (an empty one counts
+// as unset), PAPERCONF or /etc/papersize, else libpaper's default. Throws
+// CommandFailure naming the setting when it names no paper libpaper knows.
 PaperSize SystemPaper();
 
 // A paper that libpaper knows by name ("a4", "Letter"). Throws UsageError

@@ -3,7 +3,6 @@
 
 #include <ostream>
 
-#include "book/posix_file_store.h"
 #include "glimbook/book_argument.h"
 #include "glimbook/book_loading.h"
 #include "glimbook/command_errors.h"
@@ -12,6 +11,7 @@
 #include "glimbook/page_selection.h"
 #include "glimbook/paper_size.h"
 #include "glimbook/pdf_document.h"
+#include "glimbook/pdf_output.h"
 #include "glimbook/printable_puzzles.h"
 
 namespace glimwork::glimbook {
@@ -36,13 +36,6 @@ bool SameFile(const std::string& one, const std::string& other) {
   struct stat b;
   return stat(one.c_str(), &a) == 0 && stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
          a.st_ino == b.st_ino;
-}
-
-// Replaces the file in one step, so a reader never sees half a document.
-void ReplaceFile(const std::string& directory, const std::string& name, const std::string& pdf) {
-  PosixFileStore store(directory);
-  const std::string failure = store.Replace(name, pdf);
-  if (!failure.empty()) throw CommandFailure("cannot write the PDF: " + failure);
 }
 
 }  // namespace
@@ -72,7 +65,7 @@ int RunPdf(const std::vector<std::string>& arguments, CommandStreams& streams) {
     if (!streams.out) throw CommandFailure("cannot write the PDF to standard output");
     return 0;
   }
-  ReplaceFile(".", target, pdf);
+  WritePdfFile(target, pdf);
   return 0;
 }
 

@@ -24,12 +24,13 @@ std::string CipherAlphabet(const PageCipherCheck& check) {
 std::vector<PrintablePuzzle> PrintablePuzzles(const PuzzleBook& book, const PageChoice& pages,
                                               CommandStreams& streams) {
   std::vector<PrintablePuzzle> puzzles;
+  bool anyText = false;
   for (int page : pages.pages) {
     const PageCipherCheck check = CheckPageCipher(book, page);
     const std::string named = "page " + std::to_string(page);
+    anyText = anyText || check.state != CipherState::Empty;
     switch (check.state) {
       case CipherState::Empty:
-        if (pages.chosen) Warn(streams, named + " is empty; left out");
         break;
       case CipherState::NoCipher:
         Warn(streams, named + " has no cipher (press F10 in glimwork); left out");
@@ -42,6 +43,10 @@ std::vector<PrintablePuzzle> PrintablePuzzles(const PuzzleBook& book, const Page
                            PlainAlphabet(), CipherAlphabet(check)});
         break;
     }
+  }
+  if (puzzles.empty() && !anyText) {
+    throw CommandFailure(pages.chosen ? "no page to print: the chosen pages are empty"
+                                      : "no page to print: the book is empty");
   }
   if (puzzles.empty()) throw CommandFailure("no page to print: none holds a sound cipher");
   return puzzles;

@@ -19,9 +19,9 @@ struct PrintablePuzzle {
 };
 
 // The chosen pages that hold a sound cipher, as puzzles numbered from 1.
-// Every other chosen page with text is left out with a warning naming it
-// (and an empty page named by --pages too). Throws CommandFailure when none
-// is left.
+// Every other chosen page with text is left out with a warning naming it;
+// an empty page is left out without a word. Throws CommandFailure when none
+// is left, saying whether the pages were empty or had no sound cipher.
 std::vector<PrintablePuzzle> PrintablePuzzles(const PuzzleBook& book, const PageChoice& pages,
                                               CommandStreams& streams);
 

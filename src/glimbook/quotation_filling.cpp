@@ -6,6 +6,16 @@
 
 namespace glimwork::glimbook {
 
+namespace {
+
+// "no empty page", "1 quotation", "23 empty pages".
+std::string Counted(std::size_t count, const std::string& thing) {
+  if (count == 0) return "no " + thing;
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
 bool IsEmptyPage(const PuzzleBook& book, int page) {
   for (int line = 1; line <= kLinesPerPage; ++line) {
     if (book.SolutionLines[page][line].find_first_not_of(' ') != std::string::npos) return false;
@@ -20,8 +30,8 @@ std::vector<FilledPage> FillEmptyPages(PuzzleBook& book, const std::vector<Quota
     if (IsEmptyPage(book, page)) empty.push_back(page);
   }
   if (empty.size() < quotations.size()) {
-    throw CommandFailure("nothing added: the book has " + std::to_string(empty.size()) +
-                         " empty pages for " + std::to_string(quotations.size()) + " quotations");
+    throw CommandFailure("nothing added: the book has " + Counted(empty.size(), "empty page") +
+                         " for " + Counted(quotations.size(), "quotation"));
   }
   std::vector<FilledPage> filled;
   const std::int16_t currentPage = book.CurrentPage;

@@ -91,12 +91,18 @@ std::string SingleHyphens(const std::string& text) {
   return result;
 }
 
+// A word as a refusal shows it: a long one cut, so the message stays a line.
+std::string Shown(const std::string& word) {
+  constexpr std::size_t kMostShown = 40;
+  return word.size() > kMostShown ? word.substr(0, kMostShown) + "..." : word;
+}
+
 class PageLines {
  public:
   void AddWords(const std::string& text) {
     for (const std::string& word : WordsOf(SingleHyphens(text))) {
       if (word.size() > static_cast<std::size_t>(kLineLength)) {
-        throw Refused{"the word " + word + " is longer than a line (34 characters)"};
+        throw Refused{"the word " + Shown(word) + " is longer than a line (34 characters)"};
       }
       if (current_.empty()) {
         current_ = word;
@@ -149,9 +155,26 @@ bool IsBlankLine(std::string_view line) {
   }
 }
 
+// The attribution of a line that starts with a typographic dash (an em
+// dash, or the horizontal bar of quotation dashes), as "-- NAME"; nothing
+// for another line. Told before the dash becomes a hyphen like any other.
+std::optional<std::string> TypographicAttribution(std::string_view raw) {
+  constexpr std::string_view kEmDash = "\u2014";
+  constexpr std::string_view kHorizontalBar = "\u2015";
+  const std::size_t start = raw.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return std::nullopt;
+  const std::string_view rest = raw.substr(start);
+  if (!rest.starts_with(kEmDash) && !rest.starts_with(kHorizontalBar)) return std::nullopt;
+  return "-- " + EditorLine(rest.substr(kEmDash.size()));
+}
+
 std::vector<std::string> LayOut(const std::vector<std::string_view>& paragraph) {
   PageLines page;
   for (std::string_view raw : paragraph) {
+    if (const std::optional<std::string> attribution = TypographicAttribution(raw)) {
+      page.AddAttribution(*attribution);
+      continue;
+    }
     const std::string line = EditorLine(raw);
     const std::size_t start = line.find_first_not_of(' ');
     if (start != std::string::npos && line.compare(start, 2, "--") == 0) {

@@ -27,7 +27,8 @@ struct QuotationInput {
 
 // Reads UTF-8 text in which blank lines separate paragraphs, one quotation
 // each. Words are wrapped into lines of at most 34 characters; a line that
-// starts with "--" (an attribution) keeps a line of its own. Letters are
+// starts with "--", an em dash or a horizontal bar (an attribution) keeps a
+// line of its own, written "-- NAME". Letters are
 // upper-cased, typographic quotes, dashes and ellipses become their ASCII
 // forms, other characters are transliterated; a paragraph with a character
 // that cannot be shown, a word too long for a line, or more lines than a

@@ -19,7 +19,8 @@ text but no sound cipher is left out, with a warning naming it. The book
 itself is never changed.
 
 Options:
-  -o, --output FILE   write to FILE (replaced in one step); "-" for standard
+  -o, --output FILE   write to FILE (a regular file replaced in one step, a
+                      FIFO or device written into); "-" for standard
                       output. Default: BOOK.pdf beside the book
   --paper NAME        the paper size (a4, letter, a5, legal...; paperconf -a
                       lists them). Default: the system's (PAPERSIZE,
@@ -45,10 +46,12 @@ constexpr std::string_view kAddHelp = R"(usage: glimbook add BOOK [FILE|-] [--sk
 Adds the quotations of a UTF-8 text file, or of standard input ("-", or no
 FILE), to the book: each paragraph (paragraphs are separated by blank
 lines) goes on the next empty page, enciphered with a fresh key in which no
-letter stands for itself. A book that does not exist yet is started.
+letter stands for itself. A book that does not exist yet is started, under
+a file name glimwork can open (STORY.DAT: a book name in capitals, .DAT).
 
 Words are wrapped into lines of at most 34 characters, six lines to a page;
-a line starting with "--" is an attribution and keeps a line of its own.
+a line starting with "--", an em dash or a horizontal bar is an
+attribution and keeps a line of its own, written "-- NAME".
 Letters become capitals, typographic quotes, dashes and ellipses their ASCII
 forms, and other letters are transliterated (e becomes E); a run of hyphens
 outside an attribution becomes one. A paragraph that does not fit on a page

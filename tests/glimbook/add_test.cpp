@@ -1,7 +1,10 @@
 // glimbook add on books saved by the editor: the file it writes read back by
 // the editor's own reader.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -104,7 +107,7 @@ TEST(GlimbookAdd, FillsTheNextEmptyPagesSavedAsTheEditorSaves) {
 
 struct AllOrNothingCase {
   std::string name;
-  std::vector<std::string> options;
+  std::vector<std::string> arguments;  // after "add STORY"
   std::string input;
   std::string err;
 };
@@ -115,11 +118,20 @@ void PrintTo(const AllOrNothingCase& c, std::ostream* os) {
 
 class GlimbookAddRefusal : public ::testing::TestWithParam<AllOrNothingCase> {};
 
+// Inputs that are refused: a directory, a device that never ends (made
+// here, as /dev/zero is), a file far larger than any list of quotations.
+void MakeUnfitInputs(const TempDir& dir) {
+  ASSERT_EQ(mkdir((dir / "adir").c_str(), 0700), 0);
+  ASSERT_EQ(mknod((dir / "zero").c_str(), S_IFCHR | 0600, makedev(1, 5)), 0) << "needs root";
+  WriteWholeFile(dir / "big.txt", std::string(5 << 20, 'a'));
+}
+
 TEST_P(GlimbookAddRefusal, LeavesTheBookAsItWas) {
   const AllOrNothingCase& c = GetParam();
   EditorBook book;
-  std::vector<std::string> arguments{"add", "STORY", "-"};
-  arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+  MakeUnfitInputs(book.dir);
+  std::vector<std::string> arguments{"add", "STORY"};
+  arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
   const GlimbookRun run = RunGlimbookIn(book.dir.path(), arguments, c.input);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
@@ -136,22 +148,43 @@ std::string Paragraphs(int count) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, GlimbookAddRefusal,
     ::testing::Values(
-        AllOrNothingCase{"ARefusedParagraph",
-                         {},
+        AllOrNothingCase{"RefusedParagraphsOneLineEach",
+                         {"-"},
                          "fits\n\n" + std::string(40, 'w') + "\n\na\n-- 1\nb\n-- 2\nc\n-- 3\nd\n",
                          "glimbook add: paragraph 2: the word " + std::string(40, 'W') +
                              " is longer than a line (34 characters)\n"
-                             "glimbook add: paragraph 3: needs 7 lines; a page holds 6\n"
-                             "glimbook add: nothing added (--skip leaves such paragraphs out)\n"},
+                             "glimbook add: paragraph 3: needs 7 lines; a page holds 6; nothing "
+                             "added (--skip leaves such paragraphs out)\n"},
+        AllOrNothingCase{"ARefusedParagraph",
+                         {"-"},
+                         "\u0416\n",
+                         "glimbook add: paragraph 1: cannot show \"\u0416\"; nothing added (--skip "
+                         "leaves such paragraphs out)\n"},
         AllOrNothingCase{"TooFewEmptyPages",
-                         {},
+                         {"-"},
                          Paragraphs(24),
                          "glimbook add: nothing added: the book has 23 empty pages for 24 "
                          "quotations\n"},
+        AllOrNothingCase{"NoQuotation",
+                         {"-"},
+                         "\n \n",
+                         "glimbook add: nothing added: no quotation in the input\n"},
         AllOrNothingCase{
-            "NoQuotation", {}, "\n \n", "glimbook add: nothing added: no quotation in the input\n"},
+            "InputIsADirectory", {"adir"}, "", "glimbook add: cannot read adir: Is a directory\n"},
+        AllOrNothingCase{"InputNeverEnds",
+                         {"zero"},
+                         "",
+                         "glimbook add: cannot read zero: File larger than 4 MiB\n"},
+        AllOrNothingCase{"InputFileFarTooLarge",
+                         {"big.txt"},
+                         "",
+                         "glimbook add: cannot read big.txt: File larger than 4 MiB\n"},
+        AllOrNothingCase{"StandardInputFarTooLarge",
+                         {"-"},
+                         std::string(5 << 20, 'a'),
+                         "glimbook add: cannot read standard input: Input larger than 4 MiB\n"},
         AllOrNothingCase{"EverythingSkipped",
-                         {"--skip"},
+                         {"-", "--skip"},
                          "\xff\n",
                          "glimbook: warning: paragraph 1: not valid UTF-8; skipped\n"
                          "glimbook add: nothing added: no quotation in the input\n"}),
@@ -180,7 +213,7 @@ TEST(GlimbookAdd, StartsANewBookAndFillsItToTheLastPage) {
   }
   const GlimbookRun full = RunGlimbookIn(dir.path(), {"add", "NEW", "-"}, "one more\n");
   EXPECT_EQ(full.status, 1);
-  EXPECT_EQ(full.err, "glimbook add: nothing added: the book has 0 empty pages for 1 quotations\n");
+  EXPECT_EQ(full.err, "glimbook add: nothing added: the book has no empty page for 1 quotation\n");
 }
 
 TEST(GlimbookAdd, RefusesABookThatAnotherProgramHasOpen) {
@@ -201,6 +234,56 @@ TEST(GlimbookAdd, ReportsAnInputFileItCannotRead) {
   const GlimbookRun run = RunGlimbookIn(book.dir.path(), {"add", "STORY", "missing.txt"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "glimbook add: cannot read missing.txt: No such file or directory\n");
+}
+
+struct NewBookCase {
+  std::string book;
+  int status;
+  std::string err;
+};
+
+// A new book is started only under a name that the editor can open.
+TEST(GlimbookAdd, StartsANewBookOnlyWhereTheEditorCanOpenIt) {
+  for (const NewBookCase& c : std::vector<NewBookCase>{
+           {"newbook.txt", 1,
+            "glimbook add: cannot start a new book as newbook.txt: glimwork opens only files named "
+            "NAME.DAT (NAME up to 8 characters, in capitals), as NEWBOOK.DAT\n"},
+           {"full.dat", 1,
+            "glimbook add: cannot start a new book as full.dat: glimwork opens only files named "
+            "NAME.DAT (NAME up to 8 characters, in capitals), as FULL.DAT\n"},
+           {"sub/much-too-long.DAT", 1,
+            "glimbook add: cannot start a new book as sub/much-too-long.DAT: glimwork opens only "
+            "files named NAME.DAT (NAME up to 8 characters, in capitals)\n"},
+           {"nodir/X.DAT", 1, "glimbook add: cannot save nodir/X.DAT: Path not found\n"},
+           {"sub/LATER.DAT", 0, ""},
+       }) {
+    TempDir dir;
+    MakeBookWithEditor(dir.path(), {{{"THE FULL ONE"}}});
+    std::filesystem::rename(dir / "STORY.DAT", dir / "FULL.DAT");
+    std::filesystem::create_directory(dir / "sub");
+    const GlimbookRun run = RunGlimbookIn(dir.path(), {"add", c.book}, "a quotation\n");
+    EXPECT_EQ(run.status, c.status) << c.book;
+    EXPECT_EQ(run.err, c.err) << c.book;
+    const std::set<std::string> added =
+        c.status == 0 ? std::set<std::string>{"LATER.DAT"} : std::set<std::string>{};
+    EXPECT_EQ(FileNames(dir / "sub"), added) << c.book;
+    EXPECT_EQ(FileNames(dir.path()), (std::set<std::string>{"FULL.DAT", "glimwork.cfg", "sub"}))
+        << c.book;
+  }
+}
+
+// The book is saved before the pages are told; when telling them fails,
+// the message says the book was saved, so that a script does not add twice.
+TEST(GlimbookAdd, SaysTheBookWasSavedWhenItsOutputFails) {
+  TempDir dir;
+  ASSERT_EQ(mknod((dir / "full").c_str(), S_IFCHR | 0600, makedev(1, 7)), 0) << "needs root";
+  const GlimbookRun run =
+      RunCommandIn(dir.path(), {kGlimbook, "add", "CRX", "-"}, "x\n", {}, dir / "full");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "glimbook add: CRX.DAT was saved, but the list of filled pages could not be written: "
+            "No space left on device\n");
+  EXPECT_EQ(Lines(ReadBack(dir / "CRX.DAT"), 1), PageText({"X"}));
 }
 
 }  // namespace

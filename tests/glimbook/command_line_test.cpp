@@ -52,6 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
             "NoCommand", {}, 2, "", "glimbook: no command given (see glimbook --help)\n"},
         CommandLineCase{"Help", {"--help"}, 0, "usage: glimbook COMMAND BOOK [options]\n", ""},
         CommandLineCase{"Version", {"--version"}, 0, "glimbook 1.0.0\n", ""},
+        CommandLineCase{"VersionWithAnArgument",
+                        {"--version", "extra"},
+                        2,
+                        "",
+                        "glimbook: --version takes no argument (see glimbook --help)\n"},
         CommandLineCase{"UnknownCommand",
                         {"frob"},
                         2,
@@ -79,8 +84,19 @@ INSTANTIATE_TEST_SUITE_P(
                         {"list", "NINECHARS"},
                         2,
                         "",
-                        "glimbook list: 'NINECHARS': a book name has at most 8 characters (see "
-                        "glimbook list --help)\n"},
+                        "glimbook list: 'NINECHARS': filename too long (see glimbook list "
+                        "--help)\n"},
+        CommandLineCase{"LeadingBlanksDroppedAsTheEditorDrops",
+                        {"list", "  nobook"},
+                        1,
+                        "",
+                        "glimbook list: cannot read NOBOOK.DAT: No such file or directory\n"},
+        CommandLineCase{"TrailingBlankRefusedAsTheEditorRefusesIt",
+                        {"list", "nobook "},
+                        2,
+                        "",
+                        "glimbook list: 'nobook ': space(s) used in filename (see glimbook list "
+                        "--help)\n"},
         CommandLineCase{"NoSuchBook",
                         {"list", "nobook"},
                         1,
@@ -145,8 +161,29 @@ TEST(BookArgument, ANameIsTakenAsTheEditorTakesItAndAPathAsItStands) {
   EXPECT_EQ(path.Beside(".pdf"), "books/story.pdf");
   EXPECT_EQ(glimbook::LocateBook("/abs.dat").path(), "//abs.dat");
   EXPECT_EQ(glimbook::LocateBook("STORY.DAT").Beside(".pdf"), "STORY.pdf");
+  EXPECT_EQ(glimbook::LocateBook(" story").path(), "./STORY.DAT");
   EXPECT_THROW(glimbook::LocateBook("MY BOOK"), UsageError);
   EXPECT_THROW(glimbook::LocateBook("books/"), UsageError);
+  EXPECT_THROW(glimbook::LocateBook(""), UsageError);
+}
+
+TEST(BookArgument, OnlyABookFileGivesItsNameToTheFilesBesideIt) {
+  EXPECT_EQ(glimbook::LocateBook("STORY.SAV").Beside(".pdf"), "STORY.SAV.pdf");
+  EXPECT_EQ(glimbook::LocateBook("books/STORY.001").Beside(".pdf"), "books/STORY.001.pdf");
+  EXPECT_EQ(glimbook::LocateBook("books/notes").Beside(".pdf"), "books/notes.pdf");
+}
+
+TEST(BookArgument, TellsTheFileNamesTheEditorCanOpen) {
+  for (const char* name : {"STORY.DAT", "A.DAT", "ABCDEFGH.DAT", "A1-_.DAT"}) {
+    EXPECT_TRUE(glimbook::EditorCanOpen(name)) << name;
+  }
+  for (const char* name : {"story.dat", "STORY.dat", "STORY.TXT", "STORY", ".DAT", "ABCDEFGHI.DAT",
+                           "A B.DAT", "A.B.DAT", " A.DAT"}) {
+    EXPECT_FALSE(glimbook::EditorCanOpen(name)) << name;
+  }
+  EXPECT_EQ(glimbook::EditorFileNameFor("newbook.txt"), "NEWBOOK.DAT");
+  EXPECT_EQ(glimbook::EditorFileNameFor("full.dat"), "FULL.DAT");
+  EXPECT_EQ(glimbook::EditorFileNameFor("much-too-long.dat"), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -30,6 +31,14 @@ double Seconds(const timeval& time) {
 
 GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::string>& arguments,
                           const std::string& input, const std::vector<std::string>& environment) {
+  std::vector<std::string> command{kGlimbook};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return RunCommandIn(directory, command, input, environment);
+}
+
+GlimbookRun RunCommandIn(const std::string& directory, const std::vector<std::string>& command,
+                         const std::string& input, const std::vector<std::string>& environment,
+                         const std::string& output) {
   TempDir streams;
   std::ofstream(streams / "in", std::ios::binary) << input;
   const auto start = std::chrono::steady_clock::now();
@@ -41,15 +50,15 @@ GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::s
       close(fd);
     };
     redirect(streams / "in", O_RDONLY, STDIN_FILENO);
-    redirect(streams / "out", O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+    redirect(output.empty() ? streams / "out" : output, O_WRONLY | O_CREAT | O_TRUNC,
+             STDOUT_FILENO);
     redirect(streams / "err", O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
     if (chdir(directory.c_str()) != 0) _exit(126);
     for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
-    std::vector<char*> argv{const_cast<char*>(GLIMBOOK_BINARY)};
-    for (const std::string& argument : arguments)
-      argv.push_back(const_cast<char*>(argument.c_str()));
+    std::vector<char*> argv;
+    for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    execv(GLIMBOOK_BINARY, argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   int status = 0;
@@ -63,6 +72,14 @@ GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::s
   run.wallSeconds = took.count();
   run.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
   return run;
+}
+
+std::set<std::string> FileNames(const std::string& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    names.insert(entry.path().filename());
+  }
+  return names;
 }
 
 std::string ShellOutput(const std::string& command) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,19 @@ struct GlimbookRun {
 GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::string>& arguments,
                           const std::string& input = "",
                           const std::vector<std::string>& environment = {});
+
+// The same for any command (its program found on PATH), such as prlimit or
+// strace running the built program (kGlimbook). Standard output goes to the
+// file `output` when one is named (a device, say), else into `out`.
+GlimbookRun RunCommandIn(const std::string& directory, const std::vector<std::string>& command,
+                         const std::string& input = "",
+                         const std::vector<std::string>& environment = {},
+                         const std::string& output = "");
+
+inline constexpr const char* kGlimbook = GLIMBOOK_BINARY;
+
+// The names in a directory, to see what a run left there.
+std::set<std::string> FileNames(const std::string& directory);
 
 // The standard output of a shell command, such as one of poppler's tools.
 std::string ShellOutput(const std::string& command);

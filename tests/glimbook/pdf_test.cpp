@@ -1,7 +1,11 @@
 // glimbook pdf on books saved by the editor, read back by poppler's tools.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <filesystem>
 #include <regex>
+#include <thread>
 
 #include "book/puzzle_file.h"
 #include "editor_made_book.h"
@@ -90,14 +94,27 @@ void PrintTo(const PaperCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+// The settings, a PAPERCONF file named in the directory (libpaper takes
+// only a whole path).
+std::vector<std::string> InDirectory(std::vector<std::string> environment, const TempDir& dir) {
+  for (std::string& setting : environment) {
+    if (setting.starts_with("PAPERCONF=")) setting = "PAPERCONF=" + (dir / setting.substr(10));
+  }
+  return environment;
+}
+
 class GlimbookPdfPaper : public ::testing::TestWithParam<PaperCase> {};
 
 TEST_P(GlimbookPdfPaper, ComesFromTheOptionOrTheSystem) {
   const PaperCase& c = GetParam();
   PrintedBook printed;
+  WriteWholeFile(printed.dir / "papersize", "a5\n");
   std::vector<std::string> arguments{"pdf", "STORY"};
   arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-  ASSERT_EQ(RunGlimbookIn(printed.dir.path(), arguments, "", c.environment).status, 0);
+  ASSERT_EQ(
+      RunGlimbookIn(printed.dir.path(), arguments, "", InDirectory(c.environment, printed.dir))
+          .status,
+      0);
   EXPECT_EQ(PdfInfo(printed.dir / "STORY.pdf", "Page size"), c.size);
 }
 
@@ -106,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PaperCase{"A4Option", {"--paper", "a4"}, {}, "595.276 x 841.89 pts (A4)"},
                       PaperCase{"LetterOption", {"--paper=Letter"}, {}, "612 x 792 pts (letter)"},
                       PaperCase{"SystemPaper", {}, {"PAPERSIZE=a5"}, "419.528 x 595.276 pts"},
+                      PaperCase{"EmptyVariableCountsAsUnset",
+                                {},
+                                {"PAPERSIZE=", "PAPERCONF=papersize"},
+                                "419.528 x 595.276 pts"},
                       PaperCase{"OptionOverSystem",
                                 {"--paper", "letter"},
                                 {"PAPERSIZE=a5"},
@@ -165,7 +186,7 @@ TEST(GlimbookPdf, NeverWritesOverTheBookItself) {
   WriteWholeFile(printed.dir / "puzzles.pdf", book);  // a book file that ends in .pdf
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"pdf", "STORY", "-o", "./STORY.DAT"},
-        std::vector<std::string>{"pdf", "./puzzles.pdf"}}) {
+        std::vector<std::string>{"pdf", "./puzzles.pdf", "-o", "puzzles.pdf"}}) {
     const GlimbookRun run = RunGlimbookIn(printed.dir.path(), arguments);
     EXPECT_EQ(run.status, 1) << arguments.back();
     EXPECT_NE(run.err.find("the PDF would replace the book itself"), std::string::npos) << run.err;
@@ -181,6 +202,95 @@ TEST(GlimbookPdf, RefusesAnUnknownPaperBeforeReadingTheBook) {
   EXPECT_EQ(run.err,
             "glimbook pdf: --paper: unknown paper size 'napkin' (see paperconf -a) (see glimbook "
             "pdf --help)\n");
+}
+
+TEST(GlimbookPdf, RefusesASystemPaperItDoesNotKnowNamingTheSetting) {
+  PrintedBook printed;
+  WriteWholeFile(printed.dir / "papersize", "# the paper\nnapkin\n");
+  for (const auto& [environment, err] : std::vector<std::pair<std::string, std::string>>{
+           {"PAPERSIZE=bogus", "'bogus' in PAPERSIZE"},
+           {"PAPERCONF=papersize", "'napkin' in " + (printed.dir / "papersize")}}) {
+    const GlimbookRun run = RunGlimbookIn(printed.dir.path(), {"pdf", "STORY"}, "",
+                                          InDirectory({environment}, printed.dir));
+    EXPECT_EQ(run.status, 1) << environment;
+    EXPECT_EQ(run.err,
+              "glimbook pdf: unknown paper size " + err + " (see paperconf -a, or give --paper)\n");
+    EXPECT_FALSE(ReadWholeFile(printed.dir / "STORY.pdf")) << environment;
+  }
+}
+
+TEST(GlimbookPdf, AnotherFileThanABookFileKeepsItsWholeNameForThePdf) {
+  PrintedBook printed;
+  std::filesystem::copy_file(printed.dir / "STORY.DAT", printed.dir / "STORY.SAV");
+  ASSERT_EQ(RunGlimbookIn(printed.dir.path(), {"pdf", "STORY.SAV"}).status, 0);
+  EXPECT_EQ(PdfInfo(printed.dir / "STORY.SAV.pdf", "Title"), "STORY.SAV");
+  EXPECT_FALSE(ReadWholeFile(printed.dir / "STORY.pdf")) << "the book's own PDF is not replaced";
+}
+
+bool IsPdf(const std::string& content) {
+  return content.starts_with("%PDF-") && content.find("%%EOF") != std::string::npos;
+}
+
+// A FIFO or a device at the output name is written into and stays what it
+// is; replacing it would put a regular file in its place.
+TEST(GlimbookPdf, WritesIntoAFifoOrADeviceInsteadOfReplacingIt) {
+  PrintedBook printed;
+  const std::string fifo = printed.dir / "fifo";
+  const std::string device = printed.dir / "null";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0) << "needs root";
+  std::string fromFifo;
+  std::thread reader([&] { fromFifo = ReadWholeFile(fifo).value_or(""); });
+  const GlimbookRun toFifo = RunGlimbookIn(printed.dir.path(), {"pdf", "STORY", "-o", "fifo"});
+  reader.join();
+  EXPECT_EQ(toFifo.status, 0) << toFifo.err;
+  EXPECT_TRUE(IsPdf(fromFifo));
+  const GlimbookRun toDevice = RunGlimbookIn(printed.dir.path(), {"pdf", "STORY", "-o", device});
+  EXPECT_EQ(toDevice.status, 0) << toDevice.err;
+  struct stat info;
+  ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  ASSERT_EQ(lstat(device.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+  EXPECT_EQ(info.st_rdev, makedev(1, 3));
+}
+
+// A link that another user planted in a shared directory is not followed
+// to a device, as the store follows none to a file.
+TEST(GlimbookPdf, FollowsNoPlantedLinkToADevice) {
+  PrintedBook printed;
+  const std::string shared = printed.dir / "shared";
+  ASSERT_EQ(mkdir(shared.c_str(), 01777), 0);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  const std::string device = printed.dir / "null";
+  ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0) << "needs root";
+  const std::string link = shared + "/out.pdf";
+  ASSERT_EQ(symlink(device.c_str(), link.c_str()), 0);
+  ASSERT_EQ(lchown(link.c_str(), 65534, 65534), 0) << "needs root";
+  const GlimbookRun run =
+      RunGlimbookIn(printed.dir.path(), {"pdf", "STORY", "--pages", "1", "-o", "shared/out.pdf"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "glimbook pdf: cannot write shared/out.pdf: Link not followed\n");
+  struct stat info;
+  ASSERT_EQ(lstat(link.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link is left as it is";
+}
+
+// The names of the program's own descriptors mean the files it was given,
+// a regular file, a pipe or anything else.
+TEST(GlimbookPdf, WritesIntoTheFileBehindADescriptorsName) {
+  PrintedBook printed;
+  for (const char* name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+    const GlimbookRun toFile = RunGlimbookIn(printed.dir.path(), {"pdf", "STORY", "-o", name});
+    EXPECT_EQ(toFile.status, 0) << name << ": " << toFile.err;
+    EXPECT_TRUE(IsPdf(toFile.out)) << name;
+    const GlimbookRun toPipe = RunCommandIn(
+        printed.dir.path(),
+        {"sh", "-c", std::string(kGlimbook) + " pdf STORY -o " + name + " | head -c 5"});
+    EXPECT_EQ(toPipe.status, 0) << name << ": " << toPipe.err;
+    EXPECT_EQ(toPipe.out, "%PDF-") << name;
+  }
+  EXPECT_FALSE(ReadWholeFile(printed.dir / "STORY.pdf"));
 }
 
 }  // namespace

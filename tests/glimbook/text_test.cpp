@@ -44,29 +44,7 @@ TEST(GlimbookText, GivesEachPuzzleItsCipherLinesAttributionAndWithAnswersItsKey)
                               Trimmed(book.CipherLines[3][1]) + "\n\n";
   EXPECT_EQ(plain.out, puzzles);
   EXPECT_EQ(plain.err,
-            "glimbook: warning: page 2 has no cipher (press F10 in glimwork); left out\n"
-            "glimbook: warning: page 4 is empty; left out\n"
-            "glimbook: warning: page 5 is empty; left out\n"
-            "glimbook: warning: page 6 is empty; left out\n"
-            "glimbook: warning: page 7 is empty; left out\n"
-            "glimbook: warning: page 8 is empty; left out\n"
-            "glimbook: warning: page 9 is empty; left out\n"
-            "glimbook: warning: page 10 is empty; left out\n"
-            "glimbook: warning: page 11 is empty; left out\n"
-            "glimbook: warning: page 12 is empty; left out\n"
-            "glimbook: warning: page 13 is empty; left out\n"
-            "glimbook: warning: page 14 is empty; left out\n"
-            "glimbook: warning: page 15 is empty; left out\n"
-            "glimbook: warning: page 16 is empty; left out\n"
-            "glimbook: warning: page 17 is empty; left out\n"
-            "glimbook: warning: page 18 is empty; left out\n"
-            "glimbook: warning: page 19 is empty; left out\n"
-            "glimbook: warning: page 20 is empty; left out\n"
-            "glimbook: warning: page 21 is empty; left out\n"
-            "glimbook: warning: page 22 is empty; left out\n"
-            "glimbook: warning: page 23 is empty; left out\n"
-            "glimbook: warning: page 24 is empty; left out\n"
-            "glimbook: warning: page 25 is empty; left out\n");
+            "glimbook: warning: page 2 has no cipher (press F10 in glimwork); left out\n");
 
   const GlimbookRun answered = RunGlimbookIn(dir.path(), {"text", "STORY", "--answers"});
   EXPECT_EQ(answered.status, 0);
@@ -88,6 +66,26 @@ TEST(GlimbookText, NamesABrokenCipherAndWhatIsWrongWithIt) {
   EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
             "glimbook: warning: page 1 has a broken cipher (line 1, column 1: \"A\" stands for "
             "itself); left out");
+}
+
+// Empty pages are left out without a word, and when nothing is left the
+// message says why.
+TEST(GlimbookText, SaysWhyThereIsNothingToPrint) {
+  TempDir dir;
+  MakeBookWithEditor(dir.path(), {{{"PLAIN TEXT ONLY"}, false}});
+  const GlimbookRun chosenEmpty = RunGlimbookIn(dir.path(), {"text", "STORY", "--pages", "5-6"});
+  EXPECT_EQ(chosenEmpty.status, 1);
+  EXPECT_EQ(chosenEmpty.err, "glimbook text: no page to print: the chosen pages are empty\n");
+  const GlimbookRun noCipher = RunGlimbookIn(dir.path(), {"text", "STORY", "--pages", "1-3"});
+  EXPECT_EQ(noCipher.err,
+            "glimbook: warning: page 1 has no cipher (press F10 in glimwork); left out\n"
+            "glimbook text: no page to print: none holds a sound cipher\n");
+  TempDir empty;
+  MakeBookWithEditor(empty.path(), {});
+  const GlimbookRun emptyBook = RunGlimbookIn(empty.path(), {"text", "STORY"});
+  EXPECT_EQ(emptyBook.status, 1);
+  EXPECT_EQ(emptyBook.err, "glimbook text: no page to print: the book is empty\n");
+  EXPECT_EQ(emptyBook.out, "");
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+#include "glimbook/pdf_output.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "book/posix_file_store.h"
+#include "book/trusted_links.h"
+#include "glimbook/command_errors.h"
+#include "glimbook/file_saving.h"
+
+namespace glimwork::glimbook {
+
+namespace {
+
+constexpr int kMostHops = 40;
+
+[[noreturn]] void CannotWrite(const std::string& target, const std::string& cause) {
+  throw CommandFailure("cannot write " + target + ": " + cause);
+}
+
+bool IsDescriptorPath(const std::string& path) {
+  return path.starts_with("/dev/fd/") ||
+         (path.starts_with("/proc/") && path.find("/fd/") != std::string::npos);
+}
+
+// Whether the name leads, through its links, to one of the program's open
+// descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N): the file behind
+// it is what the caller opened for the program, to be written into.
+bool NamesADescriptor(std::string path) {
+  for (int hops = 0; hops < kMostHops; ++hops) {
+    if (IsDescriptorPath(path)) return true;
+    std::vector<char> next(PATH_MAX + 1);
+    const ssize_t length = readlink(path.c_str(), next.data(), PATH_MAX);
+    if (length <= 0) return false;
+    std::string linked(next.data(), static_cast<std::size_t>(length));
+    const std::size_t slash = path.rfind('/');
+    if (linked.front() != '/' && slash != std::string::npos) {
+      linked = path.substr(0, slash + 1) + linked;
+    }
+    path = linked;
+  }
+  return false;
+}
+
+bool WriteAll(int fd, const std::string& content) {
+  for (std::size_t written = 0; written < content.size();) {
+    const ssize_t n = write(fd, content.data() + written, content.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writes into what is at the target. False, with nothing written, when it
+// turned out to be a regular file that is no descriptor's, to be replaced.
+bool WriteInto(const std::string& target, const std::string& pdf, bool descriptor) {
+  // A FIFO waits here for its reader, as a shell's redirection would.
+  const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (descriptor ? O_TRUNC : 0));
+  if (fd < 0) CannotWrite(target, std::strerror(errno));
+  struct stat info;
+  if (!descriptor && fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    close(fd);
+    return false;
+  }
+  const bool written = WriteAll(fd, pdf);
+  const int error = errno;
+  if (close(fd) != 0 && written) CannotWrite(target, std::strerror(errno));
+  if (!written) CannotWrite(target, std::strerror(error));
+  return true;
+}
+
+}  // namespace
+
+void WritePdfFile(const std::string& target, const std::string& pdf) {
+  // A link someone else planted at the name is not followed to a device.
+  if (!MayFollowLink(target)) CannotWrite(target, kLinkNotFollowed);
+  const bool descriptor = NamesADescriptor(target);
+  struct stat info;
+  const bool special =
+      stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+  if ((descriptor || special) && WriteInto(target, pdf, descriptor)) return;
+  PosixFileStore store(".");
+  const std::string cause = ReplaceWhole(store, target, pdf);
+  if (!cause.empty()) CannotWrite(target, cause);
+}
+
+}  // namespace glimwork::glimbook

@@ -1,0 +1,103 @@
+// Saves of the built program cut off by a signal or the file-size limit:
+// no temporary file, no lock file, and the book whole.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+
+#include "book/puzzle_file.h"
+#include "editor_made_book.h"
+#include "glimbook_run.h"
+#include "support/rig.h"
+#include "support/temp_dir.h"
+
+namespace glimwork::testing {
+namespace {
+
+struct SavingCase {
+  std::string name;
+  std::vector<std::string> arguments;
+  std::set<std::string> madeFiles;  // beside the book once the save is done
+};
+
+void PrintTo(const SavingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const SavingCase kAdd{"Add", {"add", "STORY", "-"}, {}};
+const SavingCase kPdf{"Pdf", {"pdf", "STORY", "-o", "s.pdf"}, {"s.pdf"}};
+
+struct EditorBook {
+  TempDir dir;
+  std::string before;
+  std::set<std::string> files;
+  EditorBook() {
+    before = MakeBookWithEditor(dir.path(), {{{"PAGE ONE"}}});
+    files = FileNames(dir.path());
+  }
+};
+
+std::vector<std::string> Glimbook(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command{kGlimbook};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return command;
+}
+
+class InterruptedSave : public ::testing::TestWithParam<std::tuple<SavingCase, int>> {};
+
+// strace sends the signal at the save's flush to the disk, between writing
+// the temporary file and renaming it. The save is finished, then the signal
+// ends the program as it would have.
+TEST_P(InterruptedSave, LeavesNoFileBehindAndTheBookWhole) {
+  if (ShellOutput("command -v strace").empty()) GTEST_SKIP() << "strace is not installed";
+  const auto& [saving, signal] = GetParam();
+  EditorBook book;
+  std::vector<std::string> command{"strace",
+                                   "-o",
+                                   "/dev/null",
+                                   "-e",
+                                   "trace=fsync",
+                                   "-e",
+                                   "inject=fsync:signal=" + std::to_string(signal) + ":when=1"};
+  const std::vector<std::string> glimbook = Glimbook(saving.arguments);
+  command.insert(command.end(), glimbook.begin(), glimbook.end());
+  const GlimbookRun run = RunCommandIn(book.dir.path(), command, "a quotation\n");
+  EXPECT_EQ(run.status, 128 + signal) << run.err;
+  std::set<std::string> expected = book.files;
+  expected.insert(saving.madeFiles.begin(), saving.madeFiles.end());
+  EXPECT_EQ(FileNames(book.dir.path()), expected);
+  PuzzleBook saved;
+  EXPECT_NO_THROW(ReadPuzzleFile(ReadWholeFile(book.dir / "STORY.DAT").value_or(""), saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, InterruptedSave,
+                         ::testing::Combine(::testing::Values(kAdd, kPdf),
+                                            ::testing::Values(SIGINT, SIGTERM, SIGHUP)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).name +
+                                  std::to_string(std::get<1>(info.param));
+                         });
+
+// Past the file-size limit the write fails instead of killing the program:
+// a failed save told in one line, the temporary file removed, nothing else
+// changed.
+TEST(FileSizeLimit, MakesAFailedSaveNotAKill) {
+  for (const auto& [saving, told] : std::vector<std::pair<SavingCase, std::string>>{
+           {kAdd, "glimbook add: cannot save STORY.DAT: "},
+           {kPdf, "glimbook pdf: cannot write s.pdf: "}}) {
+    EditorBook book;
+    std::vector<std::string> command{"prlimit", "--fsize=4000", "--"};
+    const std::vector<std::string> glimbook = Glimbook(saving.arguments);
+    command.insert(command.end(), glimbook.begin(), glimbook.end());
+    const GlimbookRun run = RunCommandIn(book.dir.path(), command, "a quotation\n");
+    EXPECT_EQ(run.status, 1) << saving.name;
+    EXPECT_EQ(run.err.substr(0, told.size()), told) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(FileNames(book.dir.path()), book.files) << saving.name;
+    EXPECT_EQ(ReadWholeFile(book.dir / "STORY.DAT"), book.before) << saving.name;
+  }
+}
+
+}  // namespace
+}  // namespace glimwork::testing
