@@ -30,7 +30,7 @@ int RunOnTerminal(int argc, char** argv) {
   using namespace glimwork;
   TtyTerminal terminal;
   Console console(terminal);
-  PosixFileStore files(".", UserHomeDirectory());
+  PosixFileStore files(".", PosixFileStore::UsersHome{});
   StopSignal stop;
   DevicePrinter printer(GLIMWORK_PRINTER, DevicePrinter::kWriteDeadline, &stop);
   SystemClock clock;

@@ -175,6 +175,14 @@ CreateResult PosixFileStore::CreateNew(const std::string& name, const std::strin
   return {};
 }
 
+std::string PosixFileStore::HomeDirectory() {
+  if (!homeLookedUp_) {
+    home_ = UserHomeDirectory();
+    homeLookedUp_ = true;
+  }
+  return home_;
+}
+
 std::string UserHomeDirectory() {
   // The user database's own file, read as text: a program linked
   // statically cannot load the system's name-service modules. C's own

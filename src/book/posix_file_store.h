@@ -13,8 +13,15 @@ namespace glimwork {
 // Files on the real file system, named relative to a directory.
 class PosixFileStore : public FileStore {
  public:
+  // The home directory where emergency copies go when the book's own
+  // directory takes none; empty for none.
   explicit PosixFileStore(std::string directory = ".", std::string home = {})
       : directory_(std::move(directory)), home_(std::move(home)) {}
+  // The running user's home directory, looked up only when a copy needs it,
+  // so that start-up does not read the user database.
+  struct UsersHome {};
+  PosixFileStore(std::string directory, UsersHome)
+      : directory_(std::move(directory)), homeLookedUp_(false) {}
 
   // Follows a link at the name only when it is trusted (MayFollowLink).
   FileRead Read(const std::string& name) override;
@@ -30,7 +37,7 @@ class PosixFileStore : public FileStore {
   // which fails rather than replace a file that exists.
   CreateResult CreateNew(const std::string& name, const std::string& content) override;
   std::string LockBook(const std::string& name) override;
-  std::string HomeDirectory() override { return home_; }
+  std::string HomeDirectory() override;
 
   std::string PathOf(const std::string& name) const;
 
@@ -43,6 +50,7 @@ class PosixFileStore : public FileStore {
 
   std::string directory_;
   std::string home_;
+  bool homeLookedUp_ = true;
   BookLock lock_;
 };
 
