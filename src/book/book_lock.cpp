@@ -12,22 +12,12 @@
 #include <optional>
 #include <utility>
 
+#include "book/path_parts.h"
 #include "book/trusted_links.h"
 
 namespace glimwork {
 
 namespace {
-
-std::string DirectoryPart(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NamePart(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // The real path of a file that may not exist yet (a new book, or a link to
 // one): the links at its name are followed, those it trusts, then its
@@ -38,7 +28,7 @@ std::optional<std::string> RealPathOf(const std::string& bookPath) {
   char resolved[PATH_MAX];
   if (realpath(DirectoryPart(*path).c_str(), resolved) == nullptr) return path;
   const std::string directory = resolved;
-  return (directory == "/" ? "" : directory) + "/" + NamePart(*path);
+  return (directory == "/" ? "" : directory) + "/" + LastPart(*path);
 }
 
 constexpr int kMostAttempts = 10;

@@ -1,5 +1,6 @@
 #include "book/emergency_copy.h"
 
+#include "book/path_parts.h"
 #include "book/puzzle_file.h"
 
 namespace glimwork {
@@ -9,12 +10,6 @@ constexpr int kMostNumberedNames = 999;
 
 std::string CopyName(const std::string& stem, int number) {
   return number == 0 ? stem + ".SAV" : stem + "-" + std::to_string(number) + ".SAV";
-}
-
-// The book name without the directories it may hold, for a copy at home.
-std::string LastPart(const std::string& fileStem) {
-  const auto slash = fileStem.rfind('/');
-  return slash == std::string::npos ? fileStem : fileStem.substr(slash + 1);
 }
 
 // Writes the first free name of `stem`.SAV, `stem`-1.SAV ... and returns

@@ -11,17 +11,12 @@
 #include <vector>
 
 #include "book/file_reading.h"
+#include "book/path_parts.h"
 #include "book/trusted_links.h"
 
 namespace glimwork {
 
 namespace {
-
-std::string DirectoryOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool WriteAll(int fd, const std::string& content) {
   std::size_t written = 0;
@@ -126,7 +121,7 @@ std::string PosixFileStore::Replace(const std::string& name, const std::string& 
   const std::optional<std::string> followed = FollowTrustedLinks(PathOf(name));
   if (!followed) return std::string(kLinkNotFollowed) + ": " + name;
   const std::string& target = *followed;
-  const std::string directory = DirectoryOf(target);
+  const std::string directory = DirectoryPart(target);
 
   struct stat old {};
   mode_t mode = NewFileMode();
@@ -171,7 +166,7 @@ CreateResult PosixFileStore::CreateNew(const std::string& name, const std::strin
   unlink(temporary.c_str());
   if (error == EEXIST) return {Outcome::NameTaken, {}};
   if (error != 0) return {Outcome::Failed, FileErrorMessage(error) + ": " + name};
-  SyncDirectory(DirectoryOf(target));
+  SyncDirectory(DirectoryPart(target));
   return {};
 }
 

@@ -6,22 +6,18 @@
 #include <climits>
 #include <vector>
 
+#include "book/path_parts.h"
+
 namespace glimwork {
 
 namespace {
 
 constexpr int kMostHops = 40;
 
-std::string DirectoryHolding(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 bool Trusted(const std::string& path, const struct stat& link) {
   if (link.st_uid == geteuid()) return true;
   struct stat directory;
-  return stat(DirectoryHolding(path).c_str(), &directory) == 0 && directory.st_uid == link.st_uid;
+  return stat(DirectoryPart(path).c_str(), &directory) == 0 && directory.st_uid == link.st_uid;
 }
 
 }  // namespace

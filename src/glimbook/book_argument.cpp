@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "book/book_name.h"
+#include "book/path_parts.h"
 #include "glimbook/command_errors.h"
 
 namespace glimwork::glimbook {
@@ -29,12 +30,6 @@ std::string TitleOf(const std::string& fileName) {
                                     : fileName;
 }
 
-std::string DirectoryPart(const std::string& path, std::size_t slash) {
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 }  // namespace
 
 std::string BookLocation::Beside(const std::string& extension) const {
@@ -45,10 +40,9 @@ std::string BookLocation::Beside(const std::string& extension) const {
 
 BookLocation LocateBook(const std::string& argument) {
   if (IsPath(argument)) {
-    const std::size_t slash = argument.rfind('/');
     BookLocation location;
-    location.directory = DirectoryPart(argument, slash);
-    location.fileName = slash == std::string::npos ? argument : argument.substr(slash + 1);
+    location.directory = DirectoryPart(argument);
+    location.fileName = LastPart(argument);
     if (location.fileName.empty()) {
       throw UsageError("'" + argument + "' names a directory, not a book file");
     }

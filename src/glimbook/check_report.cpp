@@ -41,7 +41,10 @@ void SolutionLines(const PageSolutions& solutions, std::string& text) {
   }
   if (solutions.hints) {
     text += "  hint:";
-    for (const Hint& hint : *solutions.hints) text += " " + HintText(hint);
+    for (const Hint& hint : *solutions.hints) {
+      text += ' ';
+      text += HintText(hint);
+    }
     text += "\n";
   } else if (solutions.hintLimitReached) {
     text += "  hint: search limit reached\n";
