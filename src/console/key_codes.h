@@ -26,6 +26,10 @@ inline constexpr char Backspace = 8, Enter = 13, Escape = 27, Space = 32;
 struct DecodedKey {
   KeyText key;
   bool pasted = false;
+  // Came in the same read as the key before it, so it was typed before that
+  // key's command began: a burst over a slow link, or a paste the terminal
+  // does not mark. Not typed ahead.
+  bool withPrevious = false;
 };
 
 inline KeyText ExtendedKey(int scanCode) {

@@ -119,6 +119,7 @@ void KeyDecoder::Feed(std::string_view bytes) {
 }
 
 std::optional<DecodedKey> KeyDecoder::Next(bool delayPassed) {
+  if (delayPassed && pasting_ && start_ == buffer_.size()) pasting_ = false;
   while (start_ < buffer_.size()) {
     const std::string_view rest = std::string_view(buffer_).substr(start_);
     const bool pasted = pasting_;
@@ -201,6 +202,12 @@ KeyDecoder::Outcome KeyDecoder::DecodeEscape(std::string_view rest, bool delayPa
     const std::size_t length = UnknownSequenceLength(rest, complete);
     if (!complete && !delayPassed) return {Step::NeedMore};
     return {Step::Dropped, length, {}};
+  }
+  // Escape pressed twice is Escape, not Alt with Escape; Alt with a
+  // function key (ESC ESC [ ...) stays an Alt combination.
+  if (rest[1] == kEsc && (rest.size() == 2 || rest[2] == kEsc)) {
+    if (rest.size() == 2 && !delayPassed) return {Step::NeedMore};
+    return {Step::Key, 1, CharKey(key::Escape)};
   }
   // ESC before any other key is Alt with that key.
   return {Step::AltPrefix, 1, {}};

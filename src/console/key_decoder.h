@@ -43,7 +43,7 @@ TerminalFamily FamilyOfTerminal(std::string_view term);
 // Inside a bracketed paste (ESC[200~ .. ESC[201~) printable ASCII comes out
 // as typed and a line end (CR, LF or CR LF) as one Enter, all marked
 // pasted; everything else is dropped, an Escape included: only ESC[201~
-// ends the paste.
+// ends the paste, or a silence as long as the Escape delay.
 class KeyDecoder {
  public:
   // terminfoKeys: capability name and the string terminfo has for it
@@ -62,9 +62,11 @@ class KeyDecoder {
   // partial sequence or character is dropped.
   std::optional<DecodedKey> Next(bool delayPassed);
 
-  // After Next gave nothing: bytes are held, so the caller should wait at
-  // most the Escape delay for more and then call Next(true).
-  bool HasPending() const { return start_ < buffer_.size(); }
+  // After Next gave nothing: bytes are held, or a paste is open, so the
+  // caller should wait at most the Escape delay for more and then call
+  // Next(true). A paste whose end does not come within the delay is taken
+  // as ended, so that a lost end marker never keeps Escape from working.
+  bool HasPending() const { return start_ < buffer_.size() || pasting_; }
 
  private:
   enum class Step { Key, Dropped, AltPrefix, NeedMore };

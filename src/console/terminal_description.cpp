@@ -64,6 +64,10 @@ TerminalDescription LoadTerminalDescription(const std::string& type) {
   }
   d.enterScreen = StringCapability("smcup");
   d.leaveScreen = StringCapability("rmcup");
+  // Without a screen of its own (the Linux console), leaving clears the
+  // program's picture, so that what is told afterwards stands on a clean
+  // screen from the top.
+  if (d.enterScreen.empty() || d.leaveScreen.empty()) d.leaveScreen = StringCapability("clear");
   d.keypadOn = StringCapability("smkx");
   d.keypadOff = StringCapability("rmkx");
   d.hideCursor = StringCapability("civis");

@@ -217,6 +217,7 @@ void TtyTerminal::ReadWaiting() {
     }
     decoder_->Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     lastRead_ = std::chrono::steady_clock::now();
+    readSinceKey_ = true;
     return;
   }
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
@@ -237,7 +238,11 @@ DecodedKey TtyTerminal::ReadKey(bool wait) {
       TakeNewSize();
       return {kWindowChanged};
     }
-    if (auto key = decoder_ ? decoder_->Next(false) : std::nullopt) return *key;
+    if (auto key = decoder_ ? decoder_->Next(false) : std::nullopt) {
+      key->withPrevious = !readSinceKey_;
+      readSinceKey_ = false;
+      return *key;
+    }
     Wait waited = Wait::Signal;
     if (decoder_ && decoder_->HasPending()) {
       // Bytes that may still grow into a key's sequence wait for the rest as
@@ -245,7 +250,10 @@ DecodedKey TtyTerminal::ReadKey(bool wait) {
       // were typed ahead, for the whole key to be dropped.
       waited = WaitForInput(escapeDelay_);
       if (waited == Wait::TimedOut) {
-        if (auto key = decoder_->Next(true)) return *key;
+        if (auto key = decoder_->Next(true)) {
+          readSinceKey_ = false;
+          return *key;
+        }
         continue;
       }
     } else if (!wait) {

@@ -74,6 +74,9 @@ class TtyTerminal : public Terminal {
   int cursorShown_ = -1;  // as last told to the terminal; -1 not yet
   bool hungUp_ = false;   // the last wait saw the terminal hang up
   std::chrono::steady_clock::time_point lastRead_;
+  // Bytes were read since the last key was handed out: the next key did
+  // not come with that one.
+  bool readSinceKey_ = true;
 };
 
 }  // namespace glimwork

@@ -58,10 +58,12 @@ void EditLoop(App& app) {
     FollowWindow(app);
     ShowBookNameAndCursor(app);
     // Keys typed while the last command ran are dropped, not run late; a
-    // paste is text the user meant to go in whole, so its keys are kept.
+    // paste is text the user meant to go in whole, and keys that came in
+    // one burst with the last one were typed before its command began, so
+    // those are kept.
     while (!key.key.empty()) {
       key = app.console.PollDecodedKey();
-      if (key.pasted) break;
+      if (key.pasted || key.withPrevious) break;
     }
     if (key.key.empty()) key = WaitForKey(app);
     RunKeyCommand(app, key.key);

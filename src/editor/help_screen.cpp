@@ -123,8 +123,10 @@ void ShowUntilSpaceBar(Console& console) {
   const HelpHalf* half = &kLeftHalf;
   DrawHelpPage(console, *half);
   for (;;) {
-    const KeyText key = console.WaitKeyOrResize();
-    if (key == CharKey(key::Space)) return;
+    const DecodedKey decoded = console.WaitDecodedKeyOrResize();
+    const KeyText& key = decoded.key;
+    // A blank in pasted text is not the Space bar: the paste is dropped.
+    if (key == CharKey(key::Space) && !decoded.pasted) return;
     const bool halves = console.screen().width() == 40;
     const HelpHalf* turned = !halves                          ? half
                              : key == ExtendedKey(scan::PgDn) ? &kRightHalf

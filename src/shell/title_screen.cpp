@@ -44,8 +44,10 @@ void ShowTitleScreen(App& app) {
   DrawTitleScreen(app);
   // A Space typed during loading is simply the next key read.
   for (;;) {
-    const KeyText key = app.console.WaitKeyOrResize();
-    if (key == CharKey(key::Space)) return;
+    const DecodedKey decoded = app.console.WaitDecodedKeyOrResize();
+    const KeyText& key = decoded.key;
+    // A blank in pasted text is not the Space bar: the paste is dropped.
+    if (key == CharKey(key::Space) && !decoded.pasted) return;
     if (key == kWindowChanged && FitLayoutToWindow(app)) {
       app.console.SetColours(7, 0);
       app.console.Clear();

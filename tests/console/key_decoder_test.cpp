@@ -432,6 +432,40 @@ TEST(KeyDecoder, ALoneEscapeIsTheEscapeKeyOnceTheDelayHasPassed) {
   EXPECT_EQ(DecodeAll(decoder).size(), 2u);
 }
 
+// Escape pressed twice quits; it is no Alt combination. Alt with a
+// function key still is one, and is dropped.
+TEST(KeyDecoder, EscapePressedTwiceIsEscape) {
+  KeyDecoder decoder(TerminalFamily::Xterm, kXtermTerminfo);
+  decoder.Feed("\x1b\x1b");
+  EXPECT_EQ(decoder.Next(false), std::nullopt) << "the second may still begin a key";
+  EXPECT_EQ(decoder.Next(true)->key, kEscape);
+  EXPECT_EQ(Keys(TerminalFamily::Xterm, kXtermTerminfo, "\x1b\x1b\x1b"),
+            (std::vector<KeyText>{kEscape, kEscape, kEscape}));
+  EXPECT_EQ(Keys(TerminalFamily::Xterm, kXtermTerminfo, "\x1b\x1b[A"), std::vector<KeyText>{});
+  EXPECT_EQ(Keys(TerminalFamily::Rxvt, kRxvtTerminfo, "\x1b\x1b[A"), std::vector<KeyText>{});
+}
+
+// A paste whose end marker is lost (a terminal cut off half way) must not
+// keep the keyboard in the paste for good: a silence as long as the delay
+// ends it, and Escape works again.
+TEST(KeyDecoder, APasteWhoseEndNeverComesEndsAtTheDelay) {
+  KeyDecoder decoder(TerminalFamily::Xterm, kXtermTerminfo);
+  decoder.Feed("\x1b[200~ab");
+  const std::optional<DecodedKey> a = decoder.Next(false), b = decoder.Next(false);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->key + b->key, "ab");
+  EXPECT_TRUE(a->pasted && b->pasted);
+  EXPECT_EQ(decoder.Next(false), std::nullopt);
+  EXPECT_TRUE(decoder.HasPending()) << "the paste is open";
+  EXPECT_EQ(decoder.Next(true), std::nullopt);
+  EXPECT_FALSE(decoder.HasPending());
+  decoder.Feed("\x1b");
+  const std::optional<DecodedKey> escape = decoder.Next(true);
+  ASSERT_TRUE(escape);
+  EXPECT_EQ(escape->key, kEscape);
+  EXPECT_FALSE(escape->pasted);
+}
+
 // On a slow link the delay may pass inside a key: its start is dropped, and
 // never taken for Escape (which would save and quit).
 TEST(KeyDecoder, APartialSequenceAtTheDelayIsDroppedNotEscape) {

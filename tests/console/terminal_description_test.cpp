@@ -55,6 +55,15 @@ TEST(TerminalDescription, TheColoursAreTheEntrysOwnNotCutTo16) {
   ReleaseTerminalDescription();
 }
 
+// Where the terminal has no screen of its own to leave (the Linux console),
+// leaving clears the program's picture, so what is told after it stands on
+// a clean screen; elsewhere the main screen comes back as it was.
+TEST(TerminalDescription, LeavingWithoutAScreenOfItsOwnClears) {
+  EXPECT_EQ(LoadTerminalDescription("linux").leaveScreen, "\x1b[H\x1b[J");
+  EXPECT_EQ(LoadTerminalDescription("xterm-256color").leaveScreen, "\x1b[?1049l\x1b[23;0;0t");
+  ReleaseTerminalDescription();
+}
+
 TEST(TerminalDescription, AnUnknownOrUnusableTypeIsRefusedInWords) {
   const std::pair<const char*, const char*> cases[] = {
       {"no-such-terminal", "cannot drive a terminal of type \"no-such-terminal\""},

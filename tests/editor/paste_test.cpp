@@ -46,5 +46,37 @@ TEST(Paste, TooLongForTheLineStopsAtItsEnd) {
   EXPECT_EQ(rig.Solution(2), Line34("Y"));
 }
 
+// Keys that came in one read, a burst over a slow link or a paste the
+// terminal does not mark, were typed before the first of them ran: all go
+// in. A key typed while one of them ran is still dropped.
+TEST(Paste, KeysThatCameInOneReadAreAllTyped) {
+  Rig rig;
+  rig.PassTitle();
+  rig.terminal.TypeBurst("hello there");
+  rig.terminal.TypeAhead("x");
+  ASSERT_TRUE(rig.Run());
+  EXPECT_EQ(rig.Solution(1), Line34("HELLO THERE"));
+}
+
+// A blank in a paste at the title or on the help page is not the Space bar:
+// the paste is dropped there, and nothing of it lands on the page.
+TEST(Paste, AtTheTitleOrInTheHelpItIsDropped) {
+  Rig atTitle;
+  atTitle.terminal.Paste("to be or not");
+  atTitle.PassTitle();
+  atTitle.terminal.TypeText("x");
+  ASSERT_TRUE(atTitle.Run());
+  EXPECT_EQ(atTitle.Solution(1), Line34("X"));
+
+  Rig inHelp;
+  inHelp.PassTitle();
+  inHelp.terminal.Type(ExtendedKey(scan::F1));
+  inHelp.terminal.Paste("to be or not");
+  inHelp.terminal.Type(CharKey(key::Space));
+  inHelp.terminal.TypeText("y");
+  ASSERT_TRUE(inHelp.Run());
+  EXPECT_EQ(inHelp.Solution(1), Line34("Y"));
+}
+
 }  // namespace
 }  // namespace glimwork::testing

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,29 +37,61 @@ GlimbookRun RunGlimbookIn(const std::string& directory, const std::vector<std::s
   return RunCommandIn(directory, command, input, environment);
 }
 
+namespace {
+
+// The environment with `settings` over it, as putenv takes them: NAME=VALUE
+// sets NAME, a bare NAME takes it away.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& settings) {
+  const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+  std::vector<std::string> result;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string name = nameOf(*entry);
+    const bool overridden = std::any_of(settings.begin(), settings.end(), [&](const auto& setting) {
+      return nameOf(setting) == name;
+    });
+    if (!overridden) result.emplace_back(*entry);
+  }
+  for (const std::string& setting : settings) {
+    if (setting.find('=') != std::string::npos) result.push_back(setting);
+  }
+  return result;
+}
+
+std::vector<char*> NullEnded(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+void RedirectOrDie(const char* path, int flags, int target) {
+  const int fd = open(path, flags, 0600);
+  if (fd < 0 || dup2(fd, target) < 0) _exit(126);
+  close(fd);
+}
+
+}  // namespace
+
 GlimbookRun RunCommandIn(const std::string& directory, const std::vector<std::string>& command,
                          const std::string& input, const std::vector<std::string>& environment,
                          const std::string& output) {
   TempDir streams;
   std::ofstream(streams / "in", std::ios::binary) << input;
+  // All the child needs is made before the fork: a test may run threads, and
+  // between fork and exec only async-signal-safe calls are sure not to hang
+  // on a lock another thread held (malloc's, for one).
+  const std::string inPath = streams / "in", errPath = streams / "err";
+  const std::string outPath = output.empty() ? streams / "out" : output;
+  std::vector<std::string> arguments = command, settings = EnvironmentWith(environment);
+  const std::vector<char*> argv = NullEnded(arguments), envp = NullEnded(settings);
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
-    const auto redirect = [&](const std::string& path, int flags, int target) {
-      const int fd = open(path.c_str(), flags, 0600);
-      if (fd < 0 || dup2(fd, target) < 0) _exit(126);
-      close(fd);
-    };
-    redirect(streams / "in", O_RDONLY, STDIN_FILENO);
-    redirect(output.empty() ? streams / "out" : output, O_WRONLY | O_CREAT | O_TRUNC,
-             STDOUT_FILENO);
-    redirect(streams / "err", O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
+    RedirectOrDie(inPath.c_str(), O_RDONLY, STDIN_FILENO);
+    RedirectOrDie(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+    RedirectOrDie(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
     if (chdir(directory.c_str()) != 0) _exit(126);
-    for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
-    std::vector<char*> argv;
-    for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
+    execvpe(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   int status = 0;

@@ -10,13 +10,21 @@ void ScriptedTerminal::Paste(const std::string& text) {
   }
 }
 
+void ScriptedTerminal::TypeBurst(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    Entry entry{KeyText(1, text[i]), i > 0};
+    entry.withPrevious = i > 0;
+    script_.push_back(entry);
+  }
+}
+
 DecodedKey ScriptedTerminal::ReadKey(bool wait) {
   if (!wait) {
     ++nonWaitingReads_;
     if (script_.empty() || !script_.front().typedAhead) return {};
     const Entry entry = script_.front();
     script_.pop_front();
-    return {entry.key, entry.pasted};
+    return {entry.key, entry.pasted, entry.withPrevious};
   }
   while (!script_.empty() && script_.front().action) {
     const std::function<void()> action = std::move(script_.front().action);

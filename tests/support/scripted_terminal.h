@@ -30,6 +30,10 @@ class ScriptedTerminal : public Terminal {
     for (char c : text) Type(KeyText(1, c));
   }
   void TypeAhead(const KeyText& key) { script_.push_back({key, true}); }
+  // Each character of text as its own key, all in one read (a burst over a
+  // slow link, a paste the terminal does not mark): the keys after the first
+  // come with the one before them.
+  void TypeBurst(const std::string& text);
   // Each character of text as a pasted key, a line end as one Enter.
   void Paste(const std::string& text);
   // The program is told to stop by a signal while it waits for this key.
@@ -67,6 +71,7 @@ class ScriptedTerminal : public Terminal {
     WindowSize resized{};
     bool pasted = false;
     std::function<void()> action{};
+    bool withPrevious = false;
   };
   std::deque<Entry> script_;
   PcScreen last_;
