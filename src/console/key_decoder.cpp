@@ -119,7 +119,6 @@ void KeyDecoder::Feed(std::string_view bytes) {
 }
 
 std::optional<DecodedKey> KeyDecoder::Next(bool delayPassed) {
-  if (delayPassed && pasting_ && start_ == buffer_.size()) pasting_ = false;
   while (start_ < buffer_.size()) {
     const std::string_view rest = std::string_view(buffer_).substr(start_);
     const bool pasted = pasting_;
@@ -132,6 +131,8 @@ std::optional<DecodedKey> KeyDecoder::Next(bool delayPassed) {
     altPending_ = outcome.step == Step::AltPrefix;
     if (outcome.step == Step::Key && !afterAlt) return DecodedKey{outcome.key, pasted};
   }
+  // A paste whose end has not come within the delay is over.
+  if (delayPassed) pasting_ = false;
   return std::nullopt;
 }
 

@@ -464,6 +464,13 @@ TEST(KeyDecoder, APasteWhoseEndNeverComesEndsAtTheDelay) {
   ASSERT_TRUE(escape);
   EXPECT_EQ(escape->key, kEscape);
   EXPECT_FALSE(escape->pasted);
+
+  // The delay passing over bytes the paste drops ends it too.
+  KeyDecoder dropping(TerminalFamily::Xterm, kXtermTerminfo);
+  dropping.Feed("\x1b[200~\x1b");
+  EXPECT_EQ(dropping.Next(false), std::nullopt);
+  EXPECT_EQ(dropping.Next(true), std::nullopt);
+  EXPECT_FALSE(dropping.HasPending());
 }
 
 // On a slow link the delay may pass inside a key: its start is dropped, and
