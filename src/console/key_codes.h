@@ -32,6 +32,11 @@ struct DecodedKey {
   bool withPrevious = false;
 };
 
+// The Space bar itself: a blank in pasted text is not a press of it.
+inline bool IsSpaceBarPress(const DecodedKey& key) {
+  return key.key == KeyText(1, ' ') && !key.pasted;
+}
+
 inline KeyText ExtendedKey(int scanCode) {
   return KeyText{'\0', static_cast<char>(scanCode)};
 }

@@ -125,8 +125,7 @@ void ShowUntilSpaceBar(Console& console) {
   for (;;) {
     const DecodedKey decoded = console.WaitDecodedKeyOrResize();
     const KeyText& key = decoded.key;
-    // A blank in pasted text is not the Space bar: the paste is dropped.
-    if (key == CharKey(key::Space) && !decoded.pasted) return;
+    if (IsSpaceBarPress(decoded)) return;  // a paste here is dropped
     const bool halves = console.screen().width() == 40;
     const HelpHalf* turned = !halves                          ? half
                              : key == ExtendedKey(scan::PgDn) ? &kRightHalf

@@ -46,8 +46,7 @@ void ShowTitleScreen(App& app) {
   for (;;) {
     const DecodedKey decoded = app.console.WaitDecodedKeyOrResize();
     const KeyText& key = decoded.key;
-    // A blank in pasted text is not the Space bar: the paste is dropped.
-    if (key == CharKey(key::Space) && !decoded.pasted) return;
+    if (IsSpaceBarPress(decoded)) return;  // a paste here is dropped
     if (key == kWindowChanged && FitLayoutToWindow(app)) {
       app.console.SetColours(7, 0);
       app.console.Clear();
