@@ -51,7 +51,9 @@ int RunOnTerminal(const std::string& commandTail) {
   const int status = RunProgram(app, commandTail);
   terminal.Restore();
   if (!app.endMessage.empty()) Note(app.endMessage);
-  if (status == glimwork::kRefusedCommandLineStatus) {
+  // No name at all: the user may not know that one is wanted.
+  if (status == glimwork::kRefusedCommandLineStatus &&
+      glimwork::BuildFileStem(commandTail).empty()) {
     std::fprintf(stderr, "%s\n", glimwork::UsageLine().c_str());
   }
   return status;

@@ -12,15 +12,6 @@
 
 namespace glimwork {
 
-std::string CommandTail(int argc, const char* const* argv) {
-  std::string tail;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) tail += ' ';
-    tail += argv[i];
-  }
-  return tail;
-}
-
 CommandLine ReadCommandLine(int argc, const char* const* argv) {
   CommandLine line;
   std::vector<std::string_view> words;

@@ -6,12 +6,10 @@
 
 namespace glimwork {
 
-// The command tail as one line: the arguments joined by single blanks.
-std::string CommandTail(int argc, const char* const* argv);
-
 // What the arguments ask for. An argument before "--" that starts with "-"
 // is an option; the first one decides. After "--" every argument is a word
-// of the book name, as it stands.
+// of the book name, as it stands; the words are joined by single blanks
+// into the command tail, as one line.
 struct CommandLine {
   enum class Request { Edit, Help, Version, UnknownOption };
   Request request = Request::Edit;
