@@ -19,8 +19,8 @@ struct KeyCommand {
   const char* routine;  // where a fatal failure inside it is reported
   void (*run)(App& app, const KeyText& key);
   const char* name;     // as the user is told it: "Shift-F10", "Ctrl-W"
-  const char* purpose;  // what it does, in a few words; the same for a
-                        // function key and its second key
+  const char* purpose;  // what it does, in the help page's words; the same
+                        // for a function key and its second key
   UndoStep undo = UndoStep::Own;
 };
 
