@@ -44,9 +44,10 @@ DecodedKey WaitForKey(App& app) {
 
 }  // namespace
 
-void RunKeyCommand(App& app, const KeyText& key) {
+void RunKeyCommand(App& app, const KeyText& key, bool pasted) {
   if (const KeyCommand* command = FindKeyCommand(key)) {
-    app.undo.BeforeCommand(app.book, app.CursorCol - app.layout.FirstTextCol, command->undo);
+    app.undo.BeforeCommand(app.book, app.CursorCol - app.layout.FirstTextCol, command->undo,
+                           pasted);
     AsRoutine(command->routine, [&] { command->run(app, key); });
     app.undo.AfterCommand(app.book);
   }
@@ -70,7 +71,7 @@ void EditLoop(App& app) {
     }
     if (key.key.empty()) key = WaitForKey(app);
     app.edgeNotice.clear();
-    RunKeyCommand(app, key.key);
+    RunKeyCommand(app, key.key, key.pasted);
   }
 }
 

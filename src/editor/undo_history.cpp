@@ -21,12 +21,13 @@ bool PageUnchanged(const PageBefore& before, const PuzzleBook& book) {
 
 }  // namespace
 
-void UndoHistory::BeforeCommand(const PuzzleBook& book, int position, UndoStep step) {
+void UndoHistory::BeforeCommand(const PuzzleBook& book, int position, UndoStep step, bool pasted) {
   stepOpened_ = false;
   if (step == UndoStep::None) return;
-  const bool continuesTyping = step == UndoStep::Typing && typingRun_;
-  typingRun_ = step == UndoStep::Typing;
-  if (continuesTyping) return;
+  const bool continuesRun = pasted ? pasteRun_ : step == UndoStep::Typing && typingRun_;
+  pasteRun_ = pasted;
+  typingRun_ = !pasted && step == UndoStep::Typing;
+  if (continuesRun) return;
   steps_.push_back(TakePage(book, position));
   stepOpened_ = true;
 }
@@ -36,8 +37,9 @@ void UndoHistory::AfterCommand(const PuzzleBook& book) {
   stepOpened_ = false;
   if (PageUnchanged(steps_.back(), book)) {
     steps_.pop_back();
-    // A key of typing that changed nothing starts no run.
+    // A key that changed nothing starts no run.
     typingRun_ = false;
+    pasteRun_ = false;
     return;
   }
   if (steps_.size() > kMostSteps) steps_.pop_front();
@@ -45,6 +47,7 @@ void UndoHistory::AfterCommand(const PuzzleBook& book) {
 
 std::optional<PageBefore> UndoHistory::TakeLast() {
   typingRun_ = false;
+  pasteRun_ = false;
   if (steps_.empty()) return std::nullopt;
   PageBefore last = std::move(steps_.back());
   steps_.pop_back();

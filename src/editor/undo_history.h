@@ -37,8 +37,9 @@ class UndoHistory {
   // The oldest step is forgotten once there are more.
   static constexpr std::size_t kMostSteps = 1000;
 
-  // Before a key's command runs, with the edit cursor at `position`.
-  void BeforeCommand(const PuzzleBook& book, int position, UndoStep step);
+  // Before a key's command runs, with the edit cursor at `position`. The
+  // keys of one paste, line ends among them, are one step.
+  void BeforeCommand(const PuzzleBook& book, int position, UndoStep step, bool pasted = false);
   // After it: a command that left the book as it was leaves no step.
   void AfterCommand(const PuzzleBook& book);
   // The last change's page as it was before, taken off the history; nothing
@@ -51,6 +52,7 @@ class UndoHistory {
   std::deque<PageBefore> steps_;
   bool stepOpened_ = false;  // BeforeCommand pushed a step that may be empty
   bool typingRun_ = false;   // the last step is a run of typing still open
+  bool pasteRun_ = false;    // the last step is a paste still coming in
 };
 
 // Puts the page back into the book as it was before the change.

@@ -157,6 +157,29 @@ TEST(Undo, KeepsTheLatestThousandSteps) {
   EXPECT_FALSE(undone == RunWith({ExtendedKey(scan::Insert)}));
 }
 
+// A paste, its line ends among them, is one step of its own, apart from
+// the typing before and after it.
+TEST(Undo, APasteIsOneStep) {
+  Rig rig;
+  rig.PassTitle();
+  rig.terminal.TypeText("x");
+  rig.terminal.Paste("one\ntwo\nthree");
+  rig.terminal.TypeText("y");
+  rig.terminal.Type({kUndo});
+  rig.terminal.Do([&] {
+    EXPECT_EQ(rig.Solution(3), Line34("THREE"));
+    EXPECT_EQ(rig.Line(), 3);
+    EXPECT_EQ(rig.Column(), 6);
+  });
+  rig.terminal.Type({kUndo});
+  ASSERT_TRUE(rig.Run());
+  EXPECT_EQ(rig.Solution(1), Line34("X"));
+  EXPECT_EQ(rig.Solution(2), Line34(""));
+  EXPECT_EQ(rig.Solution(3), Line34(""));
+  EXPECT_EQ(rig.Line(), 1);
+  EXPECT_EQ(rig.Column(), 2);
+}
+
 TEST(Undo, SaysUndoneOnTheTopEdgeUntilTheNextKey) {
   Rig rig;
   rig.PassTitle();
