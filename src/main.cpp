@@ -12,6 +12,7 @@
 #include "editor/app.h"
 #include "hardcopy/device_printer.h"
 #include "shell/command_line.h"
+#include "shell/fatal_report.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -26,7 +27,15 @@ void Note(const std::string& message) {
   std::fprintf(stderr, "glimwork: %s\n", message.c_str());
 }
 
-int RunOnTerminal(int argc, char** argv) {
+// Writes an answer to an option on standard output; a write that fails (a
+// full disk, a closed pipe) is a failure.
+int Answer(const std::string& text) {
+  const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+  if (!written) Note("cannot write the answer");
+  return written ? 0 : 1;
+}
+
+int RunOnTerminal(const std::string& commandTail) {
   using namespace glimwork;
   TtyTerminal terminal;
   Console console(terminal);
@@ -39,9 +48,14 @@ int RunOnTerminal(int argc, char** argv) {
 
   // A terminal that goes away while the program runs ends it inside
   // RunProgram, with the book kept safe.
-  const int status = RunProgram(app, CommandTail(argc, argv));
+  const int status = RunProgram(app, commandTail);
   terminal.Restore();
   if (!app.endMessage.empty()) Note(app.endMessage);
+  // No name at all: the user may not know that one is wanted.
+  if (status == glimwork::kRefusedCommandLineStatus &&
+      glimwork::BuildFileStem(commandTail).empty()) {
+    std::fprintf(stderr, "%s\n", glimwork::UsageLine().c_str());
+  }
   return status;
 }
 
@@ -53,12 +67,26 @@ int main(int argc, char** argv) {
   // A write past the file size limit then fails as a full disk does, and the
   // save that tried it is told as failed instead of the program being killed.
   std::signal(SIGXFSZ, SIG_IGN);
+  // The options need no terminal.
+  const glimwork::CommandLine line = glimwork::ReadCommandLine(argc, argv);
+  switch (line.request) {
+    case glimwork::CommandLine::Request::Help:
+      return Answer(glimwork::HelpText());
+    case glimwork::CommandLine::Request::Version:
+      return Answer(glimwork::VersionText() + "\n");
+    case glimwork::CommandLine::Request::UnknownOption:
+      Note("unknown option " + line.option);
+      std::fprintf(stderr, "%s\n", glimwork::UsageLine().c_str());
+      return glimwork::kRefusedCommandLineStatus;
+    case glimwork::CommandLine::Request::Edit:
+      break;
+  }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     Note("standard input and output must be a terminal");
     return 1;
   }
   try {
-    return RunOnTerminal(argc, argv);
+    return RunOnTerminal(line.tail);
   } catch (const std::exception& failure) {
     Note(failure.what());
     return 1;

@@ -179,6 +179,10 @@ std::string PosixFileStore::HomeDirectory() {
 }
 
 std::string UserHomeDirectory() {
+  // HOME first, as shells and every program that keeps files at home take
+  // it: the user (or a test) who sets it finds the copy there. A relative
+  // one names no fixed place.
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
   // The user database's own file, read as text: a program linked
   // statically cannot load the system's name-service modules. C's own
   // reading: the streams library would cost the program's start-up time and
@@ -208,9 +212,7 @@ std::string UserHomeDirectory() {
       return fields[5];
     }
   }
-  // A user known only to a directory service: the login's own word.
-  const char* home = std::getenv("HOME");
-  return home != nullptr && home[0] == '/' ? home : "";
+  return "";
 }
 
 std::string PosixFileStore::WriteTemporary(const std::string& target, const std::string& content,

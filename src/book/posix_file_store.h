@@ -54,8 +54,8 @@ class PosixFileStore : public FileStore {
   BookLock lock_;
 };
 
-// The running user's home directory as the user database (/etc/passwd)
-// gives it, else HOME when that is an absolute path; else an empty text.
+// The running user's home directory: HOME when that is an absolute path,
+// else as the user database (/etc/passwd) gives it; else an empty text.
 std::string UserHomeDirectory();
 
 // The message for a failed file operation's error number.

@@ -11,6 +11,7 @@
 #include "cipher/random_source.h"
 #include "console/console.h"
 #include "editor/screen_layout.h"
+#include "editor/undo_history.h"
 #include "hardcopy/printer.h"
 
 namespace glimwork {
@@ -72,6 +73,12 @@ struct App {
   // The book as it last stood safe in a file; empty until loading has
   // finished.
   std::optional<KeptBook> keptBook;
+
+  // The changes to the book in this run, for Ctrl-U.
+  UndoHistory undo;
+  // A word shown after the book name on the frame's top edge until the next
+  // key ("Undone").
+  std::string edgeNotice;
 
   // What the program tells on standard error once the terminal is restored.
   std::string endMessage;

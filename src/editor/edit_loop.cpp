@@ -17,7 +17,8 @@ namespace {
 void ShowBookNameAndCursor(App& app) {
   // Rewriting the name every turn also wipes a status text left on the
   // edge: any name with its 13 blanks covers the 12 characters of one.
-  WriteOnTopEdge(app, app.FileStem, static_cast<int>(app.FileStem.size()) + 13);
+  const std::string notice = app.edgeNotice.empty() ? "" : " " + app.edgeNotice;
+  WriteOnTopEdge(app, app.FileStem + notice, static_cast<int>(app.FileStem.size()) + 13);
   app.console.SetColours(app.colours.SolutionFg, app.colours.PuzzleBg);
   app.console.MoveCursor(app.CursorRow, app.CursorCol, true);
 }
@@ -43,9 +44,12 @@ DecodedKey WaitForKey(App& app) {
 
 }  // namespace
 
-void RunKeyCommand(App& app, const KeyText& key) {
+void RunKeyCommand(App& app, const KeyText& key, bool pasted) {
   if (const KeyCommand* command = FindKeyCommand(key)) {
+    app.undo.BeforeCommand(app.book, app.CursorCol - app.layout.FirstTextCol, command->undo,
+                           pasted);
     AsRoutine(command->routine, [&] { command->run(app, key); });
+    app.undo.AfterCommand(app.book);
   }
 }
 
@@ -66,7 +70,8 @@ void EditLoop(App& app) {
       if (key.pasted || key.withPrevious) break;
     }
     if (key.key.empty()) key = WaitForKey(app);
-    RunKeyCommand(app, key.key);
+    app.edgeNotice.clear();
+    RunKeyCommand(app, key.key, key.pasted);
   }
 }
 

@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/child_answer.h"
 #include "support/rig.h"
@@ -256,9 +258,38 @@ TEST(InPlace, ASizeLimitFailsBeforeTheOldContentIsTouched) {
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
 }
 
-TEST(UserHomeDirectory, IsTheUsersOwnAsTheUserDatabaseGivesIt) {
-  EXPECT_EQ(UserHomeDirectory(), getpwuid(getuid())->pw_dir);
-  EXPECT_EQ(AnswerAsUnprivilegedUser([] { return UserHomeDirectory(); }),
+// HOME set to an absolute path is taken as it stands; unset, empty or
+// relative, the user database gives the home.
+TEST(UserHomeDirectory, IsHomeWhenAbsoluteElseTheUsersOwnAsTheUserDatabaseGivesIt) {
+  struct HomeCase {
+    const char* home;  // nullptr: unset
+    std::string expected;
+  };
+  const std::string fromDatabase = getpwuid(getuid())->pw_dir;
+  const std::vector<HomeCase> cases = {
+      {"/srv/elsewhere", "/srv/elsewhere"},
+      {"/", "/"},
+      {nullptr, fromDatabase},
+      {"", fromDatabase},
+      {"relative/home", fromDatabase},
+      {"~/home", fromDatabase},
+  };
+  for (const HomeCase& c : cases) {
+    SCOPED_TRACE(c.home ? c.home : "(unset)");
+    EXPECT_EQ(AnswerFromChild([&] {
+                if (c.home) {
+                  setenv("HOME", c.home, 1);
+                } else {
+                  unsetenv("HOME");
+                }
+                return UserHomeDirectory();
+              }),
+              c.expected);
+  }
+  EXPECT_EQ(AnswerAsUnprivilegedUser([] {
+              unsetenv("HOME");
+              return UserHomeDirectory();
+            }),
             std::string(getpwuid(kUnprivilegedId)->pw_dir));
 }
 

@@ -26,6 +26,7 @@ TEST(KeyTable, FindsEachKeysCommandAndThePrintableFallbackOnlyForPrintables) {
       {ExtendedKey(scan::CtrlF3), "PrintNormal"},
       {ExtendedKey(scan::ShiftF4), "PrintDoubleWide"},
       {ExtendedKey(scan::PgDn), "NextPage"},
+      {CharKey(21), "UndoLastChange"},  // Ctrl-U
       {KeyText{}, nullptr},
       {CharKey('\t'), nullptr},
       {CharKey('\x7f'), nullptr},

@@ -2,15 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/rig.h"
 
 namespace glimwork::testing {
 namespace {
 
-TEST(CommandTail, JoinsArgumentsWithSingleBlanks) {
-  const char* argv[] = {"glimwork", "one", "two"};
-  EXPECT_EQ(CommandTail(3, argv), "one two");
-  EXPECT_EQ(CommandTail(1, argv), "");
+// The words of the name are joined by single blanks; the first "--" ends
+// the options and is no word, a later one is.
+TEST(ReadCommandLine, JoinsTheNamesWordsWithSingleBlanks) {
+  struct TailCase {
+    std::vector<const char*> argv;
+    std::string tail;
+  };
+  const std::vector<TailCase> cases = {
+      {{"glimwork", "one", "two"}, "one two"},
+      {{"glimwork"}, ""},
+      {{"glimwork", "", "x"}, " x"},
+      {{"glimwork", "--", "-x", "y"}, "-x y"},
+      {{"glimwork", "a", "--", "--", "-h"}, "a -- -h"},
+  };
+  for (const TailCase& c : cases) {
+    const CommandLine line = ReadCommandLine(static_cast<int>(c.argv.size()), c.argv.data());
+    EXPECT_EQ(line.request, CommandLine::Request::Edit) << c.tail;
+    EXPECT_EQ(line.tail, c.tail);
+  }
 }
 
 TEST(RefusedCommandLine, ShowsTheMessageAndTouchesNoFile) {

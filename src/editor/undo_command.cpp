@@ -1,0 +1,19 @@
+#include "editor/undo_command.h"
+
+#include "editor/app.h"
+#include "editor/editing_commands.h"
+#include "editor/painting.h"
+
+namespace glimwork {
+
+void UndoLastChange(App& app) {
+  const std::optional<PageBefore> before = app.undo.TakeLast();
+  if (!before) return;
+  RestorePage(app.book, *before);
+  GoToLine(app, before->line);
+  app.CursorCol = static_cast<std::int16_t>(app.layout.FirstTextCol + before->position);
+  RedrawPage(app);
+  app.edgeNotice = "Undone";
+}
+
+}  // namespace glimwork
