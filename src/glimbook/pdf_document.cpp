@@ -20,7 +20,7 @@ namespace {
 // A sheet followed by more puzzles may be left at most this much empty.
 constexpr double kMostEmptyOfASheet = 0.2;
 // How far, in steps of 3 %, the cipher may shrink to fill sheets.
-constexpr int kShrinkSteps = 10;
+constexpr int kShrinkSteps = 20;
 
 struct CairoDeleter {
   void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }

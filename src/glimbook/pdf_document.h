@@ -20,7 +20,7 @@ struct PdfRequest {
 
 // The line for solvers under the heading of the first sheet.
 inline constexpr const char* kSolverInstruction =
-    "Each letter stands for another, never for itself: find the quotation.";
+    "Each letter stands for another; find the quotation.";
 
 // Whether puzzles are still legible on the paper (see IsLegibleSheet).
 bool PaperHoldsAPuzzle(const PaperSize& paper);

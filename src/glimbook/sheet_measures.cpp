@@ -50,7 +50,7 @@ SheetMeasures MeasuresFor(double width, double height, double advancePerPoint, d
   m.scale = widest / kLargestCipherSize;
   const auto type = [&](double points) { return std::max(points * m.scale, kSmallestTextSize); };
   m.title = type(22);
-  m.instruction = type(11);
+  m.instruction = type(10);
   m.heading = type(13);
   m.attribution = type(11);
   m.clue = type(10);
