@@ -11,8 +11,7 @@ namespace {
 std::mutex heldLock;
 std::optional<std::string> held;
 
-GLogWriterOutput HoldMessage(GLogLevelFlags level, const GLogField* fields, gsize count,
-                             gpointer) {
+GLogWriterOutput HoldMessage(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer) {
   if ((level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) == 0) {
     return G_LOG_WRITER_HANDLED;  // information and debugging: dropped
   }

@@ -20,8 +20,10 @@ namespace glimwork::glimbook {
 
 namespace {
 
-constexpr OptionSpec kPdfOwnOptions[] = {{"output", 'o', true}, {"paper", 0, true},
-                                         {"no-answers", 0, false}, {"grid", 0, false},
+constexpr OptionSpec kPdfOwnOptions[] = {{"output", 'o', true},
+                                         {"paper", 0, true},
+                                         {"no-answers", 0, false},
+                                         {"grid", 0, false},
                                          {"groups", 0, true}};
 constexpr auto kPdfOptions = WithSheetOptions(kPdfOwnOptions);
 
@@ -93,9 +95,12 @@ int RunPdf(const std::vector<std::string>& arguments, CommandStreams& streams) {
   if (toStandardOutput && ToATerminal(streams)) {
     throw CommandFailure("will not write a PDF to a terminal (redirect it, or give -o FILE)");
   }
-  PdfRequest request{choices.title,         LegiblePaper(parsed.Value("paper")),
-                     !parsed.Has("no-answers"), choices.clues,
-                     choices.difficulty,    parsed.Has("grid"),
+  PdfRequest request{choices.title,
+                     LegiblePaper(parsed.Value("paper")),
+                     !parsed.Has("no-answers"),
+                     choices.clues,
+                     choices.difficulty,
+                     parsed.Has("grid"),
                      groups};
 
   const std::string target = output ? *output : location.Beside(".pdf");

@@ -104,8 +104,8 @@ class PdfWriter {
           footer(cr, TextStyle::Weight::Regular, m.footer),
           gridLetter(cr, TextStyle::Weight::Regular, m.gridLetter),
           cipher(cr, TextStyle::Weight::Regular, m.cipherSize) {}
-    TextStyle title, instruction, heading, answersHeading, answerHeading, attribution, clue,
-        answer, footer, gridLetter, cipher;
+    TextStyle title, instruction, heading, answersHeading, answerHeading, attribution, clue, answer,
+        footer, gridLetter, cipher;
   };
 
   // The measures and the sheets: the largest cipher with which no sheet but
@@ -170,9 +170,9 @@ class PdfWriter {
     blocks.push_back({Kind::AnswersHeading, 0, 1.9 * m.answersHeading, true, true});
     for (std::size_t i = 0; i < puzzles_.size(); ++i) {
       const PagePuzzle& puzzle = puzzles_[i].puzzle;
-      blocks.push_back({Kind::Answer, static_cast<int>(i),
-                        m.AnswerHeight(static_cast<int>(puzzle.lines.size() +
-                                                        puzzle.attributions.size()))});
+      blocks.push_back(
+          {Kind::Answer, static_cast<int>(i),
+           m.AnswerHeight(static_cast<int>(puzzle.lines.size() + puzzle.attributions.size()))});
     }
     return blocks;
   }

@@ -17,8 +17,8 @@ namespace glimwork::glimbook {
 struct PrintablePuzzle {
   int number = 0;
   PagePuzzle puzzle;
-  std::string plainAlphabet;   // "ABC...Z"
-  std::string cipherAlphabet;  // under each plain letter its cipher letter, "-" where unused
+  std::string plainAlphabet;         // "ABC...Z"
+  std::string cipherAlphabet;        // under each plain letter its cipher letter, "-" where unused
   std::optional<PuzzleNotes> notes;  // when a sheet asks for clues or difficulty
 };
 

@@ -40,7 +40,8 @@ SheetMeasures MeasuresFor(double width, double height, double advancePerPoint, d
   m.height = height;
   m.margin = std::min(kLargestMargin, kMarginOfShortSide * std::min(width, height));
   const double room = width - 2 * m.margin;
-  const double fitting = kLargestCipherSize * room / CipherWidthFor(kLargestCipherSize, advancePerPoint);
+  const double fitting =
+      kLargestCipherSize * room / CipherWidthFor(kLargestCipherSize, advancePerPoint);
   const double widest = std::min(kLargestCipherSize, fitting);
   m.cipherSize = std::max(std::min(widest, kSmallestCipherSize), widest * std::min(shrink, 1.0));
   m.advance = m.cipherSize * advancePerPoint;

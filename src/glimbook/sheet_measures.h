@@ -14,8 +14,8 @@ inline constexpr double kLargestCipherSize = 18;
 struct SheetMeasures {
   double width = 0;
   double height = 0;
-  double margin = 0;  // all round; the sheet number sits in the bottom one
-  double left = 0;    // where the 34 columns begin
+  double margin = 0;   // all round; the sheet number sits in the bottom one
+  double left = 0;     // where the 34 columns begin
   double advance = 0;  // of one cipher character
   double cipherSize = 0;
   double scale = 1;  // of all other type and gaps, 1 on A5 and larger
@@ -43,8 +43,7 @@ struct SheetMeasures {
 // characters are `advancePerPoint` wide per point of size. `shrink` (at
 // most 1) makes the cipher smaller than the width allows, to fit more
 // puzzles to a sheet, never below the smallest size.
-SheetMeasures MeasuresFor(double width, double height, double advancePerPoint,
-                          double shrink = 1);
+SheetMeasures MeasuresFor(double width, double height, double advancePerPoint, double shrink = 1);
 
 // Whether the sheet holds the widest and tallest puzzle a page can make in
 // type no smaller than the smallest sizes.

@@ -35,8 +35,7 @@ TEST(GlimbookList, TellsABrokenCipherInAHandEditedFile) {
   const GlimbookRun run = RunGlimbookIn(dir.path(), {"list", "./books.dat"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), " 1  broken        6 letters  ABC DEF\n");
-  EXPECT_TRUE(run.out.substr(run.out.find('\n') + 1).starts_with("    broken: \"A\" "))
-      << run.out;
+  EXPECT_TRUE(run.out.substr(run.out.find('\n') + 1).starts_with("    broken: \"A\" ")) << run.out;
 }
 
 // The editor blanks the cipher of every line holding "--"; only an

@@ -52,11 +52,12 @@ struct SheetBook {
   TempDir dir;
   PuzzleBook book;
   SheetBook() {
-    const std::string file = MakeBookWithEditor(dir.path(), {{{}, false},
-                                    {{"A STITCH IN TIME SAVES NINE.", "-- PROVERB"}},
-                                    {{}, false},
-                                    {{}, false},
-                                    {{"CAT"}}});
+    const std::string file =
+        MakeBookWithEditor(dir.path(), {{{}, false},
+                                        {{"A STITCH IN TIME SAVES NINE.", "-- PROVERB"}},
+                                        {{}, false},
+                                        {{}, false},
+                                        {{"CAT"}}});
     ReadPuzzleFile(file, book);
     WriteWholeFile(dir / "words",
                    "A\nSTITCH\nIN\nTIME\nSAVES\nNINE\nCAT\nDOG\nPIG\nCOW\nHEN\nRAT\nBAT\nOWL\n");
@@ -133,8 +134,8 @@ TEST(GlimbookSheet, CluesSettleThePuzzleThatNeedsOneAndStarsAgreeWithTheCheck) {
   // The stars beside each number are the check's difficulty.
   for (int page : {2, 5}) {
     std::smatch level;
-    ASSERT_TRUE(std::regex_search(check.out, level,
-                                  std::regex("page " + std::to_string(page) + ":.*difficulty (\\d)")))
+    ASSERT_TRUE(std::regex_search(
+        check.out, level, std::regex("page " + std::to_string(page) + ":.*difficulty (\\d)")))
         << check.out;
     const int stars = std::stoi(level.str(1));
     std::string expected = "Puzzle " + std::to_string(page) + " +";
@@ -188,8 +189,7 @@ TEST(GlimbookSheet, LetterGroupsFillLinesOfThirtyFourColumns) {
   glimbook::PagePuzzle puzzle;
   puzzle.lines = {{"", "ABC, DEF-GH"}, {"", ""}, {"", std::string(30, 'X') + "."}};
   const std::vector<std::string> fives = glimbook::LetterGroups(puzzle, 5);
-  EXPECT_EQ(fives, (std::vector<std::string>{"ABCDE FGHXX XXXXX XXXXX XXXXX",
-                                             "XXXXX XXXXX XXX"}));
+  EXPECT_EQ(fives, (std::vector<std::string>{"ABCDE FGHXX XXXXX XXXXX XXXXX", "XXXXX XXXXX XXX"}));
   for (std::size_t group = 2; group <= 10; ++group) {
     const std::vector<std::string> lines = glimbook::LetterGroups(puzzle, static_cast<int>(group));
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -251,11 +251,11 @@ TEST(GlimbookSheet, LeavesOutAPageWhoseQuotationLineWasBlankedByTwoHyphens) {
 // Where the text of each sheet is, from pdftotext's boxes.
 struct SheetText {
   double height = 0;
-  double pending = 0;  // the bottom of the last line seen, which may be the number
-  double lowest = 0;      // the bottom of its lowest text, the sheet number aside
-  double footerTop = 0;   // the top of the sheet number
-  bool puzzles = false;   // holds a puzzle, before the answers
-  double right = 0;       // the right edge of its widest text
+  double pending = 0;    // the bottom of the last line seen, which may be the number
+  double lowest = 0;     // the bottom of its lowest text, the sheet number aside
+  double footerTop = 0;  // the top of the sheet number
+  bool puzzles = false;  // holds a puzzle, before the answers
+  double right = 0;      // the right edge of its widest text
   double width = 0;
 };
 
@@ -263,7 +263,8 @@ std::vector<SheetText> SheetsOf(const std::string& pdf) {
   const std::string xml = ShellOutput("pdftotext -bbox-layout '" + pdf + "' -");
   std::vector<SheetText> sheets;
   const std::regex page(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
-  const std::regex line(R"re(<line xMin="[\d.]+" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re");
+  const std::regex line(
+      R"re(<line xMin="[\d.]+" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re");
   const std::regex word(R"(>([^<]+)</word>)");
   bool answers = false;
   for (const std::string& row : Lines(xml)) {
@@ -290,9 +291,9 @@ std::vector<SheetText> SheetsOf(const std::string& pdf) {
 // Puzzles of every length, from one line to six, in an order that fills
 // sheets badly when each goes where the one before it left off.
 std::vector<TypedPage> MixedPages() {
-  const std::vector<std::string> lines{"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG AND",
-                                       "THEN SOME MORE WORDS TO", "FILL THE PAGE OF THIS",
-                                       "PUZZLE BOOK WITH", "-- SOMEONE"};
+  const std::vector<std::string> lines{
+      "THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG AND", "THEN SOME MORE WORDS TO",
+      "FILL THE PAGE OF THIS",          "PUZZLE BOOK WITH", "-- SOMEONE"};
   std::vector<TypedPage> pages;
   for (int page = 1; page <= 25; ++page) {
     const int length = page % 3 == 0 ? 6 : 1 + page % 4;
@@ -318,9 +319,8 @@ TEST_P(GlimbookSheetFill, LeavesNoSheetButTheLastMoreThanAFifthEmpty) {
       // A fifth of the sheet, and below the lowest text of a puzzle its
       // writing marks or boxes, its gap and the margin over the number.
       const double empty = sheets[i].footerTop - sheets[i].lowest;
-      EXPECT_LT(empty, 0.3 * sheets[i].height)
-          << GetParam() << " sheet " << i + 1 << " of " << sheets.size() << ", options "
-          << options.size();
+      EXPECT_LT(empty, 0.3 * sheets[i].height) << GetParam() << " sheet " << i + 1 << " of "
+                                               << sheets.size() << ", options " << options.size();
     }
     const std::string text = PdfText(dir / "full.pdf");
     for (int page = 1; page <= 25; ++page) {
@@ -340,9 +340,9 @@ TEST(GlimbookSheet, ScalesToEveryPaperThatHoldsAPuzzleAndRefusesTheRest) {
   int printed = 0;
   for (const std::string& paper : Lines(ShellOutput("paperconf -a"))) {
     std::filesystem::remove(sheet.dir / "sheet.pdf");
-    const GlimbookRun run = RunGlimbookIn(
-        sheet.dir.path(),
-        {"pdf", "STORY", "-o", "sheet.pdf", "--paper", paper, "--grid", "--clues", "--words", "words"});
+    const GlimbookRun run =
+        RunGlimbookIn(sheet.dir.path(), {"pdf", "STORY", "-o", "sheet.pdf", "--paper", paper,
+                                         "--grid", "--clues", "--words", "words"});
     if (std::find(refused.begin(), refused.end(), paper) != refused.end()) {
       EXPECT_EQ(run.status, 2) << paper;
       EXPECT_NE(run.err.find("too small for a legible puzzle; the smallest that works is a8"),
@@ -375,8 +375,8 @@ TEST(GlimbookSheet, RefusesToWriteIntoATerminal) {
   ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
   const std::string terminal = ttyname(slave);
   close(slave);
-  for (const std::vector<std::string>& output : {std::vector<std::string>{"-o", "-"},
-                                                 std::vector<std::string>{"-o", terminal}}) {
+  for (const std::vector<std::string>& output :
+       {std::vector<std::string>{"-o", "-"}, std::vector<std::string>{"-o", terminal}}) {
     std::vector<std::string> command{kGlimbook, "pdf", "STORY"};
     command.insert(command.end(), output.begin(), output.end());
     const GlimbookRun run = RunCommandIn(sheet.dir.path(), command, "", {}, terminal);
