@@ -3,6 +3,7 @@
 // groups, how full its sheets are, the papers it refuses, and terminals.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pango/pango.h>
 #include <pty.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 
 #include "book/puzzle_file.h"
 #include "editor_made_book.h"
+#include "glimbook/library_messages.h"
 #include "glimbook/patristocrat.h"
 #include "glimbook_run.h"
 #include "support/rig.h"
@@ -364,6 +366,27 @@ TEST(GlimbookSheet, ScalesToEveryPaperThatHoldsAPuzzleAndRefusesTheRest) {
     }
   }
   EXPECT_GT(printed, 40);
+  // The system's paper too small is a failure, not a usage error.
+  const GlimbookRun system =
+      RunGlimbookIn(sheet.dir.path(), {"pdf", "STORY", "-o", "sheet.pdf"}, "", {"PAPERSIZE=a9"});
+  EXPECT_EQ(system.status, 1);
+  EXPECT_EQ(system.err,
+            "glimbook pdf: the paper a9 (105 x 147 pt) is too small for a legible puzzle; the "
+            "smallest that works is a8\n");
+}
+
+// A library's assertion or warning is held for glimbook to word, never
+// written where the user sees it.
+TEST(GlimbookSheet, HoldsLibraryMessagesOffStandardError) {
+  glimbook::HoldLibraryMessages();
+  EXPECT_FALSE(glimbook::TakeLibraryMessage());
+  ::testing::internal::CaptureStderr();
+  g_warning("a warning of the library's own");
+  pango_font_description_set_size(nullptr, 10);  // fails an assertion of pango's
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(glimbook::TakeLibraryMessage(), "a warning of the library's own") << "the first one";
+  EXPECT_FALSE(glimbook::TakeLibraryMessage()) << "taken once";
 }
 
 // A PDF is no text for a terminal: it is refused there, as compressors
