@@ -68,6 +68,16 @@ void BM_GlimbookPdfFullBook(benchmark::State& state) {
 }
 BENCHMARK(BM_GlimbookPdfFullBook)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The full puzzle sheet of a book of 25 sayings, as check's benchmark
+// reads it: the check solves every page for its clues and difficulty.
+void BM_GlimbookPdfSayingsWithClues(benchmark::State& state) {
+  testing::TempDir directory;
+  PosixFileStore(directory.path()).Replace("STORY.DAT", PuzzleFileText(testing::SayingsBook()));
+  MeasureRuns(state, directory.path(),
+              {"pdf", "STORY", "--paper", "a4", "--clues", "--difficulty", "--grid"});
+}
+BENCHMARK(BM_GlimbookPdfSayingsWithClues)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The same on a book of one short puzzle: start-up and font set-up with
 // next to no typesetting.
 void BM_GlimbookPdfOnePuzzle(benchmark::State& state) {

@@ -31,8 +31,12 @@ class CipherChecker {
   explicit CipherChecker(PageCipherCheck& result) : result_(result) {}
 
   void CheckLine(int line, const std::string& solution, const std::string& cipher) {
-    if (IsAttributionLine(solution)) {
+    if (IsAttribution(solution)) {
       if (!IsBlank(cipher)) Problem("line " + std::to_string(line) + ": attribution enciphered");
+      return;
+    }
+    if (IsAttributionLine(solution) && IsBlank(cipher)) {
+      Problem("line " + std::to_string(line) + " holds -- and has no cipher");
       return;
     }
     if (IsBlank(cipher) && !IsBlank(solution)) {
@@ -89,6 +93,11 @@ class CipherChecker {
 
 bool IsAttributionLine(const std::string& solutionLine) {
   return solutionLine.find("--") != std::string::npos;
+}
+
+bool IsAttribution(const std::string& solutionLine) {
+  const std::size_t first = solutionLine.find_first_not_of(' ');
+  return first != std::string::npos && solutionLine.compare(first, 2, "--") == 0;
 }
 
 PageCipherCheck CheckPageCipher(const PuzzleBook& book, int page) {

@@ -43,6 +43,11 @@ int RunList(const std::vector<std::string>& arguments, CommandStreams& streams) 
     std::snprintf(row, sizeof row, "%2d  %-10s  %3d letters  ", page, CipherStateName(check.state),
                   LettersToSolve(book, page));
     streams.out << row << StartOfText(book, page) << '\n';
+    // What makes a page broken, as check says it: a line of the quotation
+    // that "--" blanked is not visible in the start of the text.
+    if (check.state == CipherState::Broken) {
+      streams.out << "    broken: " << DisplayText(check.problems.front()) << '\n';
+    }
   }
   return 0;
 }

@@ -15,7 +15,7 @@ PagePuzzle PuzzleOfPage(const PuzzleBook& book, int page) {
   puzzle.page = page;
   for (int line = 1; line <= kLinesPerPage; ++line) {
     const std::string& solution = book.SolutionLines[page][line];
-    if (IsAttributionLine(solution)) {
+    if (IsAttribution(solution)) {
       puzzle.attributions.push_back(DisplayText(TrimmedLine(solution)));
     } else {
       puzzle.lines.push_back({DisplayText(TrimmedLine(solution)),
@@ -36,7 +36,7 @@ int LettersToSolve(const PuzzleBook& book, int page) {
   int letters = 0;
   for (int line = 1; line <= kLinesPerPage; ++line) {
     const std::string& solution = book.SolutionLines[page][line];
-    if (IsAttributionLine(solution)) continue;
+    if (IsAttribution(solution)) continue;
     for (char c : solution) letters += IsLetter(static_cast<unsigned char>(c)) ? 1 : 0;
   }
   return letters;

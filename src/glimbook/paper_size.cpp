@@ -20,6 +20,8 @@ class PaperTable {
   PaperTable& operator=(const PaperTable&) = delete;
 
   const struct paper* Find(const std::string& name) const { return paperinfo(name.c_str()); }
+  const struct paper* First() const { return paperfirst(); }
+  const struct paper* Next(const struct paper* paper) const { return papernext(paper); }
 };
 
 PaperSize SizeOf(const struct paper* paper) {
@@ -43,7 +45,7 @@ PaperSize SystemPaper() {
   const std::unique_ptr<char, decltype(&std::free)> name(systempapername(), &std::free);
   if (!name) {
     const struct paper* fallback = table.Find(defaultpapername());
-    return SizeOf(fallback != nullptr ? fallback : paperfirst());
+    return SizeOf(fallback != nullptr ? fallback : table.First());
   }
   if (const struct paper* paper = table.Find(name.get())) return SizeOf(paper);
   throw CommandFailure("unknown paper size '" + std::string(name.get()) + "' in " +
@@ -58,6 +60,15 @@ PaperSize PaperNamed(const std::string& name) {
     throw UsageError("--paper: unknown paper size '" + name + "' (see paperconf -a)");
   }
   return SizeOf(paper);
+}
+
+std::vector<PaperSize> KnownPapers() {
+  PaperTable table;
+  std::vector<PaperSize> papers;
+  for (const struct paper* paper = table.First(); paper != nullptr; paper = table.Next(paper)) {
+    papers.push_back(SizeOf(paper));
+  }
+  return papers;
 }
 
 }  // namespace glimwork::glimbook

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace glimwork::glimbook {
 
@@ -19,5 +20,8 @@ PaperSize SystemPaper();
 // A paper that libpaper knows by name ("a4", "Letter"). Throws UsageError
 // for one it does not know.
 PaperSize PaperNamed(const std::string& name);
+
+// Every paper libpaper knows, in its order.
+std::vector<PaperSize> KnownPapers();
 
 }  // namespace glimwork::glimbook

@@ -1,33 +1,34 @@
-#include <glib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <ostream>
+#include <charconv>
+#include <iostream>
 
 #include "glimbook/book_argument.h"
 #include "glimbook/book_loading.h"
 #include "glimbook/command_errors.h"
 #include "glimbook/commands.h"
+#include "glimbook/library_messages.h"
 #include "glimbook/option_parser.h"
-#include "glimbook/page_selection.h"
 #include "glimbook/paper_size.h"
 #include "glimbook/pdf_document.h"
 #include "glimbook/pdf_output.h"
 #include "glimbook/printable_puzzles.h"
+#include "glimbook/sheet_options.h"
 
 namespace glimwork::glimbook {
 
 namespace {
 
-constexpr OptionSpec kPdfOptions[] = {
-    {"output", 'o', true}, {"paper", 0, true}, {"pages", 0, true}, {"no-answers", 0, false}};
+constexpr OptionSpec kPdfOwnOptions[] = {{"output", 'o', true},
+                                         {"paper", 0, true},
+                                         {"no-answers", 0, false},
+                                         {"grid", 0, false},
+                                         {"groups", 0, true}};
+constexpr auto kPdfOptions = WithSheetOptions(kPdfOwnOptions);
 
-// A name of the file system as text that a PDF can hold.
-std::string ValidUtf8(const std::string& text) {
-  gchar* valid = g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size()));
-  std::string result(valid);
-  g_free(valid);
-  return result;
-}
+constexpr int kFewestInAGroup = 2;
+constexpr int kMostInAGroup = 10;
 
 // Whether two paths name one file (after links), such as a PDF about to be
 // written over the book it was made from.
@@ -38,27 +39,82 @@ bool SameFile(const std::string& one, const std::string& other) {
          a.st_ino == b.st_ino;
 }
 
+int ParseGroups(const std::optional<std::string>& text) {
+  if (!text) return 0;
+  int letters = 0;
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), letters);
+  if (error != std::errc() || end != text->data() + text->size() || letters < kFewestInAGroup ||
+      letters > kMostInAGroup) {
+    throw UsageError("--groups: '" + *text + "' is not a number of letters from " +
+                     std::to_string(kFewestInAGroup) + " to " + std::to_string(kMostInAGroup));
+  }
+  return letters;
+}
+
+std::string Points(double length) {
+  return std::to_string(static_cast<int>(length + 0.5));
+}
+
+// The paper, refused when a puzzle on it would not be legible, naming the
+// smallest of libpaper's papers that holds one.
+PaperSize LegiblePaper(const std::optional<std::string>& name) {
+  const PaperSize paper = name ? PaperNamed(*name) : SystemPaper();
+  if (PaperHoldsAPuzzle(paper)) return paper;
+  const PaperSize* smallest = nullptr;
+  const std::vector<PaperSize> papers = KnownPapers();
+  for (const PaperSize& known : papers) {
+    if (!PaperHoldsAPuzzle(known)) continue;
+    if (smallest == nullptr || known.width * known.height < smallest->width * smallest->height) {
+      smallest = &known;
+    }
+  }
+  std::string text = "the paper " + paper.name + " (" + Points(paper.width) + " x " +
+                     Points(paper.height) + " pt) is too small for a legible puzzle";
+  if (smallest != nullptr) text += "; the smallest that works is " + smallest->name;
+  if (name) throw UsageError("--paper: " + text);
+  throw CommandFailure(text);
+}
+
+// Whether the PDF would go to standard output that is a terminal, where
+// its bytes mean nothing and may upset the terminal.
+bool ToATerminal(const CommandStreams& streams) {
+  return &streams.out == &std::cout && isatty(STDOUT_FILENO) == 1;
+}
+
 }  // namespace
 
 int RunPdf(const std::vector<std::string>& arguments, CommandStreams& streams) {
+  HoldLibraryMessages();
   const ParsedArguments parsed = ParseArguments(arguments, kPdfOptions);
   const BookLocation location = LocateBook(parsed.Operands(1, 1, "BOOK").front());
-  const PageChoice pages = PagesOption(parsed);
-  const std::optional<std::string> paper = parsed.Value("paper");
+  const SheetChoices choices = ReadSheetChoices(parsed, location.title);
+  const int groups = ParseGroups(parsed.Value("groups"));
   const std::optional<std::string> output = parsed.Value("output");
   if (output && output->empty()) throw UsageError("option --output needs a file name");
-  PdfRequest request{ValidUtf8(location.title), paper ? PaperNamed(*paper) : SystemPaper(),
-                     !parsed.Has("no-answers")};
-
   const bool toStandardOutput = output == "-";
+  if (toStandardOutput && ToATerminal(streams)) {
+    throw CommandFailure("will not write a PDF to a terminal (redirect it, or give -o FILE)");
+  }
+  PdfRequest request{choices.title,
+                     LegiblePaper(parsed.Value("paper")),
+                     !parsed.Has("no-answers"),
+                     choices.clues,
+                     choices.difficulty,
+                     parsed.Has("grid"),
+                     groups};
+
   const std::string target = output ? *output : location.Beside(".pdf");
   if (!toStandardOutput && SameFile(target, location.path())) {
     throw CommandFailure("the PDF would replace the book itself: " + target);
   }
 
   const PuzzleBook book = LoadBook(location);
-  const std::vector<PrintablePuzzle> puzzles = PrintablePuzzles(book, pages, streams);
+  std::vector<PrintablePuzzle> puzzles = PrintablePuzzles(book, choices.pages, streams);
+  AttachNotes(puzzles, book, choices, streams);
   const std::string pdf = PuzzlePdf(puzzles, request);
+  if (const std::optional<std::string> message = TakeLibraryMessage()) {
+    throw CommandFailure("cannot make the PDF: " + *message);
+  }
   if (toStandardOutput) {
     streams.out.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
     streams.out.flush();

@@ -8,6 +8,8 @@
 
 #include "book/puzzle_book.h"
 #include "glimbook/command_errors.h"
+#include "glimbook/patristocrat.h"
+#include "glimbook/sheet_measures.h"
 #include "glimbook/sheet_plan.h"
 #include "glimbook/text_style.h"
 
@@ -15,8 +17,10 @@ namespace glimwork::glimbook {
 
 namespace {
 
-constexpr double kMargin = 54;  // three quarters of an inch
-constexpr double kLargestCipherSize = 18;
+// A sheet followed by more puzzles may be left at most this much empty.
+constexpr double kMostEmptyOfASheet = 0.2;
+// How far, in steps of 3 %, the cipher may shrink to fill sheets.
+constexpr int kShrinkSteps = 20;
 
 struct CairoDeleter {
   void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
@@ -28,28 +32,39 @@ cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned
   return CAIRO_STATUS_SUCCESS;
 }
 
-// The sizes of everything on a sheet, from the paper's width.
-struct Measures {
-  double cipherSize;
-  double advance;  // of one cipher character
-  double left;     // where the 34 columns begin
-  double linePitch;
-  double markDepth;  // from a cipher line's top to the writing mark under it
+// "★★★☆☆" for level 3.
+std::string Stars(int level) {
+  std::string stars;
+  for (int i = 1; i <= 5; ++i) stars += i <= level ? "\u2605" : "\u2606";
+  return stars;
+}
 
-  double PuzzleHeight(const PagePuzzle& puzzle) const {
-    return 24 + linePitch * static_cast<double>(puzzle.lines.size()) +
-           16 * static_cast<double>(puzzle.attributions.size()) + 18;
+// "Clue: Q = V", "Clues: Q = V, X = G"; empty when none is needed.
+std::string ClueLine(const PuzzleNotes& notes) {
+  std::string text;
+  for (const ClueLetter& clue : notes.clues) {
+    text += (text.empty() ? "" : ", ") + std::string(1, clue.cipher) + " = " + clue.plain;
   }
-  static double AnswerHeight(const PagePuzzle& puzzle) {
-    return 18 + 13 * static_cast<double>(puzzle.lines.size() + puzzle.attributions.size()) + 4 +
-           2 * 13 + 16;
-  }
-};
+  if (text.empty()) return text;
+  return (notes.clues.size() == 1 ? "Clue: " : "Clues: ") + text;
+}
+
+using Sheets = std::vector<std::vector<PlacedBlock>>;
 
 class PdfWriter {
  public:
   PdfWriter(const std::vector<PrintablePuzzle>& puzzles, const PdfRequest& request)
-      : puzzles_(puzzles), request_(request) {}
+      : puzzles_(puzzles), request_(request) {
+    for (const PrintablePuzzle& puzzle : puzzles_) {
+      std::vector<std::string> lines;
+      if (request_.groups > 0) {
+        lines = LetterGroups(puzzle.puzzle, request_.groups);
+      } else {
+        for (const PuzzleLine& line : puzzle.puzzle.lines) lines.push_back(line.cipher);
+      }
+      cipherLines_.push_back(std::move(lines));
+    }
+  }
 
   std::string Write() {
     std::string pdf;
@@ -58,9 +73,8 @@ class PdfWriter {
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, request_.title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "glimbook");
     std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
-    fonts_ = std::make_unique<Fonts>(cr.get());
-    measures_ = MeasuresFor(request_.paper.width);
-    const auto sheets = PlanSheets(Blocks(), kMargin, request_.paper.height - kMargin);
+    const Sheets sheets = Plan(cr.get());
+    fonts_ = std::make_unique<Fonts>(cr.get(), measures_);
     for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
       for (const PlacedBlock& block : sheets[sheet]) Draw(cr.get(), block);
       DrawSheetNumber(sheet + 1, sheets.size());
@@ -78,88 +92,149 @@ class PdfWriter {
 
  private:
   struct Fonts {
-    explicit Fonts(cairo_t* cr)
-        : title(cr, TextStyle::Weight::Bold, 22),
-          heading(cr, TextStyle::Weight::Bold, 13),
-          answersHeading(cr, TextStyle::Weight::Bold, 18),
-          answerHeading(cr, TextStyle::Weight::Bold, 11),
-          attribution(cr, TextStyle::Weight::Oblique, 11),
-          answer(cr, TextStyle::Weight::Regular, 10),
-          footer(cr, TextStyle::Weight::Regular, 9),
-          cipher(cr, TextStyle::Weight::Regular, kLargestCipherSize) {}
-    TextStyle title, heading, answersHeading, answerHeading, attribution, answer, footer, cipher;
+    Fonts(cairo_t* cr, const SheetMeasures& m)
+        : title(cr, TextStyle::Weight::Bold, m.title),
+          instruction(cr, TextStyle::Weight::Oblique, m.instruction),
+          heading(cr, TextStyle::Weight::Bold, m.heading),
+          answersHeading(cr, TextStyle::Weight::Bold, m.answersHeading),
+          answerHeading(cr, TextStyle::Weight::Bold, m.answerHeading),
+          attribution(cr, TextStyle::Weight::Oblique, m.attribution),
+          clue(cr, TextStyle::Weight::Regular, m.clue),
+          answer(cr, TextStyle::Weight::Regular, m.answer),
+          footer(cr, TextStyle::Weight::Regular, m.footer),
+          gridLetter(cr, TextStyle::Weight::Regular, m.gridLetter),
+          cipher(cr, TextStyle::Weight::Regular, m.cipherSize) {}
+    TextStyle title, instruction, heading, answersHeading, answerHeading, attribution, clue, answer,
+        footer, gridLetter, cipher;
   };
 
-  Measures MeasuresFor(double paperWidth) {
-    const double room = paperWidth - 2 * kMargin;
-    const double advanceAtLargest =
-        fonts_->cipher.Width(std::string(kLineLength, 'M')) / kLineLength;
-    const double scale = std::min(1.0, room / (advanceAtLargest * kLineLength));
-    Measures m;
-    m.cipherSize = kLargestCipherSize * scale;
-    m.advance = advanceAtLargest * scale;
-    m.left = (paperWidth - m.advance * kLineLength) / 2;
-    m.markDepth = 2.3 * m.cipherSize;
-    m.linePitch = 3.4 * m.cipherSize;
-    fonts_->cipher.Resize(m.cipherSize);
-    return m;
+  // The measures and the sheets: the largest cipher with which no sheet but
+  // the last of the puzzles is more than a fifth empty, in book order if
+  // that can be done, else with later puzzles moved up into the gaps.
+  Sheets Plan(cairo_t* cr) {
+    const double advancePerPoint = TypefaceAdvancePerPoint();
+    Sheets best;
+    int fewestGaps = -1;
+    for (bool fillGaps : {false, true}) {
+      for (int step = 0; step <= kShrinkSteps; ++step) {
+        const SheetMeasures m = MeasuresFor(request_.paper.width, request_.paper.height,
+                                            advancePerPoint, 1 - 0.03 * step);
+        Sheets sheets = PlanSheets(Blocks(cr, m), m.top(), m.bottom(), fillGaps);
+        const int gaps = WideGaps(sheets, m);
+        if (fewestGaps < 0 || gaps < fewestGaps) {
+          best = std::move(sheets);
+          fewestGaps = gaps;
+          measures_ = m;
+        }
+        if (gaps == 0) return best;
+      }
+    }
+    return best;
   }
 
-  std::vector<BlockToPlace> Blocks() const {
+  // Sheets of puzzles, but the last, left more than a fifth empty.
+  static int WideGaps(const Sheets& sheets, const SheetMeasures& m) {
+    const auto holdsPuzzles = [](const std::vector<PlacedBlock>& sheet) {
+      return std::any_of(sheet.begin(), sheet.end(), [](const PlacedBlock& block) {
+        return block.kind == PlacedBlock::Kind::Puzzle;
+      });
+    };
+    const double room = m.bottom() - m.top();
+    int gaps = 0;
+    for (std::size_t i = 0; i + 1 < sheets.size() && holdsPuzzles(sheets[i + 1]); ++i) {
+      const PlacedBlock& last = sheets[i].back();
+      if (last.top + last.height - m.top() < (1 - kMostEmptyOfASheet) * room) ++gaps;
+    }
+    return gaps;
+  }
+
+  double HeadingHeight(cairo_t* cr, const SheetMeasures& m) const {
+    TextStyle title(cr, TextStyle::Weight::Bold, m.title);
+    TextStyle instruction(cr, TextStyle::Weight::Oblique, m.instruction);
+    const double width = m.width - 2 * m.margin;
+    return title.WrappedHeight(request_.title, width) + 0.4 * m.title +
+           instruction.WrappedHeight(kSolverInstruction, width) + m.gap();
+  }
+
+  std::vector<BlockToPlace> Blocks(cairo_t* cr, const SheetMeasures& m) const {
     using Kind = PlacedBlock::Kind;
-    std::vector<BlockToPlace> blocks{{Kind::Title, 0, 44}};
+    std::vector<BlockToPlace> blocks{{Kind::Title, 0, HeadingHeight(cr, m)}};
     for (std::size_t i = 0; i < puzzles_.size(); ++i) {
-      blocks.push_back(
-          {Kind::Puzzle, static_cast<int>(i), measures_.PuzzleHeight(puzzles_[i].puzzle)});
+      const PagePuzzle& puzzle = puzzles_[i].puzzle;
+      const double height = m.PuzzleHeight(static_cast<int>(cipherLines_[i].size()),
+                                           static_cast<int>(puzzle.attributions.size()),
+                                           !ClueOf(puzzles_[i]).empty(), request_.grid);
+      blocks.push_back({Kind::Puzzle, static_cast<int>(i), height, false, false, true});
     }
     if (!request_.answers) return blocks;
-    blocks.push_back({Kind::AnswersHeading, 0, 34, true, true});
+    blocks.push_back({Kind::AnswersHeading, 0, 1.9 * m.answersHeading, true, true});
     for (std::size_t i = 0; i < puzzles_.size(); ++i) {
+      const PagePuzzle& puzzle = puzzles_[i].puzzle;
       blocks.push_back(
-          {Kind::Answer, static_cast<int>(i), Measures::AnswerHeight(puzzles_[i].puzzle)});
+          {Kind::Answer, static_cast<int>(i),
+           m.AnswerHeight(static_cast<int>(puzzle.lines.size() + puzzle.attributions.size()))});
     }
     return blocks;
+  }
+
+  std::string ClueOf(const PrintablePuzzle& puzzle) const {
+    return request_.clues && puzzle.notes ? ClueLine(*puzzle.notes) : std::string();
   }
 
   void Draw(cairo_t* cr, const PlacedBlock& block) {
     switch (block.kind) {
       case PlacedBlock::Kind::Title:
-        fonts_->title.ShowCentred(request_.title, request_.paper.width / 2, block.top);
+        DrawHeading(block.top);
         break;
       case PlacedBlock::Kind::Puzzle:
-        DrawPuzzle(cr, puzzles_[block.index], block.top);
+        DrawPuzzle(cr, static_cast<std::size_t>(block.index), block.top);
         break;
       case PlacedBlock::Kind::AnswersHeading:
         fonts_->answersHeading.Show("Answers", measures_.left, block.top);
         break;
       case PlacedBlock::Kind::Answer:
-        DrawAnswer(puzzles_[block.index], block.top);
+        DrawAnswer(puzzles_[static_cast<std::size_t>(block.index)], block.top);
         break;
     }
   }
 
-  void DrawPuzzle(cairo_t* cr, const PrintablePuzzle& puzzle, double y) {
-    const Measures& m = measures_;
-    fonts_->heading.Show("Puzzle " + std::to_string(puzzle.number), m.left, y);
-    y += 24;
-    cairo_set_line_width(cr, 0.7);
-    for (const PuzzleLine& line : puzzle.puzzle.lines) {
-      fonts_->cipher.Show(line.cipher, m.left, y);
-      DrawWritingMarks(cr, line.cipher, y + m.markDepth);
-      y += m.linePitch;
+  void DrawHeading(double y) {
+    const SheetMeasures& m = measures_;
+    const double width = m.width - 2 * m.margin;
+    fonts_->title.ShowWrapped(request_.title, m.margin, y, width);
+    y += fonts_->title.WrappedHeight(request_.title, width) + 0.4 * m.title;
+    fonts_->instruction.ShowWrapped(kSolverInstruction, m.margin, y, width);
+  }
+
+  void DrawPuzzle(cairo_t* cr, std::size_t index, double y) {
+    const SheetMeasures& m = measures_;
+    const PrintablePuzzle& puzzle = puzzles_[index];
+    std::string heading = "Puzzle " + std::to_string(puzzle.number);
+    if (request_.difficulty && puzzle.notes) heading += "  " + Stars(puzzle.notes->level);
+    fonts_->heading.Show(heading, m.left, y);
+    y += m.headingDepth();
+    cairo_set_line_width(cr, std::max(0.3, 0.7 * m.scale));
+    for (const std::string& line : cipherLines_[index]) {
+      fonts_->cipher.Show(line, m.left, y);
+      DrawWritingMarks(cr, line, y + m.markDepth());
+      y += m.linePitch();
     }
-    const double right = m.left + m.advance * kLineLength;
     for (const std::string& attribution : puzzle.puzzle.attributions) {
       std::string text =
           attribution.substr(std::min(attribution.find_first_not_of(' '), attribution.size()));
-      fonts_->attribution.Show(text, right - fonts_->attribution.Width(text), y);
-      y += 16;
+      fonts_->attribution.Show(text, m.right() - fonts_->attribution.Width(text), y);
+      y += m.attributionPitch();
     }
+    if (const std::string clue = ClueOf(puzzle); !clue.empty()) {
+      fonts_->clue.Show(clue, m.left, y);
+      y += m.cluePitch();
+    }
+    if (request_.grid) DrawKeyGrid(cr, y);
   }
 
   // A short rule under each letter, where the solver writes its plain letter.
   void DrawWritingMarks(cairo_t* cr, const std::string& cipher, double y) {
-    const Measures& m = measures_;
+    const SheetMeasures& m = measures_;
     int column = 0;
     for (std::size_t i = 0; i < cipher.size(); ++i) {
       const auto c = static_cast<unsigned char>(cipher[i]);
@@ -174,38 +249,61 @@ class PdfWriter {
     cairo_stroke(cr);
   }
 
+  // The 26 cipher letters across the puzzle's width, a box under each for
+  // the plain letter the solver finds.
+  void DrawKeyGrid(cairo_t* cr, double y) {
+    const SheetMeasures& m = measures_;
+    const double box = m.box();
+    for (int i = 0; i < kLetters; ++i) {
+      const double x = m.left + box * i;
+      fonts_->gridLetter.ShowCentred(std::string(1, static_cast<char>('A' + i)), x + box / 2, y);
+      cairo_rectangle(cr, x + box * 0.08, y + 1.3 * m.gridLetter, box * 0.84, box * 0.84);
+    }
+    cairo_stroke(cr);
+  }
+
   void DrawAnswer(const PrintablePuzzle& puzzle, double y) {
-    const double x = measures_.left;
+    const SheetMeasures& m = measures_;
+    const double x = m.left;
     fonts_->answerHeading.Show("Puzzle " + std::to_string(puzzle.number), x, y);
-    y += 18;
+    y += 1.6 * m.answerHeading;
     for (const PuzzleLine& line : puzzle.puzzle.lines) {
       fonts_->answer.Show(line.solution, x, y);
-      y += 13;
+      y += m.answerPitch();
     }
     for (const std::string& attribution : puzzle.puzzle.attributions) {
       fonts_->answer.Show(attribution, x, y);
-      y += 13;
+      y += m.answerPitch();
     }
-    y += 4;
+    y += 0.3 * m.answer;
     fonts_->answer.Show("Plain   " + puzzle.plainAlphabet, x, y);
-    fonts_->answer.Show("Cipher  " + puzzle.cipherAlphabet, x, y + 13);
+    fonts_->answer.Show("Cipher  " + puzzle.cipherAlphabet, x, y + m.answerPitch());
   }
 
   void DrawSheetNumber(std::size_t sheet, std::size_t sheets) {
+    const SheetMeasures& m = measures_;
     fonts_->footer.ShowCentred("page " + std::to_string(sheet) + " of " + std::to_string(sheets),
-                               request_.paper.width / 2, request_.paper.height - kMargin + 16);
+                               m.width / 2, m.bottom() + (m.margin - m.footer * 1.2) / 2);
   }
 
   const std::vector<PrintablePuzzle>& puzzles_;
   const PdfRequest& request_;
+  std::vector<std::vector<std::string>> cipherLines_;  // as printed, words or groups
   std::unique_ptr<Fonts> fonts_;
-  Measures measures_{};
+  SheetMeasures measures_{};
 };
 
 }  // namespace
 
+bool PaperHoldsAPuzzle(const PaperSize& paper) {
+  return IsLegibleSheet(paper.width, paper.height, TypefaceAdvancePerPoint());
+}
+
 std::string PuzzlePdf(const std::vector<PrintablePuzzle>& puzzles, const PdfRequest& request) {
   RequireTypeface();
+  if (!PaperHoldsAPuzzle(request.paper)) {
+    throw CommandFailure("the paper " + request.paper.name + " is too small for a puzzle");
+  }
   return PdfWriter(puzzles, request).Write();
 }
 

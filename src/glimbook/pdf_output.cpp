@@ -69,6 +69,10 @@ bool WriteInto(const std::string& target, const std::string& pdf, bool descripto
     close(fd);
     return false;
   }
+  if (isatty(fd) == 1) {
+    close(fd);
+    CannotWrite(target, "will not write a PDF to a terminal");
+  }
   const bool written = WriteAll(fd, pdf);
   const int error = errno;
   if (close(fd) != 0 && written) CannotWrite(target, std::strerror(errno));

@@ -39,8 +39,8 @@ std::vector<PrintablePuzzle> PrintablePuzzles(const PuzzleBook& book, const Page
         Warn(streams, named + " has a broken cipher (" + check.problems.front() + "); left out");
         break;
       case CipherState::Enciphered:
-        puzzles.push_back({static_cast<int>(puzzles.size()) + 1, PuzzleOfPage(book, page),
-                           PlainAlphabet(), CipherAlphabet(check)});
+        puzzles.push_back(
+            {page, PuzzleOfPage(book, page), PlainAlphabet(), CipherAlphabet(check), std::nullopt});
         break;
     }
   }

@@ -9,32 +9,49 @@ namespace glimwork::glimbook {
 namespace {
 
 constexpr std::string_view kPdfHelp =
-    R"(usage: glimbook pdf BOOK [-o FILE|-] [--paper NAME] [--pages LIST] [--no-answers]
+    R"(usage: glimbook pdf BOOK [-o FILE|-] [--paper NAME] [--pages LIST] [--title TEXT]
+                    [--clues] [--difficulty] [--words FILE] [--grid] [--groups N]
+                    [--no-answers]
 
-Writes a typeset PDF of the book's puzzles: each page that holds text and a
-sound cipher is a numbered puzzle, its cipher lines set large with a mark
-under each letter, its attribution (a line holding "--") in clear under it.
+Writes a typeset PDF of the book's puzzles: a heading and a line for
+solvers, then each page that holds text and a sound cipher as a puzzle
+numbered by its page, its cipher lines set large with a mark under each
+letter, its attribution (a line starting with "--") in clear under it.
+Sheets are filled with whole puzzles, margins and type scaled to the paper.
 An answer section at the end gives each solution and its key. A page with
 text but no sound cipher is left out, with a warning naming it. The book
-itself is never changed.
+itself is never changed. A PDF is not written into a terminal.
 
 Options:
   -o, --output FILE   write to FILE (a regular file replaced in one step, a
                       FIFO or device written into); "-" for standard
                       output. Default: BOOK.pdf beside the book
   --paper NAME        the paper size (a4, letter, a5, legal...; paperconf -a
-                      lists them). Default: the system's (PAPERSIZE,
+                      lists them; a8 is the smallest that holds a legible
+                      puzzle). Default: the system's (PAPERSIZE,
                       /etc/papersize)
   --pages LIST        only these pages of the book, as in 1,3-5
+  --title TEXT        the heading and document title (default: the book's
+                      name)
+  --clues             under each puzzle, the clue letters that settle it,
+                      as glimbook check finds them ("Clue: Q = V")
+  --difficulty        the check's difficulty, one to five stars beside each
+                      number
+  --words FILE        the word list for --clues and --difficulty (default:
+                      /usr/share/dict/american-english)
+  --grid              under each puzzle, the 26 letters with a box under
+                      each, for the key
+  --groups N          the cipher's letters only, in groups of N (2 to 10;
+                      5 is usual): a patristocrat. The answers keep the words
   --no-answers        leave out the answer section
 )";
 
 constexpr std::string_view kTextHelp = R"(usage: glimbook text BOOK [--pages LIST] [--answers]
 
 Writes the book's puzzles as plain UTF-8 text on standard output, for mail
-or a web page: a heading per puzzle, its cipher lines and its attribution (a
-line holding "--") in clear. A page with text but no sound cipher is left
-out, with a warning naming it.
+or a web page: a heading per puzzle, numbered by its page, its cipher lines
+and its attribution (a line starting with "--") in clear. A page with text
+but no sound cipher is left out, with a warning naming it.
 
 Options:
   --pages LIST   only these pages of the book, as in 1,3-5
@@ -68,15 +85,18 @@ Options:
 constexpr std::string_view kListHelp = R"(usage: glimbook list BOOK
 
 Lists the pages of the book that hold text, one line each: the page number,
-its state, the count of letters to solve (attribution lines, those holding
-"--", not counted) and the start of its text.
+its state, the count of letters to solve (attribution lines, those starting
+with "--", not counted) and the start of its text.
 
 States:
   no cipher    the page has text but no cipher (F10 not pressed since the
                last change)
   enciphered   the cipher lines are a sound encipherment of the text
   broken       cipher lines that do not encipher the text with one key in
-               which no letter stands for itself (a hand-edited file)
+               which no letter stands for itself (a hand-edited file), or
+               a line of the quotation that holds "--" and so has no cipher
+               (only a line starting with "--" is an attribution); a second
+               line names what is wrong first
 )";
 
 constexpr std::string_view kCheckHelp =
@@ -99,7 +119,7 @@ word list. For each page it reports
   no cipher, broken     the page has no cipher, or one that is not sound
 
 with a difficulty from 1 (easy) to 5 (hard) and any other page with the
-same text. Lines holding "--" (attributions) are left out.
+same text. Attributions (lines starting with "--") are left out.
 
 Options:
   --pages LIST         the pages to check (default: all)

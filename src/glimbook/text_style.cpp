@@ -34,6 +34,21 @@ void RequireTypeface() {
   }
 }
 
+double TypefaceAdvancePerPoint() {
+  constexpr double kPoints = 100;
+  constexpr int kCharacters = 34;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  double advance = 0;
+  {
+    TextStyle style(cr, TextStyle::Weight::Regular, kPoints);
+    advance = style.Width(std::string(kCharacters, 'M')) / kCharacters / kPoints;
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return advance;
+}
+
 TextStyle::TextStyle(cairo_t* cr, Weight weight, double points)
     : cr_(cr), layout_(pango_cairo_create_layout(cr)), font_(pango_font_description_new()) {
   pango_font_description_set_family(font_, kTypeface);
@@ -68,6 +83,33 @@ void TextStyle::Show(const std::string& utf8, double x, double top) {
 
 void TextStyle::ShowCentred(const std::string& utf8, double centre, double top) {
   Show(utf8, centre - Width(utf8) / 2, top);
+}
+
+void TextStyle::Wrap(double width) {
+  pango_layout_set_width(layout_, static_cast<int>(width * PANGO_SCALE));
+  pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_alignment(layout_, PANGO_ALIGN_CENTER);
+}
+
+void TextStyle::Unwrap() {
+  pango_layout_set_width(layout_, -1);
+  pango_layout_set_alignment(layout_, PANGO_ALIGN_LEFT);
+}
+
+double TextStyle::WrappedHeight(const std::string& utf8, double width) {
+  Wrap(width);
+  pango_layout_set_text(layout_, utf8.data(), static_cast<int>(utf8.size()));
+  int layoutWidth = 0;
+  int height = 0;
+  pango_layout_get_size(layout_, &layoutWidth, &height);
+  Unwrap();
+  return static_cast<double>(height) / PANGO_SCALE;
+}
+
+void TextStyle::ShowWrapped(const std::string& utf8, double left, double top, double width) {
+  Wrap(width);
+  Show(utf8, left, top);
+  Unwrap();
 }
 
 }  // namespace glimwork::glimbook

@@ -14,6 +14,9 @@ inline constexpr const char* kTypeface = "DejaVu Sans Mono";
 // silently put another in its place.
 void RequireTypeface();
 
+// The width of one character of the typeface per point of its size.
+double TypefaceAdvancePerPoint();
+
 // Text in one weight and size of the typeface, drawn on a cairo context.
 class TextStyle {
  public:
@@ -30,8 +33,15 @@ class TextStyle {
   // Draws the text with its top left corner at (x, top).
   void Show(const std::string& utf8, double x, double top);
   void ShowCentred(const std::string& utf8, double centre, double top);
+  // Text broken into lines of at most `width` points, each centred: its
+  // height, and the text drawn from (left, top).
+  double WrappedHeight(const std::string& utf8, double width);
+  void ShowWrapped(const std::string& utf8, double left, double top, double width);
 
  private:
+  void Wrap(double width);
+  void Unwrap();
+
   cairo_t* cr_;
   PangoLayout* layout_;
   PangoFontDescription* font_;

@@ -32,7 +32,7 @@ std::vector<PageWord> WordsOfPage(const PuzzleBook& book, int page) {
   for (int line = 1; line <= kLinesPerPage; ++line) {
     const std::string& solution = book.SolutionLines[page][line];
     const std::string& cipher = book.CipherLines[page][line];
-    if (IsAttributionLine(solution)) continue;
+    if (IsAttribution(solution)) continue;
     for (const auto& [start, length] : WordSpans(cipher)) {
       PageWord word;
       word.cipher = cipher.substr(start, length);

@@ -34,7 +34,23 @@ TEST(GlimbookList, TellsABrokenCipherInAHandEditedFile) {
   WriteWholeFile(dir / "books.dat", file);
   const GlimbookRun run = RunGlimbookIn(dir.path(), {"list", "./books.dat"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, " 1  broken        6 letters  ABC DEF\n");
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), " 1  broken        6 letters  ABC DEF\n");
+  EXPECT_TRUE(run.out.substr(run.out.find('\n') + 1).starts_with("    broken: \"A\" ")) << run.out;
+}
+
+// The editor blanks the cipher of every line holding "--"; only an
+// attribution may be printed in clear, so a line of the quotation that
+// holds one leaves the page with nothing to solve on that line.
+TEST(GlimbookList, CallsAPageBrokenWhoseQuotationHoldsABlankedLine) {
+  TempDir dir;
+  MakeBookWithEditor(dir.path(), {{{"I CAME, I SAW--AND THEN", "I CONQUERED.", "-- CAESAR"}},
+                                  {{"VENI, VIDI, VICI.", "   -- CAESAR"}}});
+  const GlimbookRun run = RunGlimbookIn(dir.path(), {"list", "STORY"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            " 1  broken       26 letters  I CAME, I SAW--AND THEN\n"
+            "    broken: line 1 holds -- and has no cipher\n"
+            " 2  enciphered   12 letters  VENI, VIDI, VICI.\n");
 }
 
 TEST(GlimbookList, ListsNothingForANewlySavedEmptyBook) {

@@ -65,9 +65,9 @@ TEST(GlimbookPdf, SetsTheCipherLinesThenTheAnswersInOrderBesideTheBook) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "glimbook: warning: page 2 has no cipher (press F10 in glimwork); left out\n");
   const std::string pdf = printed.dir / "STORY.pdf";
-  ExpectInOrder(PdfText(pdf), {"STORY", "Puzzle 1", printed.Cipher(1, 1), "-- PROVERB", "Puzzle 2",
+  ExpectInOrder(PdfText(pdf), {"STORY", "Puzzle 1", printed.Cipher(1, 1), "-- PROVERB", "Puzzle 3",
                                printed.Cipher(3, 1), printed.Cipher(3, 3), "Answers", "Puzzle 1",
-                               printed.Solution(1, 1), "-- PROVERB", "Puzzle 2",
+                               printed.Solution(1, 1), "-- PROVERB", "Puzzle 3",
                                printed.Solution(3, 1), printed.Solution(3, 3)});
   EXPECT_EQ(PdfText(pdf).find("NOT YET"), std::string::npos);
   EXPECT_EQ(PdfInfo(pdf, "Title"), "STORY");
@@ -143,7 +143,7 @@ TEST(GlimbookPdf, ChosenPagesWithoutAnswersToStandardOutput) {
   EXPECT_FALSE(ReadWholeFile(printed.dir / "STORY.pdf")) << "nothing written beside the book";
   WriteWholeFile(printed.dir / "out.pdf", run.out);
   const std::string text = PdfText(printed.dir / "out.pdf");
-  ExpectInOrder(text, {"Puzzle 1", printed.Cipher(3, 1)});
+  ExpectInOrder(text, {"Puzzle 3", printed.Cipher(3, 1)});
   EXPECT_EQ(text.find(printed.Cipher(1, 1)), std::string::npos);
   EXPECT_EQ(text.find("Answers"), std::string::npos);
   EXPECT_EQ(PdfInfo(printed.dir / "out.pdf", "Pages"), "1");

@@ -40,7 +40,7 @@ TEST(GlimbookText, GivesEachPuzzleItsCipherLinesAttributionAndWithAnswersItsKey)
   const GlimbookRun plain = RunGlimbookIn(dir.path(), {"text", "STORY", "--pages", "1-25"});
   EXPECT_EQ(plain.status, 0);
   const std::string puzzles = "Puzzle 1\n\n" + Trimmed(book.CipherLines[1][2]) + "\n\n" +
-                              Trimmed(book.CipherLines[1][4]) + "\n-- ME\n\nPuzzle 2\n\n" +
+                              Trimmed(book.CipherLines[1][4]) + "\n-- ME\n\nPuzzle 3\n\n" +
                               Trimmed(book.CipherLines[3][1]) + "\n\n";
   EXPECT_EQ(plain.out, puzzles);
   EXPECT_EQ(plain.err,
@@ -53,7 +53,7 @@ TEST(GlimbookText, GivesEachPuzzleItsCipherLinesAttributionAndWithAnswersItsKey)
   EXPECT_EQ(std::count(key1.begin(), key1.end(), '-'), 26 - 8) << "A B C X Y Z E R";
   EXPECT_EQ(answered.out, puzzles + "Answers\n\nPuzzle 1\n\nABC, XYZ.\n\nZEBRA\n-- ME\n\nPlain:  " +
                               "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nCipher: " + key1 +
-                              answered.out.substr(answered.out.find("\n\nPuzzle 2\n\nHELLO")));
+                              answered.out.substr(answered.out.find("\n\nPuzzle 3\n\nHELLO")));
 }
 
 TEST(GlimbookText, NamesABrokenCipherAndWhatIsWrongWithIt) {
