@@ -48,46 +48,59 @@ KeyText Ctrl(char letter) {
 // Ctrl-letter that every terminal and multiplexer passes on: G for help,
 // K for a new key, W to wipe the page, N O P to print in normal size and
 // D E F in double width (solution, cipher, both, like F2, F3, F4).
+// The help lists every key here: the keys its first page does not name
+// come on its added page, with the purpose given here.
 const KeyCommand kKeyCommands[] = {
-    {CharKey(key::Escape), "SaveAndQuit", Run<SaveAndQuit>},
-    {CharKey(key::Enter), "EditLoop", Run<GoToNextLine>},
-    {CharKey(key::Backspace), "EditLoop", Run<RemoveCharacterLeft>},
-    {KeyText{}, "EditLoop", TypeCharacterKey},  // every other printable character
-    {ExtendedKey(scan::PgUp), "PreviousPage", Run<TurnToPreviousPage>},
-    {ExtendedKey(scan::PgDn), "NextPage", Run<TurnToNextPage>},
-    {ExtendedKey(scan::Home), "EditLoop", Run<GoToLineStart>},
-    {ExtendedKey(scan::End), "EditLoop", Run<GoToLineEnd>},
-    {ExtendedKey(scan::Delete), "EditLoop", Run<RemoveCharacterUnder>},
-    {ExtendedKey(scan::Insert), "EditLoop", Run<ToggleInsertMode>},
-    {ExtendedKey(scan::Left), "EditLoop", Run<GoLeft>},
-    {ExtendedKey(scan::Right), "EditLoop", Run<GoRight>},
-    {ExtendedKey(scan::Up), "EditLoop", Run<GoLineUp>},
-    {ExtendedKey(scan::Down), "EditLoop", Run<GoLineDown>},
-    {ExtendedKey(scan::ShiftF6), "DeleteLine", Run<DeleteLineKey>},
-    {ExtendedKey(scan::ShiftF10), "DeletePage", Run<DeletePageKey>},
-    {Ctrl('W'), "DeletePage", Run<DeletePageKey>},
-    {ExtendedKey(scan::F1), "ShowHelp", Run<ShowHelp>},
-    {Ctrl('G'), "ShowHelp", Run<ShowHelp>},
-    {ExtendedKey(scan::F5), "CycleBorderFg", Run<CycleBorderFg>},
-    {ExtendedKey(scan::ShiftF5), "CycleBorderBg", Run<CycleBorderBg>},
-    {ExtendedKey(scan::F6), "CyclePuzzleBg", Run<CyclePuzzleBg>},
-    {ExtendedKey(scan::F7), "CycleSolutionFg", Run<CycleSolutionFg>},
-    {ExtendedKey(scan::F8), "CycleCipherFg", Run<CycleCipherFg>},
-    {ExtendedKey(scan::F9), "SetBlackAndWhite", Run<SetBlackAndWhite>},
-    {ExtendedKey(scan::F10), "CreateCipher", Run<ParkCursorAndCreateCipher>},
-    {Ctrl('K'), "CreateCipher", Run<ParkCursorAndCreateCipher>},
-    {ExtendedKey(scan::CtrlF2), "PrintNormal", PrintNormalKey<2>},
-    {Ctrl('N'), "PrintNormal", PrintNormalKey<2>},
-    {ExtendedKey(scan::CtrlF3), "PrintNormal", PrintNormalKey<3>},
-    {Ctrl('O'), "PrintNormal", PrintNormalKey<3>},
-    {ExtendedKey(scan::CtrlF4), "PrintNormal", PrintNormalKey<4>},
-    {Ctrl('P'), "PrintNormal", PrintNormalKey<4>},
-    {ExtendedKey(scan::ShiftF2), "PrintDoubleWide", PrintDoubleWideKey<2>},
-    {Ctrl('D'), "PrintDoubleWide", PrintDoubleWideKey<2>},
-    {ExtendedKey(scan::ShiftF3), "PrintDoubleWide", PrintDoubleWideKey<3>},
-    {Ctrl('E'), "PrintDoubleWide", PrintDoubleWideKey<3>},
-    {ExtendedKey(scan::ShiftF4), "PrintDoubleWide", PrintDoubleWideKey<4>},
-    {Ctrl('F'), "PrintDoubleWide", PrintDoubleWideKey<4>},
+    {CharKey(key::Escape), "SaveAndQuit", Run<SaveAndQuit>, "Escape", "Save and quit"},
+    {CharKey(key::Enter), "EditLoop", Run<GoToNextLine>, "Enter", "Next line"},
+    {CharKey(key::Backspace), "EditLoop", Run<RemoveCharacterLeft>, "Backspace",
+     "Delete character left"},
+    // every other printable character
+    {KeyText{}, "EditLoop", TypeCharacterKey, "Characters", "Type at the cursor"},
+    {ExtendedKey(scan::PgUp), "PreviousPage", Run<TurnToPreviousPage>, "PgUp", "Previous page"},
+    {ExtendedKey(scan::PgDn), "NextPage", Run<TurnToNextPage>, "PgDn", "Next page"},
+    {ExtendedKey(scan::Home), "EditLoop", Run<GoToLineStart>, "Home", "Character left on line"},
+    {ExtendedKey(scan::End), "EditLoop", Run<GoToLineEnd>, "End", "Character right on line"},
+    {ExtendedKey(scan::Delete), "EditLoop", Run<RemoveCharacterUnder>, "Delete",
+     "Delete character at cursor"},
+    {ExtendedKey(scan::Insert), "EditLoop", Run<ToggleInsertMode>, "Insert", "Insert mode on/off"},
+    {ExtendedKey(scan::Left), "EditLoop", Run<GoLeft>, "Left arrow", "Character left"},
+    {ExtendedKey(scan::Right), "EditLoop", Run<GoRight>, "Right arrow", "Character right"},
+    {ExtendedKey(scan::Up), "EditLoop", Run<GoLineUp>, "Up arrow", "Line up"},
+    {ExtendedKey(scan::Down), "EditLoop", Run<GoLineDown>, "Down arrow", "Line down"},
+    {ExtendedKey(scan::ShiftF6), "DeleteLine", Run<DeleteLineKey>, "Shift-F6",
+     "Delete line at cursor"},
+    {ExtendedKey(scan::ShiftF10), "DeletePage", Run<DeletePageKey>, "Shift-F10", "Delete page"},
+    {Ctrl('W'), "DeletePage", Run<DeletePageKey>, "Ctrl-W", "Delete page"},
+    {ExtendedKey(scan::F1), "ShowHelp", Run<ShowHelp>, "F1", "Help"},
+    {Ctrl('G'), "ShowHelp", Run<ShowHelp>, "Ctrl-G", "Help"},
+    {ExtendedKey(scan::F5), "CycleBorderFg", Run<CycleBorderFg>, "F5", "Border characters"},
+    {ExtendedKey(scan::ShiftF5), "CycleBorderBg", Run<CycleBorderBg>, "Shift-F5",
+     "Border background"},
+    {ExtendedKey(scan::F6), "CyclePuzzleBg", Run<CyclePuzzleBg>, "F6", "Puzzle background"},
+    {ExtendedKey(scan::F7), "CycleSolutionFg", Run<CycleSolutionFg>, "F7", "Solution characters"},
+    {ExtendedKey(scan::F8), "CycleCipherFg", Run<CycleCipherFg>, "F8", "Cipher characters"},
+    {ExtendedKey(scan::F9), "SetBlackAndWhite", Run<SetBlackAndWhite>, "F9", "Black and white"},
+    {ExtendedKey(scan::F10), "CreateCipher", Run<ParkCursorAndCreateCipher>, "F10",
+     "Create cipher"},
+    {Ctrl('K'), "CreateCipher", Run<ParkCursorAndCreateCipher>, "Ctrl-K", "Create cipher"},
+    {ExtendedKey(scan::CtrlF2), "PrintNormal", PrintNormalKey<2>, "Ctrl-F2",
+     "Solution only-normal size"},
+    {Ctrl('N'), "PrintNormal", PrintNormalKey<2>, "Ctrl-N", "Solution only-normal size"},
+    {ExtendedKey(scan::CtrlF3), "PrintNormal", PrintNormalKey<3>, "Ctrl-F3",
+     "Cipher only-normal size"},
+    {Ctrl('O'), "PrintNormal", PrintNormalKey<3>, "Ctrl-O", "Cipher only-normal size"},
+    {ExtendedKey(scan::CtrlF4), "PrintNormal", PrintNormalKey<4>, "Ctrl-F4", "Both-normal size"},
+    {Ctrl('P'), "PrintNormal", PrintNormalKey<4>, "Ctrl-P", "Both-normal size"},
+    {ExtendedKey(scan::ShiftF2), "PrintDoubleWide", PrintDoubleWideKey<2>, "Shift-F2",
+     "Solution only-double wide"},
+    {Ctrl('D'), "PrintDoubleWide", PrintDoubleWideKey<2>, "Ctrl-D", "Solution only-double wide"},
+    {ExtendedKey(scan::ShiftF3), "PrintDoubleWide", PrintDoubleWideKey<3>, "Shift-F3",
+     "Cipher only-double wide"},
+    {Ctrl('E'), "PrintDoubleWide", PrintDoubleWideKey<3>, "Ctrl-E", "Cipher only-double wide"},
+    {ExtendedKey(scan::ShiftF4), "PrintDoubleWide", PrintDoubleWideKey<4>, "Shift-F4",
+     "Both-double wide"},
+    {Ctrl('F'), "PrintDoubleWide", PrintDoubleWideKey<4>, "Ctrl-F", "Both-double wide"},
 };
 
 bool IsPrintable(const KeyText& key) {
@@ -104,6 +117,10 @@ const KeyCommand* FindKeyCommand(const KeyText& key) {
     if (command.key.empty()) fallback = &command;
   }
   return IsPrintable(key) ? fallback : nullptr;
+}
+
+std::span<const KeyCommand> KeyCommands() {
+  return kKeyCommands;
 }
 
 }  // namespace glimwork

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "console/key_codes.h"
 
 namespace glimwork {
@@ -15,7 +17,13 @@ struct KeyCommand {
   KeyText key;
   const char* routine;  // where a fatal failure inside it is reported
   void (*run)(App& app, const KeyText& key);
+  const char* name;     // as the user is told it: "Shift-F10", "Ctrl-W"
+  const char* purpose;  // what it does, in the help page's words; the same
+                        // for a function key and its second key
 };
+
+// Every key with a command, in the table's order.
+std::span<const KeyCommand> KeyCommands();
 
 // The command for a key, or nullptr for a key that does nothing.
 const KeyCommand* FindKeyCommand(const KeyText& key);
