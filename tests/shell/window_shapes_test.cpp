@@ -133,7 +133,7 @@ TEST_P(EachShape, ShowsEachScreenAsTheWindowOfTwentyFiveRowsWithItsLayout) {
   const int width = window.cols >= 80 ? 80 : 40;
   const Screens shown = RunThrough(window);
   const Screens reference = RunThrough({25, width});
-  const bool tooSmall = window.cols < 40 || window.rows < 24;
+  const bool tooSmall = window.cols < 40 || window.rows < 16;
   const int rowsUp = window.rows == 24 ? 1 : 0;
   const int rows = std::min(window.rows, 25) - (tooSmall ? 1 : 0);
   const int cols = std::min(window.cols, width);
@@ -483,6 +483,17 @@ TEST(ShortWindows, TheHelpComesInPartsThatFit) {
       EXPECT_EQ(Picture(view, shape.window), expected.parts[part]);
       EXPECT_FALSE(view.cursorVisible());
       const int footer = shape.window.rows;
+      // Above the footer every cell is a panel's, black on light grey, or
+      // blank in light grey on black.
+      const std::string picture = Picture(view, shape.window);
+      for (int row = 1; row < footer; ++row) {
+        for (int col = 1; col <= view.width(); ++col) {
+          const char shown = picture[std::size_t((row - 1) * (view.width() + 1) + col - 1)];
+          const Cell& cell = view.at(row, col);
+          ASSERT_EQ(std::pair(int(cell.fg), int(cell.bg)), shown == ' ' ? std::pair(7, 0) : std::pair(0, 7))
+              << row << "," << col;
+        }
+      }
       if (footer >= 16) {
         EXPECT_EQ(view.RowText(footer, 22, 14), "Press Spacebar");
         EXPECT_EQ(view.at(footer, 22), (Cell{'P', 23, 0}));
