@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <algorithm>
 #include <string>
 
 #include "book/fatal_failure.h"
@@ -49,13 +50,19 @@ void Console::LineEnd() {
   screen_.LineEnd();
 }
 
+void Console::SetSpareRows(std::span<const int> rows) {
+  if (std::equal(rows.begin(), rows.end(), spareRows_.begin(), spareRows_.end())) return;
+  spareRows_.assign(rows.begin(), rows.end());
+  shownVersion_ = ~std::uint64_t{0};  // the same cells, shown otherwise
+}
+
 void Console::Present() {
   const WindowSize window = terminal_.Size();
   if (screen_.version() == shownVersion_ && window == shownWindow_) return;
   if (WindowShowsScreenAsIs(screen_, window)) {
     terminal_.Present(screen_);
   } else {
-    ComposeWindowView(screen_, window, view_);
+    ComposeWindowView(screen_, window, spareRows_, view_);
     terminal_.Present(view_);
   }
   shownVersion_ = screen_.version();

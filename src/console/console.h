@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "console/pc_screen.h"
 #include "console/terminal.h"
@@ -27,6 +29,10 @@ class Console {
   // A sign place, the digits and one trailing blank: 7 is " 7 ".
   void WriteNumber(int value, bool lineEnd = false);
   void LineEnd();
+  // The rows of the picture now drawn that a window lower than 25 rows may
+  // leave out, in the order it leaves them out (window_view.h); none for a
+  // picture that has no such rows.
+  void SetSpareRows(std::span<const int> rows);
 
   // Shows what has been drawn since the screen was last shown, as the
   // window shows it (window_view.h).
@@ -51,6 +57,7 @@ class Console {
   Terminal& terminal_;
   PcScreen screen_;
   PcScreen view_;  // what a window that does not fit the screen shows of it
+  std::vector<int> spareRows_;
   std::uint64_t shownVersion_ = ~std::uint64_t{0};
   WindowSize shownWindow_;
   // A change of size met by a poll, told by the next WaitKeyOrResize.

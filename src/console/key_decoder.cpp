@@ -11,6 +11,9 @@ namespace {
 constexpr char kEsc = '\x1b';
 constexpr std::string_view kPasteStart = "\x1b[200~";
 constexpr std::string_view kPasteEnd = "\x1b[201~";
+// Some terminals put CSI before an SS3 sequence: qterminal's keypad 5 with
+// NumLock off is ESC [ O E.
+constexpr std::string_view kCsiBeforeSs3 = "\x1b[O";
 // An unknown CSI or SS3 sequence longer than this is taken as noise.
 constexpr std::size_t kLongestUnknownSequence = 32;
 
@@ -184,6 +187,7 @@ KeyDecoder::Outcome KeyDecoder::DecodeEscape(std::string_view rest, bool delayPa
     return {Step::Dropped, kPasteStart.size(), {}};
   }
   if (StartsWith(rest, kPasteEnd)) return {Step::Dropped, kPasteEnd.size(), {}};
+  if (StartsWith(rest, kCsiBeforeSs3)) return DecodeSs3AfterCsi(rest, delayPassed);
   const bool mayGrow = IsProperPrefixOfSequence(rest) || IsProperPrefix(rest, kPasteStart) ||
                        IsProperPrefix(rest, kPasteEnd);
   if (mayGrow && !delayPassed) return {Step::NeedMore};
@@ -212,6 +216,19 @@ KeyDecoder::Outcome KeyDecoder::DecodeEscape(std::string_view rest, bool delayPa
   }
   // ESC before any other key is Alt with that key.
   return {Step::AltPrefix, 1, {}};
+}
+
+// ESC [ O and the rest of an SS3 sequence: the key the SS3 sequence names,
+// or nothing; never its final byte typed as a letter.
+KeyDecoder::Outcome KeyDecoder::DecodeSs3AfterCsi(std::string_view rest, bool delayPassed) {
+  const std::string ss3 = "\x1bO" + std::string(rest.substr(kCsiBeforeSs3.size()));
+  bool complete = false;
+  const std::size_t length = UnknownSequenceLength(ss3, complete);
+  if (!complete && !delayPassed) return {Step::NeedMore};
+  const std::size_t consumed = length + 1;  // the CSI's [ besides
+  const KeyText* key = FindSequence(std::string_view(ss3).substr(0, length));
+  if (key == nullptr || key->empty()) return {Step::Dropped, consumed, {}};
+  return {Step::Key, consumed, *key};
 }
 
 KeyDecoder::Outcome KeyDecoder::DecodePasted(std::string_view rest, bool delayPassed) {

@@ -24,7 +24,8 @@ TerminalFamily FamilyOfTerminal(std::string_view term);
 // modifier forms; rxvt's and the Linux console's own forms; the keypad in
 // both NumLock states (ESC O p..y as the keys of the keypad's positions);
 // UTF-8, a character of code page 437 becoming that byte's key; bracketed
-// paste; a lone Escape. Where the family's own table and terminfo disagree
+// paste; a lone Escape; an SS3 sequence sent with CSI before it
+// (ESC [ O E), as the SS3 sequence. Where the family's own table and terminfo disagree
 // on a string, the family's table wins (mlterm's entry, for one, names its
 // keypad's strings wrongly).
 //
@@ -78,6 +79,7 @@ class KeyDecoder {
 
   Outcome DecodeTyped(std::string_view rest, bool delayPassed);
   Outcome DecodeEscape(std::string_view rest, bool delayPassed);
+  Outcome DecodeSs3AfterCsi(std::string_view rest, bool delayPassed);
   Outcome DecodePasted(std::string_view rest, bool delayPassed);
   bool IsProperPrefixOfSequence(std::string_view rest) const;
   const KeyText* FindSequence(std::string_view bytes) const;

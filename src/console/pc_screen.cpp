@@ -73,15 +73,15 @@ void PcScreen::LineEnd() {
   ScrollRows();
 }
 
-void PcScreen::ScrollUp() {
+void PcScreen::LeaveOutRow(int row) {
   ++version_;
-  ScrollRows();
-  if (cursorRow_ == 1) cursorVisible_ = false;
-  cursorRow_ = std::max(1, cursorRow_ - 1);
+  ScrollRows(row);
+  if (cursorRow_ == row) cursorVisible_ = false;
+  if (cursorRow_ >= row) cursorRow_ = std::max(1, cursorRow_ - 1);
 }
 
-void PcScreen::ScrollRows() {
-  std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
+void PcScreen::ScrollRows(int from) {
+  std::move(cells_.begin() + from, cells_.end(), cells_.begin() + (from - 1));
   const Cell blank{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   cells_[kRows - 1].fill(blank);
 }

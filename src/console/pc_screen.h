@@ -54,10 +54,13 @@ class PcScreen {
   void LineEnd();                     // column 1 of the next row; scrolls on row 25
   // Every row one up, the first one gone, the last one blank; the cursor
   // goes up with its row and is hidden when that row is gone.
-  void ScrollUp();
+  void ScrollUp() { LeaveOutRow(1); }
+  // The rows below `row` one up, `row` gone, the last one blank; the cursor
+  // goes up with its row and is hidden when that row is gone.
+  void LeaveOutRow(int row);
 
  private:
-  void ScrollRows();
+  void ScrollRows(int from = 1);
 
   int width_ = 80;
   int fg_ = 7, bg_ = 0;

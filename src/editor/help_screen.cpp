@@ -2,6 +2,7 @@
 
 #include "console/key_codes.h"
 #include "editor/app.h"
+#include "editor/help_parts.h"
 #include "editor/painting.h"
 #include "editor/window_layout.h"
 
@@ -61,79 +62,74 @@ const HelpText kHelpTexts[43] = {
 
 namespace {
 
-// In a window narrower than 80 columns the page is shown as its two
-// 40-column halves, a key turning from one to the other.
-struct HelpHalf {
-  int firstCol;  // the page's column that stands in column 1
-  int lastCol;
-  std::string_view otherHalfKey;
-  int footerRow;  // of the key's name and "Press Spacebar"
-};
-constexpr HelpHalf kLeftHalf{1, 41, "PgDn = other half", 25};
-constexpr HelpHalf kRightHalf{41, 80, "PgUp = other half", 20};
-
-void WriteBlocks(Console& console, const HelpHalf& half) {
+void DrawPart(Console& console, const HelpPart& part) {
   console.SetColours(0, 7);
-  for (const HelpText& help : kHelpTexts) {
-    if (help.col < half.firstCol || help.col > half.lastCol) continue;
-    console.MoveCursor(help.row, help.col - half.firstCol + 1, false);
-    // The screen cuts the second block's closing blank at column 40.
-    console.WriteText(help.text);
+  for (const PlacedBlock& placed : part.blocks) {
+    for (int i = 0; i < placed.block->height(); ++i) {
+      if (placed.row + i > PcScreen::kRows) break;
+      console.MoveCursor(placed.row + i, placed.col, false);
+      // The screen cuts a line at its last column.
+      console.WriteText(placed.block->lines[static_cast<std::size_t>(i)]);
+    }
   }
-}
-
-void DrawWholePage(Console& console) {
-  console.SetColours(0, 7);
-  for (const HelpText& help : kHelpTexts) {
-    console.MoveCursor(help.row, help.col, false);
-    console.WriteText(help.text);
+  if (!part.otherPartsKeys.empty()) {
+    console.SetColours(7, 0);
+    console.MoveCursor(part.footerRow, 2, false);
+    console.WriteText(part.otherPartsKeys);
   }
-  // No line end on row 25: the page must not scroll.
+  // No line end on the last row: the page must not scroll.
   console.SetColours(23, 0);
-  console.MoveCursor(25, 19, false);
+  console.MoveCursor(part.footerRow, part.pressSpacebarCol, false);
   console.WriteText("Press Spacebar");
 }
 
-void DrawHalf(Console& console, const HelpHalf& half) {
-  WriteBlocks(console, half);
-  console.SetColours(7, 0);
-  console.MoveCursor(half.footerRow, 2, false);
-  console.WriteText(half.otherHalfKey);
-  console.SetColours(23, 0);
-  console.MoveCursor(half.footerRow, 22, false);
-  console.WriteText("Press Spacebar");
+// The parts for the window as it is now: the whole page from 80 columns
+// up, else the halves; in a short window cut into parts that fit.
+std::vector<HelpPart> PartsForWindow(Console& console) {
+  const bool wide = !console.SetWidth(40);
+  if (wide) console.SetWidth(80);
+  return HelpPartsFor(wide, console.window().rows);
 }
 
-// The whole page where the window is 80 columns wide or more, else the half.
-void DrawHelpPage(Console& console, const HelpHalf& half) {
-  const bool whole = !console.SetWidth(40);
-  if (whole) console.SetWidth(80);
+void Draw(Console& console, const HelpPart& part) {
   console.SetColours(7, 0);
   console.Clear();
-  if (whole) {
-    DrawWholePage(console);
-  } else {
-    DrawHalf(console, half);
-  }
+  // The parts fit the window: none of their rows is to be left out.
+  console.SetSpareRows({});
+  DrawPart(console, part);
 }
 
-// Only the Space bar itself ends the page: an extended key whose scan code
+// The part that shows the block, after a resize: the same keys stay shown.
+std::size_t PartShowing(const std::vector<HelpPart>& parts, const HelpBlock* block) {
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (const PlacedBlock& placed : parts[i].blocks) {
+      if (placed.block == block) return i;
+    }
+  }
+  return 0;
+}
+
+// Only the Space bar itself ends the help: an extended key whose scan code
 // happens to be 32 is two characters and does not count.
 void ShowUntilSpaceBar(Console& console) {
-  const HelpHalf* half = &kLeftHalf;
-  DrawHelpPage(console, *half);
+  std::vector<HelpPart> parts = PartsForWindow(console);
+  std::size_t shown = 0;
+  Draw(console, parts[shown]);
   for (;;) {
     const DecodedKey decoded = console.WaitDecodedKeyOrResize();
     const KeyText& key = decoded.key;
     if (IsSpaceBarPress(decoded)) return;  // a paste here is dropped
-    const bool halves = console.screen().width() == 40;
-    const HelpHalf* turned = !halves                          ? half
-                             : key == ExtendedKey(scan::PgDn) ? &kRightHalf
-                             : key == ExtendedKey(scan::PgUp) ? &kLeftHalf
-                                                              : half;
-    if (key == kWindowChanged || turned != half) {
-      half = turned;
-      DrawHelpPage(console, *half);
+    std::size_t turned = shown;
+    if (key == ExtendedKey(scan::PgDn) && shown + 1 < parts.size()) ++turned;
+    if (key == ExtendedKey(scan::PgUp) && shown > 0) --turned;
+    if (key == kWindowChanged) {
+      const HelpBlock* first = parts[shown].blocks.front().block;
+      parts = PartsForWindow(console);
+      turned = PartShowing(parts, first);
+    }
+    if (key == kWindowChanged || turned != shown) {
+      shown = turned;
+      Draw(console, parts[shown]);
     }
   }
 }

@@ -50,6 +50,8 @@ KeyText Ctrl(char letter) {
 // K for a new key, W to wipe the page, N O P to print in normal size and
 // D E F in double width (solution, cipher, both, like F2, F3, F4). Ctrl-U,
 // undo, has no function key.
+// The help lists every key here: the keys its first page does not name
+// come on its added page, with the purpose given here.
 const KeyCommand kKeyCommands[] = {
     {CharKey(key::Escape), "SaveAndQuit", Run<SaveAndQuit>, "Escape", "Save and quit"},
     {CharKey(key::Enter), "EditLoop", Run<GoToNextLine>, "Enter", "Next line"},

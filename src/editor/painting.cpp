@@ -42,6 +42,7 @@ void DrawFrameAndFooter(App& app) {
   const ScreenLayout& layout = app.layout;
   const ColourScheme& colours = app.colours;
   Console& console = app.console;
+  console.SetSpareRows(layout.SpareRows());
   DrawFrame(app, layout.OriginRow, layout.OriginCol, layout.FrameBottomRow, layout.FrameRightCol,
             colours.BorderFg, colours.BorderBg);
   console.SetColours(7, 0);

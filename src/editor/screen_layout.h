@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace glimwork {
@@ -27,6 +28,17 @@ struct ScreenLayout {
     FirstTextCol = OriginCol + 2;
     LastTextCol = FirstTextCol + 33;
     RowStep = 3;
+  }
+
+  // The rows a window lower than 25 rows leaves out, in this order: the
+  // empty rows above the text (over the frame and inside its top), the
+  // blank rows between line pairs, the empty row under the frame. The
+  // frame, the twelve lines, the row under them and the footer stay.
+  std::array<int, 9> SpareRows() const {
+    std::array<int, 9> rows{OriginRow - 1, OriginRow + 1, OriginRow + 2};
+    for (int pair = 1; pair <= 5; ++pair) rows[2 + pair] = FirstTextRow - 1 + pair * RowStep;
+    rows[8] = FrameBottomRow + 1;
+    return rows;
   }
 };
 

@@ -5,6 +5,8 @@
 namespace glimwork {
 
 void ReportFatalFailure(Console& console, const FatalFailure& failure) {
+  // The report scrolls over the picture: no row of it is spare any longer.
+  console.SetSpareRows({});
   console.LineEnd();
   std::string text = failure.message;
   if (!failure.place.empty()) text += " in " + failure.place;

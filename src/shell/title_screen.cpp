@@ -23,8 +23,15 @@ void Write(App& app, const TitleText& title) {
   app.console.WriteText(title.text, title.lineEnd);
 }
 
+// The empty rows a short window leaves out: those outside the frame, then
+// those inside it, from its edges in, so that the texts keep their order
+// and "Press Spacebar" its place above the bottom edge.
+constexpr int kTitleSpareRows[] = {1,  25, 24, 3, 21, 4,  20, 5,  19, 6,
+                                   18, 7,  16, 8, 15, 10, 14, 11, 13};
+
 void DrawTitleScreen(App& app) {
   const ScreenLayout& layout = app.layout;
+  app.console.SetSpareRows(kTitleSpareRows);
   // Black on light grey whatever the scheme holds.
   DrawFrame(app, layout.OriginRow, layout.OriginCol, layout.FrameBottomRow, layout.FrameRightCol, 0,
             7);

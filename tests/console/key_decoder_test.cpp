@@ -206,6 +206,21 @@ const std::vector<FamilyTable>& FamilyTables() {
            {"keypad 5", "\x1b[G", kKeypadCentre},
            {"Up", "\x1b[A", F(scan::Up)},
        }},
+      {"qterminal",
+       TerminalFamily::Xterm,
+       &kXtermTerminfo,
+       {
+           // Keypad 5 with NumLock off: CSI before an SS3 sequence, which
+           // must not end at O and type the E.
+           {"keypad 5", "\x1b[OE", kKeypadCentre},
+           {"keypad 5 as SS3", "\x1bOE", kKeypadCentre},
+           {"an SS3 cursor key after CSI", "\x1b[OA", F(scan::Up)},
+           {"an SS3 key with a modifier after CSI", "\x1b[O2Q", F(scan::ShiftF2)},
+           {"an SS3 final without a key after CSI", "\x1b[Oz", {}},
+           {"an SS3 sequence without a key after CSI", "\x1b[O5;3E", {}},
+           {"keypad 3", "\x1bOs", F(scan::PgDn)},
+           {"PgDn", "\x1b[6~", F(scan::PgDn)},
+       }},
       {"mlterm",
        TerminalFamily::Xterm,
        &kMltermTerminfo,

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "book/fatal_failure.h"
 #include "console/key_codes.h"
+#include "editor/key_table.h"
 #include "editor/painting.h"
 #include "editor_fixture.h"
 #include "shell/start_up.h"
@@ -54,9 +56,10 @@ PcScreen ExpectedHelpPage() {
   return page.screen();
 }
 
-// One 40-column half: its columns of the whole page, with the name of the
-// key that turns to the other half and "Press Spacebar" on the half's own
-// footer row.
+// One 40-column half: its columns of the whole page, with the keys that
+// reach the other parts and "Press Spacebar" on the bottom row. The second
+// half's OTHER panel stands one row higher than on the page, so that the
+// footer fits under it.
 enum class HelpHalfShown { First, Second };
 
 PcScreen ExpectedHelpHalf(HelpHalfShown shown) {
@@ -64,8 +67,9 @@ PcScreen ExpectedHelpHalf(HelpHalfShown shown) {
   const PcScreen page = ExpectedHelpPage();
   ExpectedScreen half(40);
   for (int row = 1; row <= PcScreen::kRows; ++row) {
-    for (int col = 1; col <= 40; ++col) {
-      const Cell& cell = page.at(row, col + (second ? 40 : 0));
+    const int from = second && row >= 20 ? row + 1 : row;
+    for (int col = 1; col <= 40 && from <= PcScreen::kRows; ++col) {
+      const Cell& cell = page.at(from, col + (second ? 40 : 0));
       half.Put(row, col, std::string(1, static_cast<char>(cell.ch)), cell.fg, cell.bg);
     }
   }
@@ -74,10 +78,33 @@ PcScreen ExpectedHelpHalf(HelpHalfShown shown) {
   // falls off its 40 columns.
   if (!second) half.Put(25, 19, std::string(14, ' '));
   for (int row = 14; second && row <= 21; ++row) half.Put(row, 1, " ");
-  const int row = second ? 20 : 25;
-  half.Put(row, 2, second ? "PgUp = other half" : "PgDn = other half");
-  half.Put(row, 22, "Press Spacebar", 23, 0);
+  half.Put(25, 2, second ? "PgUp/PgDn = more" : "PgDn = other half");
+  half.Put(25, 22, "Press Spacebar", 23, 0);
   return half.screen();
+}
+
+// The added page: the second keys and the keys the first page does not
+// name, in the help's panels, at the left and right of 80 columns or one
+// under the other in 40.
+PcScreen ExpectedAddedPage(int width) {
+  ExpectedScreen page(width);
+  auto panel = [&](int row, int col, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) page.Put(row + int(i), col, lines[i], 0, 7);
+  };
+  panel(1, 1,
+        {std::string(37, ' '), " SECOND KEYS                  KEY    ",
+         " ----------------------------------- ", " Delete page................. Ctrl-W ",
+         " Help........................ Ctrl-G ", " Create cipher............... Ctrl-K ",
+         " Solution only-normal size... Ctrl-N ", " Cipher only-normal size..... Ctrl-O ",
+         " Both-normal size............ Ctrl-P ", " Solution only-double wide... Ctrl-D ",
+         " Cipher only-double wide..... Ctrl-E ", " Both-double wide............ Ctrl-F "});
+  panel(width == 80 ? 1 : 14, width == 80 ? 42 : 2,
+        {std::string(34, ' '), " MORE KEYS             KEY        ",
+         " -------------------------------- ", " Type at the cursor... Characters ",
+         " Undo last change..... Ctrl-U     ", " Help................. F1         "});
+  page.Put(25, 2, "PgUp = back");
+  page.Put(25, 22, "Press Spacebar", 23, 0);
+  return page.screen();
 }
 
 // The whole page on an 80-column screen, its first half on a 40-column one.
@@ -188,35 +215,69 @@ TEST(HelpPage, ASpaceTypedWhileItWasDrawnClosesItAtOnce) {
   EXPECT_EQ(rig.Solution(1), Line34("Q"));
 }
 
-// In a window under 80 columns: PgDn shows the second half, PgUp the first;
-// the other turn key, and every key that does nothing on the whole page, do
-// nothing here either.
-TEST(HelpPage, InAWindowUnderEightyColumnsShowsTwoHalvesThatPgDnAndPgUpTurn) {
-  Rig rig;
-  rig.terminal.size = {25, 79};
-  rig.PassTitle();
-  rig.terminal.Type(ExtendedKey(scan::F1));
-  const std::vector<KeyText> keys = {ExtendedKey(scan::PgUp), ExtendedKey(scan::PgDn),
-                                     ExtendedKey(scan::PgDn), CharKey(key::Escape),
-                                     ExtendedKey(scan::PgUp), CharKey(key::Space)};
-  rig.terminal.Type(keys);
-  ASSERT_TRUE(rig.Run());
-  const auto& screens = rig.terminal.screensAtWait();
-  ASSERT_EQ(screens.size(), 2 + keys.size() + 1);
-  const HelpHalfShown expected[] = {HelpHalfShown::First,  HelpHalfShown::First,
-                                    HelpHalfShown::Second, HelpHalfShown::Second,
-                                    HelpHalfShown::Second, HelpHalfShown::First};
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    SCOPED_TRACE("wait " + std::to_string(i));
-    const PcScreen& screen = screens[2 + i];
-    const PcScreen half = ExpectedHelpHalf(expected[i]);
-    ASSERT_EQ(screen.width(), 40);
-    EXPECT_EQ(screen.Text(), half.Text());
-    EXPECT_EQ(Differences(screen, half), (std::vector<std::pair<int, int>>{}));
-    EXPECT_FALSE(screen.cursorVisible());
+// PgDn shows the next part and PgUp the one before, none beyond the first
+// or the last; every key that does nothing on the whole page does nothing
+// here either. Under 80 columns the parts are the halves and the added page.
+TEST(HelpPage, PgDnAndPgUpTurnThroughThePartsAndTheAddedPage) {
+  for (const int cols : {79, 80}) {
+    SCOPED_TRACE(cols);
+    Rig rig;
+    rig.terminal.size = {25, cols};
+    rig.PassTitle();
+    rig.terminal.Type(ExtendedKey(scan::F1));
+    const std::vector<KeyText> keys = {ExtendedKey(scan::PgUp), ExtendedKey(scan::PgDn),
+                                       ExtendedKey(scan::PgDn), ExtendedKey(scan::PgDn),
+                                       CharKey(key::Escape),    ExtendedKey(scan::PgUp),
+                                       ExtendedKey(scan::PgUp), CharKey(key::Space)};
+    rig.terminal.Type(keys);
+    ASSERT_TRUE(rig.Run());
+    const auto& screens = rig.terminal.screensAtWait();
+    ASSERT_EQ(screens.size(), 2 + keys.size() + 1);
+    const PcScreen first = cols == 80 ? ExpectedHelpPage() : ExpectedHelpHalf(HelpHalfShown::First);
+    const PcScreen second = ExpectedHelpHalf(HelpHalfShown::Second);
+    const PcScreen added = ExpectedAddedPage(cols == 80 ? 80 : 40);
+    const std::vector<const PcScreen*> expected =
+        cols == 80 ? std::vector{&first, &first, &added, &added, &added, &added, &first, &first}
+                   : std::vector{&first, &first, &second, &added, &added, &added, &second, &first};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      SCOPED_TRACE("wait " + std::to_string(i));
+      const PcScreen& screen = screens[2 + i];
+      ASSERT_EQ(screen.width(), expected[i]->width());
+      EXPECT_EQ(screen.Text(), expected[i]->Text());
+      EXPECT_EQ(Differences(screen, *expected[i]), (std::vector<std::pair<int, int>>{}));
+      EXPECT_FALSE(screen.cursorVisible());
+    }
+    EXPECT_FALSE(rig.app.ended) << "Escape on the help page does not quit";
+    EXPECT_EQ(rig.screen().RowText(2, rig.app.layout.OriginCol + 1, 5), "STORY");
   }
-  EXPECT_FALSE(rig.app.ended) << "Escape on the help page does not quit";
-  EXPECT_EQ(rig.screen().RowText(2, 3, 5), "STORY");
+}
+
+// One table drives the keys and the help: every key in it is named on the
+// first page or on the added page, in each shape of window, with the
+// purpose the table gives it.
+TEST(HelpPage, NamesEveryKeyOfTheKeyTable) {
+  for (const WindowSize window :
+       {WindowSize{25, 80}, WindowSize{25, 40}, WindowSize{16, 40}, WindowSize{23, 80}}) {
+    SCOPED_TRACE(std::to_string(window.cols) + "x" + std::to_string(window.rows));
+    Rig rig;
+    rig.terminal.size = window;
+    rig.PassTitle();
+    rig.terminal.Type(ExtendedKey(scan::F1));
+    for (int i = 0; i < 8; ++i) rig.terminal.Type(ExtendedKey(scan::PgDn));
+    rig.terminal.Type(CharKey(key::Space));
+    ASSERT_TRUE(rig.Run());
+    std::string shown;
+    for (const PcScreen& screen : rig.terminal.screensAtWait()) shown += screen.Text();
+    for (const KeyCommand& command : KeyCommands()) {
+      SCOPED_TRACE(command.name);
+      // The key at the end of a line of dots, after its purpose.
+      const std::string purpose = std::string(command.purpose).substr(0, 20);
+      const std::regex line(" " +
+                            std::regex_replace(purpose, std::regex(R"([.*+?()/-])"), R"(\$&)") +
+                            R"([^\n]*\.\.\. )" + command.name + "( |\n)");
+      EXPECT_TRUE(std::regex_search(shown, line)) << shown;
+    }
+  }
 }
 
 }  // namespace

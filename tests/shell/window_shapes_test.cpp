@@ -12,6 +12,7 @@
 
 #include "console/key_codes.h"
 #include "editor/editor_fixture.h"
+#include "help_part_pictures.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
@@ -26,8 +27,12 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 }
 
 const Shape kShapes[] = {{{25, 40}, "40x25"}, {{24, 60}, "60x24"},   {{24, 80}, "80x24"},
-                         {{25, 80}, "80x25"}, {{30, 100}, "100x30"}, {{25, 39}, "39x25"},
-                         {{23, 80}, "80x23"}};
+                         {{25, 80}, "80x25"}, {{30, 100}, "100x30"}, {{25, 39}, "39x25"}};
+// Windows lower than 24 rows, and the resizes between every pair of shapes.
+const Shape kShortAndTallShapes[] = {{{25, 40}, "40x25"}, {{24, 60}, "60x24"}, {{25, 80}, "80x25"},
+                                     {{25, 39}, "39x25"}, {{23, 80}, "80x23"}, {{22, 80}, "80x22"},
+                                     {{22, 71}, "71x22"}, {{17, 58}, "58x17"}, {{16, 40}, "40x16"},
+                                     {{15, 40}, "40x15"}};
 
 // What the window shows, one line a row: each cell its character, the bar as
 // '|', a blank on a light background as '#'.
@@ -47,7 +52,7 @@ std::string Picture(const PcScreen& view, WindowSize window) {
 
 // The pictures a window shows at the steps of one run: the title, the editor
 // with two lines typed, the help, the help after PgDn, and the editor after
-// the help has closed.
+// the help has closed; then Escape saves the book.
 struct Screens {
   PcScreen title, editor, help, helpTurned, editorAgain;
 };
@@ -81,11 +86,16 @@ Screens RunThrough(WindowSize start, const Script& atTitle = kNothing,
   terminal.Type(ExtendedKey(scan::PgDn));
   inHelpTurned(terminal);
   const std::size_t helpTurned = terminal.KeysLeft();
-  terminal.Type(CharKey(key::Space));
-  EXPECT_TRUE(rig.Run()) << "the program ended early";
-  EXPECT_FALSE(rig.app.ended);
+  terminal.Type({CharKey(key::Space), CharKey(key::Escape)});
+  EXPECT_FALSE(rig.Run()) << "Escape did not end the program";
+  EXPECT_TRUE(rig.app.ended);
   EXPECT_EQ(rig.Solution(1), Line34("ABC"));
   EXPECT_EQ(rig.Solution(2), Line34("DE"));
+  // The book saved, with the two lines typed.
+  const std::string saved =
+      rig.files.files.count("STORY.DAT") ? rig.files.files.at("STORY.DAT") : "";
+  EXPECT_NE(saved.find("ABC"), std::string::npos) << "the book was not saved";
+  EXPECT_NE(saved.find("DE"), std::string::npos);
   const std::vector<PcScreen>& at = terminal.screensAtWait();
   EXPECT_EQ(at.size(), helpTurned + 2);
   if (at.size() != helpTurned + 2) return {};
@@ -123,7 +133,7 @@ TEST_P(EachShape, ShowsEachScreenAsTheWindowOfTwentyFiveRowsWithItsLayout) {
   const int width = window.cols >= 80 ? 80 : 40;
   const Screens shown = RunThrough(window);
   const Screens reference = RunThrough({25, width});
-  const bool tooSmall = window.cols < 40 || window.rows < 24;
+  const bool tooSmall = window.cols < 40 || window.rows < 16;
   const int rowsUp = window.rows == 24 ? 1 : 0;
   const int rows = std::min(window.rows, 25) - (tooSmall ? 1 : 0);
   const int cols = std::min(window.cols, width);
@@ -138,7 +148,7 @@ TEST_P(EachShape, ShowsEachScreenAsTheWindowOfTwentyFiveRowsWithItsLayout) {
     ASSERT_EQ(view->width(), width);
     ExpectSameCells(*view, *expected, rowsUp, rows, cols);
     if (tooSmall) {
-      EXPECT_EQ(view->RowText(rows + 1, 1, 28), "Window too small, need 40x24");
+      EXPECT_EQ(view->RowText(rows + 1, 1, 28), "Window too small, need 40x16");
       EXPECT_EQ(view->at(rows + 1, 1), (Cell{'W', 0, 7}));
     }
   }
@@ -148,7 +158,7 @@ TEST_P(EachShape, ShowsEachScreenAsTheWindowOfTwentyFiveRowsWithItsLayout) {
   EXPECT_EQ(shown.editor.cursorCol(), reference.editor.cursorCol());
   // The help: the whole page from 80 columns up, else its halves.
   EXPECT_EQ(shown.help.RowText(2 - rowsUp, 1, 17), " CURSOR MOVEMENTS");
-  EXPECT_EQ(shown.helpTurned.RowText(2 - rowsUp, 1, 10), width == 80 ? " CURSOR MO" : "  HARDCOPY");
+  EXPECT_EQ(shown.helpTurned.RowText(2 - rowsUp, 1, 10), width == 80 ? " SECOND KE" : "  HARDCOPY");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EachShape, ::testing::ValuesIn(kShapes),
@@ -225,12 +235,12 @@ const std::string kHelpSecondHalf60x24 =
     "    #Solution#characters...#F7#######   \n"
     "    #Cipher#characters.....#F8#######   \n"
     "    #Black#and#white.......#F9#######   \n"
-    " PgUp = other half   Press Spacebar     \n"
     "        #########################       \n"
     "        #OTHER############KEY####       \n"
     "        #-----------------------#       \n"
     "        #Create#cipher...#F10####       \n"
-    "        #Save#and#quit...#Escape#       \n";
+    "        #Save#and#quit...#Escape#       \n"
+    " PgUp/PgDn = more    Press Spacebar     \n";
 
 const std::string kTitle80x24 =
     "                     ######################################                     \n"
@@ -283,32 +293,7 @@ const std::string kEditor39x25 =
     " #                                    #\n"
     " ################Page#1################\n"
     "                                       \n"
-    "Window#too#small,#need#40x24########## \n";
-
-const std::string kEditor80x23 =
-    "                                                                                \n"
-    "                     #STORY######################Insert####                     \n"
-    "                     #                                    #                     \n"
-    "                     #                                    #                     \n"
-    "                     #|ABC                               |#                     \n"
-    "                     #|                                  |#                     \n"
-    "                     #                                    #                     \n"
-    "                     #|DE                                |#                     \n"
-    "                     #|                                  |#                     \n"
-    "                     #                                    #                     \n"
-    "                     #|                                  |#                     \n"
-    "                     #|                                  |#                     \n"
-    "                     #                                    #                     \n"
-    "                     #|                                  |#                     \n"
-    "                     #|                                  |#                     \n"
-    "                     #                                    #                     \n"
-    "                     #|                                  |#                     \n"
-    "                     #|                                  |#                     \n"
-    "                     #                                    #                     \n"
-    "                     #|                                  |#                     \n"
-    "                     #|                                  |#                     \n"
-    "                     #                                    #                     \n"
-    "Window#too#small,#need#40x24################################################### \n";
+    "Window#too#small,#need#40x16########## \n";
 
 TEST(WindowPictures, WholeScreensInWindowsThatDoNotFitTwentyFiveRowsOrFortyColumns) {
   struct Case {
@@ -322,7 +307,6 @@ TEST(WindowPictures, WholeScreensInWindowsThatDoNotFitTwentyFiveRowsOrFortyColum
       {{24, 60}, &Screens::helpTurned, kHelpSecondHalf60x24},
       {{24, 80}, &Screens::title, kTitle80x24},
       {{25, 39}, &Screens::editorAgain, kEditor39x25},
-      {{23, 80}, &Screens::editorAgain, kEditor80x23},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.window.cols) + "x" + std::to_string(c.window.rows));
@@ -335,8 +319,8 @@ TEST(WindowPictures, WholeScreensInWindowsThatDoNotFitTwentyFiveRowsOrFortyColum
 // shape shows from the start, at that step and at each one after it; the
 // help never fails to close, and the editor is laid out for the window.
 TEST(WindowResizes, BetweenEachPairOfShapesAtTheTitleInTheEditorAndInTheHelp) {
-  for (const Shape& from : kShapes) {
-    for (const Shape& to : kShapes) {
+  for (const Shape& from : kShortAndTallShapes) {
+    for (const Shape& to : kShortAndTallShapes) {
       if (&from == &to) continue;
       SCOPED_TRACE(std::string(from.name) + " to " + to.name);
       const Screens direct = RunThrough(to.window);
@@ -381,8 +365,9 @@ TEST(WindowPictures, ARefusedNameIsShownOnTheFirstRowOfATwentyFourRowWindow) {
             "Command line error: file extension used in filename");
 }
 
-// The half shown stays shown through a resize that keeps the window
-// narrower than 80 columns; PgUp turns back.
+// The part shown stays shown through a resize that keeps the window
+// narrower than 80 columns; PgDn goes on from the second half to the added
+// page, and PgUp turns back.
 TEST(HelpHalves, StayThroughAResizeAndTurnWithPgDnAndPgUp) {
   Rig rig;
   rig.PassTitle();
@@ -396,12 +381,128 @@ TEST(HelpHalves, StayThroughAResizeAndTurnWithPgDnAndPgUp) {
   const std::string second = Picture(at[3], {25, 40});
   EXPECT_NE(first.find("CURSOR#MOVEMENTS"), std::string::npos) << first;
   EXPECT_NE(second.find("HARDCOPY"), std::string::npos) << second;
-  EXPECT_EQ(Picture(at[4], {25, 40}), second) << "PgDn on the second half does nothing";
-  EXPECT_EQ(Picture(at[5], {24, 60}), kHelpSecondHalf60x24);
-  EXPECT_EQ(Picture(at[6], {24, 60}), kHelpFirstHalf60x24);
+  const std::string added = Picture(at[4], {25, 40});
+  EXPECT_NE(added.find("SECOND#KEYS"), std::string::npos) << added;
+  EXPECT_NE(added.find("MORE#KEYS"), std::string::npos) << added;
+  EXPECT_EQ(Picture(at[5], {24, 60}), added.substr(41)) << "one row up in 24 rows";
+  EXPECT_EQ(Picture(at[6], {24, 60}), kHelpSecondHalf60x24);
   EXPECT_EQ(Picture(at[7], {24, 60}), kHelpFirstHalf60x24);
   EXPECT_EQ(Picture(at.back(), {24, 60}).substr(0, 41),
             " #STORY######################Insert#### \n");
+}
+
+}  // namespace
+}  // namespace glimwork::testing
+namespace glimwork::testing {
+namespace {
+
+// The six shapes of short windows people have, each with the rows of the
+// 25-row title and editor it leaves out; 40x15 is one row too low and
+// shows the notice.
+struct ShortShape {
+  WindowSize window;
+  const char* name;
+  std::vector<int> titleRowsGone, editorRowsGone;
+};
+const ShortShape kShortShapes[] = {
+    {{23, 80}, "80x23", {1, 25}, {1, 3}},
+    {{22, 80}, "80x22", {1, 24, 25}, {1, 3, 4}},
+    {{22, 71}, "71x22", {1, 24, 25}, {1, 3, 4}},
+    {{17, 58}, "58x17", {1, 3, 4, 5, 20, 21, 24, 25}, {1, 3, 4, 7, 10, 13, 16, 19}},
+    {{16, 40}, "40x16", {1, 3, 4, 5, 19, 20, 21, 24, 25}, {1, 3, 4, 7, 10, 13, 16, 19, 24}},
+    {{15, 40}, "40x15", {1, 3, 4, 5, 6, 19, 20, 21, 24, 25}, {1, 3, 4, 7, 10, 13, 16, 19, 24}},
+};
+
+// Every cell the window shows against the 25-row screen's row it stands
+// for; the notice on the last row of a window too low.
+void ExpectRowsLeftOut(const PcScreen& view, const PcScreen& reference, const ShortShape& shape,
+                       const std::vector<int>& gone) {
+  const bool tooSmall = shape.window.rows < 16;
+  int row = 0;
+  for (int from = 1; from <= PcScreen::kRows; ++from) {
+    if (std::find(gone.begin(), gone.end(), from) != gone.end()) continue;
+    if (++row > shape.window.rows - (tooSmall ? 1 : 0)) break;
+    for (int col = 1; col <= std::min(shape.window.cols, view.width()); ++col) {
+      ASSERT_EQ(view.at(row, col), reference.at(from, col))
+          << row << "," << col << " from " << from;
+    }
+    if (reference.cursorVisible() && reference.cursorRow() == from) {
+      EXPECT_TRUE(view.cursorVisible());
+      EXPECT_EQ(view.cursorRow(), row);
+      EXPECT_EQ(view.cursorCol(), reference.cursorCol());
+    }
+  }
+  if (tooSmall) {
+    EXPECT_EQ(view.RowText(shape.window.rows, 1, 28), "Window too small, need 40x16");
+    EXPECT_EQ(view.at(shape.window.rows, 1), (Cell{'W', 0, 7}));
+  }
+}
+
+// The title and the editor leave out their empty rows, in their order;
+// the frame, the name and mode, the twelve lines, the page number, the
+// footer and "Press Spacebar" stay, cell for cell with the cursor.
+TEST(ShortWindows, TheTitleAndTheEditorLeaveOutTheirSpareRows) {
+  for (const ShortShape& shape : kShortShapes) {
+    SCOPED_TRACE(shape.name);
+    const int width = shape.window.cols >= 80 ? 80 : 40;
+    const Screens shown = RunThrough(shape.window);
+    const Screens reference = RunThrough({25, width});
+    ExpectRowsLeftOut(shown.title, reference.title, shape, shape.titleRowsGone);
+    ExpectRowsLeftOut(shown.editor, reference.editor, shape, shape.editorRowsGone);
+    ExpectRowsLeftOut(shown.editorAgain, reference.editorAgain, shape, shape.editorRowsGone);
+    EXPECT_TRUE(shown.editor.cursorVisible());
+    EXPECT_NE(Picture(shown.title, shape.window).find("Press Spacebar"), std::string::npos);
+  }
+}
+
+// The help in parts that fit: PgDn from the first to the last, PgUp back,
+// each part with its footer on the window's last row naming the keys that
+// reach the others and the Space bar that leaves.
+TEST(ShortWindows, TheHelpComesInPartsThatFit) {
+  for (const HelpPartPictures& expected : kHelpPartPictures) {
+    SCOPED_TRACE(expected.shape);
+    const ShortShape& shape =
+        *std::find_if(std::begin(kShortShapes), std::end(kShortShapes),
+                      [&](const ShortShape& s) { return s.name == expected.shape; });
+    const std::size_t count = expected.parts.size();
+    Rig rig;
+    rig.terminal.size = shape.window;
+    rig.PassTitle();
+    rig.terminal.Type(ExtendedKey(scan::F1));
+    for (std::size_t i = 0; i < count; ++i) rig.terminal.Type(ExtendedKey(scan::PgDn));
+    for (std::size_t i = 0; i < count; ++i) rig.terminal.Type(ExtendedKey(scan::PgUp));
+    rig.terminal.Type(CharKey(key::Space));
+    ASSERT_TRUE(rig.Run());
+    const auto& at = rig.terminal.screensAtWait();
+    ASSERT_EQ(at.size(), 2 + 2 * count + 2);
+    for (std::size_t i = 0; i <= 2 * count; ++i) {
+      // Down to the last part, once more on it, and back up to the first.
+      const std::size_t part = i < count ? i : i + 1 >= 2 * count ? 0 : 2 * count - 1 - i;
+      SCOPED_TRACE("wait " + std::to_string(i) + ", part " + std::to_string(part));
+      const PcScreen& view = at[2 + i];
+      EXPECT_EQ(Picture(view, shape.window), expected.parts[part]);
+      EXPECT_FALSE(view.cursorVisible());
+      const int footer = shape.window.rows;
+      // Above the footer every cell is a panel's, black on light grey, or
+      // blank in light grey on black.
+      const std::string picture = Picture(view, shape.window);
+      for (int row = 1; row < footer; ++row) {
+        for (int col = 1; col <= view.width(); ++col) {
+          const char shown = picture[std::size_t((row - 1) * (view.width() + 1) + col - 1)];
+          const Cell& cell = view.at(row, col);
+          ASSERT_EQ(std::pair(int(cell.fg), int(cell.bg)), shown == ' ' ? std::pair(7, 0) : std::pair(0, 7))
+              << row << "," << col;
+        }
+      }
+      if (footer >= 16) {
+        EXPECT_EQ(view.RowText(footer, 22, 14), "Press Spacebar");
+        EXPECT_EQ(view.at(footer, 22), (Cell{'P', 23, 0}));
+        EXPECT_EQ(view.at(footer, 2), (Cell{'P', 7, 0}));
+      }
+    }
+    EXPECT_NE(Picture(at.back(), shape.window).find("STORY"), std::string::npos)
+        << "back in the editor";
+  }
 }
 
 }  // namespace

@@ -139,6 +139,13 @@ const std::vector<KeyCase>& Cases() {
          ExpectCursor(s, 1, 4);
        }},
       {"CtrlCIgnored", Keys("abc"), "\x03", [](const PtySession& s) { ExpectLine(s, 1, "ABC "); }},
+      // qterminal's keypad 5 with NumLock off: a key without a command,
+      // never the letter E typed.
+      {"KeypadFiveAsQterminalSendsItIgnored", Keys("abc"), "\x1b[OE",
+       [](const PtySession& s) {
+         ExpectLine(s, 1, "ABC ");
+         ExpectCursor(s, 1, 4);
+       }},
   };
   return cases;
 }

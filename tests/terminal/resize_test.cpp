@@ -29,17 +29,21 @@ TEST_F(Resize, ToASmallWindowAndBack) {
 
   s.Resize(10, 30);
   Settle();
-  // What fits, unscrolled, and the notice on the last row.
-  for (int row = 1; row <= 9; ++row) EXPECT_EQ(Prefix(s, row, 30), rows[row - 1]) << "row " << row;
+  // What fits without the empty rows, and the notice on the last row: the
+  // frame's edge, line 1 with its cipher line, line 2 with its own, ...
+  const int shownRows[] = {2, 5, 6, 8, 9, 11, 12, 14, 15};
+  for (int row = 1; row <= 9; ++row) {
+    EXPECT_EQ(Prefix(s, row, 30), rows[shownRows[row - 1] - 1]) << "row " << row;
+  }
   EXPECT_NE(s.Row(10).find("too small"), std::string::npos) << s.Text();
   EXPECT_EQ(s.At(10, 1).bg, 7) << "black on light grey";
-  EXPECT_EQ(s.CursorRow(), 5);
+  EXPECT_EQ(s.CursorRow(), 2);
   EXPECT_EQ(s.CursorCol(), 7);
 
   // Keys still work in the small window.
   Type("d");
   Settle();
-  EXPECT_EQ(Cells(s, 5, 4, 4), "ABCD");
+  EXPECT_EQ(Cells(s, 2, 4, 4), "ABCD");
 
   s.Resize(25, 40);
   Settle();
@@ -53,9 +57,9 @@ TEST_F(Resize, ToASmallWindowAndBack) {
 }
 
 TEST_F(Resize, TooFewRowsFromTheStartThenEnough) {
-  PtySession& s = Start(20, 60);
-  EXPECT_NE(s.Row(20).find("too small"), std::string::npos) << s.Text();
-  EXPECT_EQ(Cells(s, 2, 3, 5), "STORY");  // the 40-column picture: the window is 60 wide
+  PtySession& s = Start(15, 60);
+  EXPECT_NE(s.Row(15).find("too small, need 40x16"), std::string::npos) << s.Text();
+  EXPECT_EQ(Cells(s, 1, 3, 5), "STORY");  // the 40-column picture: the window is 60 wide
   s.Resize(25, 60);
   Settle();
   EXPECT_EQ(Cells(s, 25, 3, 9), "F1 = Help");

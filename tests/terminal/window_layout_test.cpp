@@ -73,6 +73,34 @@ TEST_F(TerminalTest, ATwentyFourRowWindowShowsTheEditorOneRowUp) {
   EXPECT_TRUE(s.CursorVisible());
 }
 
+// tmux's window in an 80x24 terminal: the editor without its empty first
+// row and the empty row at the top of the frame, everything else in place.
+// A letter typed lands on line 1 of page 1, and Escape saves it.
+TEST_F(TerminalTest, ATwentyThreeRowWindowShowsTheEditorAndSavesWhatIsTyped) {
+  PtySession& s = Start(23, 80);
+  TypeText("q");
+  Settle();
+  EXPECT_EQ(Cells(s, 1, 23, 5), "STORY") << s.Text();
+  EXPECT_EQ(s.At(1, 22).bg, 7) << "the frame's top edge on the first row";
+  EXPECT_EQ(Cells(s, 3, 24, 2), "Q ") << s.Text();
+  EXPECT_EQ(Cells(s, 21, 38, 6), "Page 1");
+  EXPECT_EQ(Cells(s, 23, 23, 9), "F1 = Help");
+  EXPECT_EQ(Cells(s, 23, 49, 10), "Esc = Quit");
+  EXPECT_EQ(s.Text().find("too small"), std::string::npos) << s.Text();
+  EXPECT_EQ(s.CursorRow(), 3);
+  EXPECT_EQ(s.CursorCol(), 25);
+  ASSERT_TRUE(s.WaitUntilWaiting());
+  s.SendNow("\x1b");
+  const auto exit = s.WaitForExit();
+  ASSERT_TRUE(exit);
+  EXPECT_TRUE(exit->exited);
+  EXPECT_EQ(exit->exitCode, 0);
+  const auto book = ::glimwork::testing::ReadWholeFile(dir.path() + "/STORY.DAT");
+  ASSERT_TRUE(book);
+  EXPECT_EQ(book->substr(0, 3), "Q  ") << "line 1 of page 1";
+  ExpectTerminalRestored(s);
+}
+
 struct BrownCase {
   const char* term;
   int brown;  // the colour index the terminal shows it in
