@@ -14,9 +14,10 @@ trap 'rm -rf "$work"' EXIT
 clone="$work/glimwork"
 mkdir "$clone"
 
-# The files a clone holds: those git tracks, as they stand in the worktree.
+# The files a clone would hold: those git tracks or would track, as they
+# stand in the worktree.
 if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  (cd "$source_dir" && git ls-files -z | tar --null -T - --ignore-failed-read -cf - 2>/dev/null) |
+  (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard | tar --null -T - --ignore-failed-read -cf - 2>/dev/null) |
     tar -xf - -C "$clone"
 else
   (cd "$source_dir" && tar --exclude='./build*' -cf - .) | tar -xf - -C "$clone"
