@@ -83,12 +83,17 @@ void Row(const std::string& what, const std::string& ours, const std::string& pe
          const std::string& ratio = "", const std::string& target = "",
          const std::string& verdict = "") {
   if (what.size() > 42) Wrapped("  " + what, 4);
-  std::printf("  %-42s %11s %11s %7s\n", what.size() > 42 ? "" : what.c_str(), ours.c_str(),
-              peer.c_str(), ratio.c_str());
+  char figures[kTableWidth + 1];
+  std::snprintf(figures, sizeof figures, "  %-42s %11s %11s %7s",
+                what.size() > 42 ? "" : what.c_str(), ours.c_str(), peer.c_str(), ratio.c_str());
+  std::string line = figures;
+  line.erase(line.find_last_not_of(' ') + 1);
+  std::printf("%s\n", line.c_str());
+  // A target with its verdict, or a note on the figure.
   if (target.empty() && verdict.empty()) return;
-  std::string line = "      target " + (target.empty() ? std::string("-") : target);
-  if (!verdict.empty()) line += ": " + verdict;
-  Wrapped(line, 8);
+  std::string below = verdict.empty() ? "      " + target : "      target " + target;
+  if (!verdict.empty()) below += ": " + verdict;
+  Wrapped(below, 8);
 }
 
 void Heading(const std::string& text) {
