@@ -290,13 +290,15 @@ void TerminalRows(const ProgramFigures& ours, const std::optional<ProgramFigures
         mine && row.verdict ? row.verdict(*mine, ratio) : "");
   }
   if (ours.cpuSecondsPerKey) {
-    std::string note = "  (CPU time over " + std::to_string(2 * options.cpuKeyPairs) +
-                       " keys, a character and a Backspace each pair, from " +
-                       (ours.cpuFromScheduler ? "/proc/PID/schedstat" : "utime+stime of /proc/PID/stat");
+    std::string note =
+        "  (CPU time over " + std::to_string(2 * options.cpuKeyPairs) +
+        " keys, a character and a Backspace each pair, from " +
+        (ours.cpuFromScheduler ? "/proc/PID/schedstat" : "utime+stime of /proc/PID/stat");
     if (ours.cpuFromScheduler && ours.cpuTickSecondsPerKey) {
       note += "; utime+stime of /proc/PID/stat, in clock ticks: " +
               Duration(*ours.cpuTickSecondsPerKey);
-      if (peer && peer->cpuTickSecondsPerKey) note += " and " + Duration(*peer->cpuTickSecondsPerKey);
+      if (peer && peer->cpuTickSecondsPerKey)
+        note += " and " + Duration(*peer->cpuTickSecondsPerKey);
     }
     Wrapped(note + ")", 3);
   }

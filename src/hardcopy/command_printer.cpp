@@ -118,9 +118,10 @@ std::string CommandPrinter::AwaitVerdict() {
       return "Device fault";
     }
     if (ended < 0 && errno != EINTR) {
+      const int error = errno;
       child_ = -1;
-      cause_ = ErrorText(errno);
-      return PrinterErrorMessage(errno);
+      cause_ = ErrorText(error);
+      return PrinterErrorMessage(error);
     }
     const bool stopped = Stopped();
     if (stopped || Clock::now() >= deadline) {

@@ -87,12 +87,9 @@ TEST(DefaultPrinterDevice, IsTheDeviceElseTheLowestNumberedUsbPrinter) {
     std::string chosen;            // "device", or a name in the USB directory
   };
   const std::vector<Case> cases = {
-      {true, {"lp0"}, "device"},
-      {false, {"lp2", "lp10", "lp1", "lpx", "hiddev0"}, "lp1"},
-      {false, {"lp10", "lp9"}, "lp9"},
-      {false, {"hiddev0", "lp"}, "device"},
-      {false, {}, "device"},
-      {false, {"-"}, "device"},
+      {true, {"lp0"}, "device"},       {false, {"lp2", "lp10", "lp1", "lpx", "hiddev0"}, "lp1"},
+      {false, {"lp10", "lp9"}, "lp9"}, {false, {"hiddev0", "lp"}, "device"},
+      {false, {}, "device"},           {false, {"-"}, "device"},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -103,7 +100,8 @@ TEST(DefaultPrinterDevice, IsTheDeviceElseTheLowestNumberedUsbPrinter) {
       ASSERT_EQ(mkdir(usb.c_str(), 0700), 0);
       for (const std::string& name : c.usb) WriteWholeFile(usb + "/" + name, "");
     }
-    EXPECT_EQ(DefaultPrinterDevice(device, usb), c.chosen == "device" ? device : usb + "/" + c.chosen)
+    EXPECT_EQ(DefaultPrinterDevice(device, usb),
+              c.chosen == "device" ? device : usb + "/" + c.chosen)
         << ::testing::PrintToString(c.usb);
   }
 }

@@ -63,12 +63,12 @@ class RecordingPrinter : public Printer {
   std::string received;
   std::optional<std::size_t> failAtByte;
   std::string failure = "Device timeout";
-  std::string openFailure;       // non-empty: Open fails with it
-  std::string closeFailure;      // non-empty: Close fails with it
+  std::string openFailure;   // non-empty: Open fails with it
+  std::string closeFailure;  // non-empty: Close fails with it
   std::string name = "/dev/lp0";
   std::string cause = "No such file or directory";  // the cause of every failure
-  Printer* passTo = nullptr;     // set: the bytes go on to this printer
-  std::function<void()> onOpen;  // called as the printer is opened
+  Printer* passTo = nullptr;                        // set: the bytes go on to this printer
+  std::function<void()> onOpen;                     // called as the printer is opened
   std::function<void(std::size_t bytesTaken)> beforeByte;
   std::size_t writesAfterFailure = 0;
   int opens = 0, closes = 0;

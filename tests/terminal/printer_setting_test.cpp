@@ -62,7 +62,8 @@ TEST_F(PrinterSetting, AFileGathersEveryHardcopyAfterWhatItHeld) {
   PtySession& s = PrintWith(file, "first");
   Type(kCtrlF2);
   Settle();
-  EXPECT_EQ(ReadWholeFile(file), "kept\r\n" + SolutionHardcopy("FIRST") + SolutionHardcopy("FIRST"));
+  EXPECT_EQ(ReadWholeFile(file),
+            "kept\r\n" + SolutionHardcopy("FIRST") + SolutionHardcopy("FIRST"));
   EXPECT_EQ(TopEdge(s).substr(0, 6), "STORY ") << s.Text();
 }
 
@@ -78,7 +79,8 @@ TEST_F(PrinterSetting, APrinterThatIsNotThereIsNamedWithItsCauseUntilAKey) {
 
 TEST_F(PrinterSetting, ACommandGetsTheHardcopyAndItsOutputStaysOffTheScreen) {
   const std::string out = dir / "piped.prn";
-  PtySession& s = PrintWith("|cat > '" + out + "'; echo request id is q-1; echo trouble >&2", "piped");
+  PtySession& s =
+      PrintWith("|cat > '" + out + "'; echo request id is q-1; echo trouble >&2", "piped");
   EXPECT_EQ(ReadWholeFile(out), SolutionHardcopy("PIPED"));
   EXPECT_EQ(s.Text().find("request id"), std::string::npos) << s.Text();
   EXPECT_EQ(s.Text().find("trouble"), std::string::npos) << s.Text();
