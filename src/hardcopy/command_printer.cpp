@@ -43,6 +43,11 @@ std::string CommandPrinter::Open() {
   cause_.clear();
   stoppedReading_ = false;
   if (Stopped()) return kPrintingStopped;
+  // An empty command would take every hardcopy and print none.
+  if (command_.find_first_not_of(" \t") == std::string::npos) {
+    cause_ = "no command after |";
+    return "Device unavailable";
+  }
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
     const int error = errno;

@@ -73,6 +73,19 @@ TEST_F(CommandPrinterTest, ACommandThatDoesNotEndInTimeIsADeviceTimeout) {
   EXPECT_EQ(printer.Close(), "") << "told once";
 }
 
+TEST_F(CommandPrinterTest, AnEmptyCommandIsAPrinterNotReady) {
+  const std::unique_ptr<Printer> printer = PrinterNamed("| ", nullptr);
+  PrintBench bench(printer.get());
+  bench.TypeKey(scan::CtrlF2);
+  bench.rig.terminal.Type("z");
+  bench.Run();
+  EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
+  EXPECT_EQ(bench.rig.printer.received, "");
+  const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
+  ASSERT_EQ(waits.size(), 3u);
+  EXPECT_EQ(bench.TopEdge(waits[1]).substr(0, 23), "| : no command after | ");
+}
+
 TEST(CommandVerdict, WordsEachWayACommandEnds) {
   EXPECT_EQ(CommandVerdict(0), "");
   EXPECT_EQ(CommandVerdict(1 << 8), "exit status 1");
