@@ -2,7 +2,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <memory>
 
 #include "book/posix_file_store.h"
 #include "cipher/system_random.h"
@@ -10,7 +12,7 @@
 #include "console/terminal_signals.h"
 #include "console/tty_terminal.h"
 #include "editor/app.h"
-#include "hardcopy/device_printer.h"
+#include "hardcopy/printer_choice.h"
 #include "shell/command_line.h"
 #include "shell/fatal_report.h"
 #include "shell/start_up.h"
@@ -41,10 +43,12 @@ int RunOnTerminal(const std::string& commandTail) {
   Console console(terminal);
   PosixFileStore files(".", PosixFileStore::UsersHome{});
   StopSignal stop;
-  DevicePrinter printer(GLIMWORK_PRINTER, DevicePrinter::kWriteDeadline, &stop);
+  // The printer the user names, else the build's device, else a USB one.
+  const std::unique_ptr<Printer> printer =
+      ChoosePrinter(std::getenv(kPrinterVariable), GLIMWORK_PRINTER, "/dev/usb", &stop);
   SystemClock clock;
   MixingGenerator random;
-  App app(Platform{console, files, printer, clock, random});
+  App app(Platform{console, files, *printer, clock, random});
 
   // A terminal that goes away while the program runs ends it inside
   // RunProgram, with the book kept safe.

@@ -54,15 +54,50 @@ std::string Kib(long kib) {
   return text;
 }
 
+// The table fits an 80-column window.
+constexpr std::size_t kTableWidth = 80;
+
+// Prints a text in lines of at most kTableWidth columns, broken at blanks;
+// the lines after the first are indented by `indent`.
+void Wrapped(const std::string& text, std::size_t indent = 0) {
+  std::size_t start = 0, column = 0;
+  while (start < text.size()) {
+    const std::size_t room = kTableWidth - column;
+    std::size_t end = text.size();
+    if (end - start > room) {
+      end = text.rfind(' ', start + room);
+      if (end == std::string::npos || end <= start) end = start + room;
+    }
+    std::printf("%s\n", text.substr(start, end - start).c_str());
+    start = end;
+    while (start < text.size() && text[start] == ' ') ++start;
+    if (start < text.size()) std::printf("%s", std::string(indent, ' ').c_str());
+    column = indent;
+  }
+}
+
+// One figure: what it is, ours, the peer's and their ratio on one line, and
+// its target and verdict on a line of their own below, so that the row fits
+// 80 columns.
 void Row(const std::string& what, const std::string& ours, const std::string& peer = "",
          const std::string& ratio = "", const std::string& target = "",
          const std::string& verdict = "") {
-  std::printf("  %-42s %11s %11s %7s  %-24s %s\n", what.c_str(), ours.c_str(), peer.c_str(),
-              ratio.c_str(), target.c_str(), verdict.c_str());
+  if (what.size() > 42) Wrapped("  " + what, 4);
+  char figures[kTableWidth + 1];
+  std::snprintf(figures, sizeof figures, "  %-42s %11s %11s %7s",
+                what.size() > 42 ? "" : what.c_str(), ours.c_str(), peer.c_str(), ratio.c_str());
+  std::string line = figures;
+  line.erase(line.find_last_not_of(' ') + 1);
+  std::printf("%s\n", line.c_str());
+  // A target with its verdict, or a note on the figure.
+  if (target.empty() && verdict.empty()) return;
+  std::string below = verdict.empty() ? "      " + target : "      target " + target;
+  if (!verdict.empty()) below += ": " + verdict;
+  Wrapped(below, 8);
 }
 
 void Heading(const std::string& text) {
-  std::printf("%s\n", text.c_str());
+  Wrapped(text, 2);
 }
 
 std::string Verdict(bool met) {
@@ -171,9 +206,10 @@ void GlimbookRows(const std::optional<std::map<std::string, BenchmarkResult>>& r
 
 void TerminalRows(const ProgramFigures& ours, const std::optional<ProgramFigures>& peer,
                   const MeasureOptions& options, const std::string& peerName) {
-  std::printf(
-      "In a pseudo-terminal (%d x %d, xterm-256color; large window %d x %d): glimwork / %s\n",
-      options.rows, options.cols, options.largeRows, options.largeCols, peerName.c_str());
+  Heading("In a pseudo-terminal (" + std::to_string(options.rows) + " x " +
+          std::to_string(options.cols) + ", xterm-256color; large window " +
+          std::to_string(options.largeRows) + " x " + std::to_string(options.largeCols) +
+          "): glimwork / " + peerName);
   auto ratioTarget = [](double limit) {
     return [limit](double, std::optional<double> ratio) {
       return ratio ? Verdict(*ratio <= limit) : std::string("no peer");
@@ -254,28 +290,26 @@ void TerminalRows(const ProgramFigures& ours, const std::optional<ProgramFigures
         mine && row.verdict ? row.verdict(*mine, ratio) : "");
   }
   if (ours.cpuSecondsPerKey) {
-    std::printf("  (CPU time over %d keys, a character and a Backspace each pair, from %s",
-                2 * options.cpuKeyPairs,
-                ours.cpuFromScheduler ? "/proc/PID/schedstat" : "utime+stime of /proc/PID/stat");
+    std::string note =
+        "  (CPU time over " + std::to_string(2 * options.cpuKeyPairs) +
+        " keys, a character and a Backspace each pair, from " +
+        (ours.cpuFromScheduler ? "/proc/PID/schedstat" : "utime+stime of /proc/PID/stat");
     if (ours.cpuFromScheduler && ours.cpuTickSecondsPerKey) {
-      std::printf("; utime+stime of /proc/PID/stat, in clock ticks: %s",
-                  Duration(*ours.cpuTickSecondsPerKey).c_str());
-      if (peer && peer->cpuTickSecondsPerKey) {
-        std::printf(" and %s", Duration(*peer->cpuTickSecondsPerKey).c_str());
-      }
+      note += "; utime+stime of /proc/PID/stat, in clock ticks: " +
+              Duration(*ours.cpuTickSecondsPerKey);
+      if (peer && peer->cpuTickSecondsPerKey)
+        note += " and " + Duration(*peer->cpuTickSecondsPerKey);
     }
-    std::printf(")\n");
+    Wrapped(note + ")", 3);
   }
-  if (!ours.failure.empty()) std::printf("  glimwork: %s\n", ours.failure.c_str());
-  if (peer && !peer->failure.empty()) {
-    std::printf("  %s: %s\n", peerName.c_str(), peer->failure.c_str());
-  }
+  if (!ours.failure.empty()) Wrapped("  glimwork: " + ours.failure, 4);
+  if (peer && !peer->failure.empty()) Wrapped("  " + peerName + ": " + peer->failure, 4);
 }
 
 // The program as built beside the same sources linked the other way.
 void LinkRows(const ProgramFigures& built, const ProgramFigures& other, const std::string& how,
               const std::string& otherHow) {
-  std::printf("Linked %s / linked %s\n", how.c_str(), otherHow.c_str());
+  Heading("Linked " + how + " / linked " + otherHow);
   const auto row = [](const std::string& what, std::optional<double> a, std::optional<double> b,
                       const std::function<std::string(double)>& show) {
     Row(what, a ? show(*a) : "-", b ? show(*b) : "-", a && b && *b > 0 ? Ratio(*a / *b) : "");
@@ -342,9 +376,9 @@ int main(int argc, char** argv) {
     peer = MeasureProgram(nano, options);
   }
 
-  std::printf("\n%-44s %11s %11s %7s  %-24s %s\n", "glimwork benchmarks", "glimwork",
-              peer ? "nano" : "", peer ? "ratio" : "", "target", "");
-  std::printf("%s\n", std::string(110, '-').c_str());
+  std::printf("\n%-44s %11s %11s %7s\n", "glimwork benchmarks", "glimwork", peer ? "nano" : "",
+              peer ? "ratio" : "");
+  std::printf("%s\n", std::string(kTableWidth, '-').c_str());
   const auto results = benchmarks.empty() ? std::nullopt : ReadBenchmarkResults(benchmarks);
   BenchmarkRows(results);
   GlimbookRows(results);

@@ -6,6 +6,7 @@
 
 #include "editor/app.h"
 #include "editor/frame_notice.h"
+#include "editor/printer_notice.h"
 #include "hardcopy/printed_lines.h"
 
 namespace glimwork {
@@ -71,6 +72,21 @@ std::string SendFirstLineGuarded(App& app, PrinterLine& out, const std::string& 
   return failure;
 }
 
+// Tells a failed hardcopy on the frame until a key, which is dropped. Keys
+// typed while it printed are dropped first, so the notice waits for a key
+// pressed after it appeared.
+void TellOnFrame(App& app, const std::string& notice) {
+  while (!app.console.PollKey().empty()) {
+  }
+  ShowFailureOnFrame(app, notice);
+  app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
+}
+
+std::string NoticeOf(App& app, std::string_view lead) {
+  return PrinterNotice(lead, app.printer.Name(), app.printer.FailureCause(),
+                       TopEdgeRoom(app.layout));
+}
+
 void PrintPage(App& app, int selection, PrintSize size) {
   app.flags.PrinterFailed = 0;
   ShowPrintingStatus(app);
@@ -80,18 +96,18 @@ void PrintPage(App& app, int selection, PrintSize size) {
   for (std::size_t i = 1; i < lines.size() && failure.empty(); ++i) {
     failure = out.SendLine(lines[i], size);
   }
-  app.printer.Close();
-  // A first line that failed drops the hardcopy without a word; a stop
-  // abandons it, and the program stops at its next key wait.
-  if (failure.empty() || app.flags.PrinterFailed == 1 || failure == kPrintingStopped) return;
+  // A printer that gives its verdict only at the end (a command) fails here.
+  const std::string verdict = app.printer.Close();
+  // A stop abandons the hardcopy, and the program stops at its next key
+  // wait.
+  if (failure == kPrintingStopped || (failure.empty() && verdict == kPrintingStopped)) return;
+  // A print key that does nothing must not look like one that printed: the
+  // printer that refused the first line is named with its cause.
+  if (app.flags.PrinterFailed == 1) return TellOnFrame(app, NoticeOf(app, kPrinterNotReady));
   // The paper running out must not cost the user the unsaved book: the rest
-  // of the hardcopy is dropped, the failure told, and editing goes on. Keys
-  // typed while it printed are dropped first, so the message waits for a
-  // key pressed after it appeared.
-  while (!app.console.PollKey().empty()) {
-  }
-  ShowFailureOnFrame(app, failure);
-  app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
+  // of the hardcopy is dropped, the failure told, and editing goes on.
+  if (!failure.empty()) return TellOnFrame(app, failure);
+  if (!verdict.empty()) TellOnFrame(app, NoticeOf(app, kPrintingFailed));
 }
 
 }  // namespace

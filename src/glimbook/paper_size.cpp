@@ -57,7 +57,9 @@ PaperSize PaperNamed(const std::string& name) {
   PaperTable table;
   const struct paper* paper = table.Find(name);
   if (paper == nullptr) {
-    throw UsageError("--paper: unknown paper size '" + name + "' (see paperconf -a)");
+    // The usage hint that follows leads to the help, which tells how to list
+    // the sizes: one hint, not two.
+    throw UsageError("--paper: unknown paper size '" + name + "'");
   }
   return SizeOf(paper);
 }

@@ -70,7 +70,7 @@ Words are wrapped into lines of at most 34 characters, six lines to a page;
 a line starting with "--", an em dash or a horizontal bar is an
 attribution and keeps a line of its own, written "-- NAME".
 Letters become capitals, typographic quotes, dashes and ellipses their ASCII
-forms, and other letters are transliterated (e becomes E); a run of hyphens
+forms, and other letters are transliterated (é becomes E); a run of hyphens
 outside an attribution becomes one. A paragraph that does not fit on a page
 or holds a character that cannot be shown is refused, named by its number.
 

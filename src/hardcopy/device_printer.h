@@ -4,13 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "hardcopy/byte_writer.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/stop_request.h"
 
 namespace glimwork {
 
-// The printer as a device file (the first parallel port unless the build
-// names another), opened for each hardcopy and written without buffering.
+// The printer as a device file (or a plain file that gathers the
+// hardcopies), opened for each hardcopy and written without buffering.
 // No call hangs: opening never waits for the device, and a byte that the
 // device has not taken within the deadline is a "Device timeout".
 class DevicePrinter : public Printer {
@@ -19,7 +20,7 @@ class DevicePrinter : public Printer {
 
   // With `stop`, a stop asked for ends any call within kStopCheck with
   // kPrintingStopped.
-  static constexpr std::chrono::milliseconds kStopCheck{100};
+  static constexpr std::chrono::milliseconds kStopCheck = glimwork::kStopCheck;
 
   explicit DevicePrinter(std::string path, std::chrono::milliseconds writeDeadline = kWriteDeadline,
                          StopRequest* stop = nullptr)
@@ -30,7 +31,9 @@ class DevicePrinter : public Printer {
 
   std::string Open() override;
   std::string WriteByte(unsigned char byte) override;
-  void Close() override;
+  std::string Close() override;
+  std::string Name() const override { return path_; }
+  std::string FailureCause() const override { return cause_; }
 
  private:
   bool Stopped() const { return stop_ != nullptr && stop_->StopRequested(); }
@@ -39,9 +42,7 @@ class DevicePrinter : public Printer {
   std::chrono::milliseconds writeDeadline_;
   StopRequest* stop_;
   int fd_ = -1;
+  std::string cause_;
 };
-
-// The message for a printer failure's error number.
-std::string PrinterErrorMessage(int error);
 
 }  // namespace glimwork

@@ -17,7 +17,14 @@ class Printer {
   virtual ~Printer() = default;
   virtual std::string Open() = 0;
   virtual std::string WriteByte(unsigned char byte) = 0;
-  virtual void Close() = 0;
+  // Ends the hardcopy. A printer that learns only now whether it took the
+  // hardcopy (a command that exits with its verdict) tells its failure here.
+  virtual std::string Close() = 0;
+  // Where the hardcopies go, as the user named it: "/dev/lp0", "|lp -o raw".
+  virtual std::string Name() const = 0;
+  // The system's own words for the last failure, for the user:
+  // "No such file or directory", "exit status 1".
+  virtual std::string FailureCause() const = 0;
 };
 
 }  // namespace glimwork

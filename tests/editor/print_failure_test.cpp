@@ -62,7 +62,7 @@ std::string FullStream(PrintRoutine routine, int selection) {
   return ExpectedDoubleWide(selection == 2 ? kSolutionOnlyDouble : kCipherOnlyDouble);
 }
 
-TEST(FirstLineFailure, DropsTheHardcopySilentlyAndTheNextStartsWhereThePrinterStands) {
+TEST(FirstLineFailure, DropsTheHardcopyAndTheNextStartsWhereThePrinterStands) {
   for (const FirstLineFailure& c : FirstLineFailures()) {
     SCOPED_TRACE(c.name);
     PrintBench bench;
@@ -72,6 +72,7 @@ TEST(FirstLineFailure, DropsTheHardcopySilentlyAndTheNextStartsWhereThePrinterSt
     } else {
       printer.failAtByte = c.failAt;
     }
+    bench.rig.terminal.Type("z");  // read by the notice
     c.first(bench.app, 2);
     const std::string cutOff = c.failAt < 0 ? "" : FullStream(c.first, 2).substr(0, c.failAt);
     EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
@@ -80,9 +81,7 @@ TEST(FirstLineFailure, DropsTheHardcopySilentlyAndTheNextStartsWhereThePrinterSt
     EXPECT_EQ(bench.app.printerColumn, c.column);
     EXPECT_EQ(printer.opens, 1);
     EXPECT_EQ(printer.closes, 1);
-    // Silent: no message, no key waited for, the status text still there.
-    EXPECT_EQ(bench.rig.terminal.waitingReads(), 0);
-    EXPECT_EQ(bench.StatusPlace(bench.rig.screen()), kStatusText);
+    EXPECT_EQ(bench.rig.terminal.waitingReads(), 1) << "the notice waited for a key";
 
     printer.openFailure.clear();
     printer.failAtByte.reset();
@@ -95,29 +94,78 @@ TEST(FirstLineFailure, DropsTheHardcopySilentlyAndTheNextStartsWhereThePrinterSt
   }
 }
 
-TEST(FirstLineFailure, LeavesTheEditorAsItWasAndTheNextKeyIsRun) {
-  for (const int failAt : {-1, 30}) {
-    SCOPED_TRACE(failAt);
+// A print key that did nothing must not look like one that printed: the
+// printer is named with its cause on the frame until a key, which is
+// dropped, and the book is as it was.
+TEST(FirstLineFailure, NamesThePrinterAndItsCauseOnTheFrameUntilAKey) {
+  struct Case {
+    int failAt;  // -1: the printer cannot be opened
+    std::string name, cause, notice;
+  };
+  const std::vector<Case> cases = {
+      {-1, "/dev/lp0", "No such file or directory", "/dev/lp0: No such file or directory"},
+      {30, "lp", "No such device", "Printer not ready: lp: No such device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notice);
     PrintBench bench;
-    if (failAt < 0) {
+    bench.rig.printer.name = c.name;
+    bench.rig.printer.cause = c.cause;
+    if (c.failAt < 0) {
       bench.rig.printer.openFailure = "Device unavailable";
     } else {
-      bench.rig.printer.failAtByte = failAt;
+      bench.rig.printer.failAtByte = c.failAt;
     }
     bench.TypeKey(scan::CtrlF4);
+    bench.rig.terminal.TypeAhead("X");  // typed while it printed
+    bench.rig.terminal.Type("z");       // read by the notice, and dropped
     bench.rig.terminal.Type("a");
     bench.Run();
     EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
-    EXPECT_EQ(bench.rig.printer.received.size(), failAt < 0 ? 0u : 30u);
+    EXPECT_EQ(bench.rig.printer.received.size(), c.failAt < 0 ? 0u : 30u);
     ASSERT_EQ(bench.screensAtOpen.size(), 1u);
     EXPECT_EQ(bench.StatusPlace(bench.screensAtOpen[0]), kStatusText);
     const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
-    ASSERT_EQ(waits.size(), 3u);
-    EXPECT_EQ(waits[1].Text(), waits[0].Text());
-    EXPECT_EQ(waits[1].cursorRow(), waits[0].cursorRow());
-    EXPECT_EQ(waits[1].cursorCol(), waits[0].cursorCol());
+    ASSERT_EQ(waits.size(), 4u);
+    std::string told = c.notice;
+    told.resize(37, ' ');
+    EXPECT_EQ(bench.TopEdge(waits[1]), told);
+    const ScreenLayout& layout = bench.app.layout;
+    EXPECT_EQ(waits[1].at(layout.OriginRow, layout.OriginCol + 1).fg, 4);
+    EXPECT_EQ(waits[1].at(layout.OriginRow, layout.OriginCol + 1).bg, 3);
+    EXPECT_EQ(bench.StatusPlace(waits[2]), kNameOnTheEdge);
+    EXPECT_EQ(waits[2].RowText(layout.OriginRow, layout.FrameRightCol - 9, 9), "Insert   ");
     EXPECT_EQ(bench.app.book.SolutionLines[kSamplePage][1],
               ("A" + SampleSolutions()[0]).substr(0, 34));
+  }
+}
+
+// A printer that took every byte and only then gives its verdict, as a
+// command does with its exit status: a failure is told with its cause; a
+// stop is not told.
+TEST(FailedVerdict, IsToldOnTheFrameWithItsCause) {
+  for (const std::string& verdict : {std::string("Device fault"), std::string(kPrintingStopped)}) {
+    SCOPED_TRACE(verdict);
+    PrintBench bench;
+    bench.rig.printer.name = "|lp -d x";
+    bench.rig.printer.cause = "exit status 1";
+    bench.rig.printer.closeFailure = verdict;
+    bench.TypeKey(scan::CtrlF2);
+    bench.rig.terminal.Type("z");
+    bench.Run();
+    EXPECT_EQ(bench.rig.printer.received, ExpectedNormal(kSolutionOnlyNormal));
+    EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+    EXPECT_EQ(bench.app.printerColumn, 1);
+    const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
+    ASSERT_EQ(waits.size(), 3u);
+    if (verdict == kPrintingStopped) {
+      EXPECT_EQ(bench.StatusPlace(waits[1]), kNameOnTheEdge) << "nothing told";
+      EXPECT_EQ(bench.app.book.SolutionLines[kSamplePage][1],
+                ("Z" + SampleSolutions()[0]).substr(0, 34));
+      continue;
+    }
+    EXPECT_EQ(bench.TopEdge(waits[1]).substr(0, 30), "|lp -d x: exit status 1       ");
+    EXPECT_EQ(bench.app.book.SolutionLines[kSamplePage][1], SampleSolutions()[0]);
   }
 }
 

@@ -288,3 +288,17 @@ TEST(GlimbookAdd, SaysTheBookWasSavedWhenItsOutputFails) {
 
 }  // namespace
 }  // namespace glimwork::testing
+
+namespace glimwork::testing {
+namespace {
+
+// The help's own example of a transliterated letter keeps its accent.
+TEST(GlimbookAddHelp, ShowsTheAccentedLetterOfItsExample) {
+  TempDir dir;
+  const GlimbookRun run = RunGlimbookIn(dir.path(), {"add", "--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("(\xc3\xa9 becomes E)"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace glimwork::testing

@@ -200,8 +200,8 @@ TEST(GlimbookPdf, RefusesAnUnknownPaperBeforeReadingTheBook) {
   const GlimbookRun run = RunGlimbookIn(dir.path(), {"pdf", "NOBOOK", "--paper", "napkin"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err,
-            "glimbook pdf: --paper: unknown paper size 'napkin' (see paperconf -a) (see glimbook "
-            "pdf --help)\n");
+            "glimbook pdf: --paper: unknown paper size 'napkin' (see glimbook pdf --help)\n")
+      << "one hint: the help says how to list the sizes";
 }
 
 TEST(GlimbookPdf, RefusesASystemPaperItDoesNotKnowNamingTheSetting) {

@@ -34,9 +34,13 @@ class PaperRunsOut : public Printer {
     if (failure.empty()) ++sent_;
     return failure;
   }
-  void Close() override {
+  std::string Close() override {
     before_.Close();
-    after_.Close();
+    return after_.Close();
+  }
+  std::string Name() const override { return after_.Name(); }
+  std::string FailureCause() const override {
+    return sent_ < switchAt_ ? before_.FailureCause() : after_.FailureCause();
   }
 
  private:
@@ -86,31 +90,42 @@ TEST_F(DevicePrinterTest, APlainFileStandingInForThePrinterGetsEveryHardcopyByte
 }
 
 // No printer at the path, a FIFO that nobody reads, a device that refuses
-// the very first byte: the first line fails, so nothing is said, and the
-// next key is run as usual.
-TEST_F(DevicePrinterTest, APrinterThatFailsOnTheFirstLineIsPassedOverSilently) {
+// the very first byte: the first line fails, the printer is named on the
+// frame with the system's words for the cause until a key, which is
+// dropped, and editing goes on.
+TEST_F(DevicePrinterTest, APrinterThatFailsOnTheFirstLineIsNamedWithItsCause) {
   const std::string fifo = MakeFifo();
-  for (const std::string& path : {dir / "no-such-printer", fifo, std::string("/dev/full")}) {
+  const std::string missing = dir / "no-such-printer";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {missing, "No such file or directory"},  // a long name gives way to the cause
+      {fifo, "No such device or address"},
+      {"/dev/full", "/dev/full: No space left on device"},
+  };
+  for (const auto& [path, notice] : cases) {
     SCOPED_TRACE(path);
     DevicePrinter printer(path);
     PrintBench bench(&printer);
     bench.TypeKey(scan::ShiftF4);
+    bench.rig.terminal.Type("z");  // read by the notice, and dropped
     bench.rig.terminal.Type("a");
     bench.Run();
     EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
     EXPECT_EQ(bench.rig.printer.received.size(), 0u);
-    EXPECT_EQ(bench.rig.terminal.waitingReads(), 3);
-    EXPECT_EQ(bench.StatusPlace(bench.rig.terminal.screensAtWait()[1]),
-              "STORY" + std::string(21, ' '));
+    const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
+    ASSERT_EQ(waits.size(), 4u);
+    EXPECT_EQ(bench.TopEdge(waits[1]).substr(0, notice.size()), notice);
+    EXPECT_EQ(bench.StatusPlace(waits[2]), "STORY" + std::string(21, ' '));
     EXPECT_EQ(bench.app.book.SolutionLines[kSamplePage][1],
               ("A" + SampleSolutions()[0]).substr(0, 34));
   }
-  EXPECT_FALSE(ReadWholeFile(dir / "no-such-printer")) << "a printer is never created";
+  EXPECT_FALSE(ReadWholeFile(missing)) << "a printer is never created";
 }
 
 TEST_F(DevicePrinterTest, TheDevicesAnswersAreToldInTheirOwnWords) {
   DevicePrinter missing(dir / "no-such-printer");
   EXPECT_EQ(missing.Open(), "Device unavailable");
+  EXPECT_EQ(missing.FailureCause(), "No such file or directory");
+  EXPECT_EQ(missing.Name(), dir / "no-such-printer");
 
   DevicePrinter unread(MakeFifo());
   EXPECT_EQ(unread.Open(), "Device unavailable");
@@ -118,6 +133,7 @@ TEST_F(DevicePrinterTest, TheDevicesAnswersAreToldInTheirOwnWords) {
   DevicePrinter full("/dev/full");
   ASSERT_EQ(full.Open(), "");
   EXPECT_EQ(full.WriteByte('*'), "Out of paper");
+  EXPECT_EQ(full.FailureCause(), "No space left on device");
   full.Close();
   EXPECT_EQ(full.WriteByte('*'), "Device I/O error") << "closed";
 }
@@ -197,6 +213,7 @@ TEST_F(DevicePrinterTest, AByteNotTakenBeforeTheDeadlineIsADeviceTimeout) {
   DevicePrinter printer(fifo, std::chrono::milliseconds(50));
   ASSERT_EQ(printer.Open(), "");
   EXPECT_EQ(printer.WriteByte('*'), "Device timeout");
+  EXPECT_EQ(printer.FailureCause(), "no answer in 1 s");
 }
 
 TEST_F(DevicePrinterTest, AByteWaitsForRoomWithinTheDeadline) {

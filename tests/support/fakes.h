@@ -63,9 +63,12 @@ class RecordingPrinter : public Printer {
   std::string received;
   std::optional<std::size_t> failAtByte;
   std::string failure = "Device timeout";
-  std::string openFailure;       // non-empty: Open fails with it
-  Printer* passTo = nullptr;     // set: the bytes go on to this printer
-  std::function<void()> onOpen;  // called as the printer is opened
+  std::string openFailure;   // non-empty: Open fails with it
+  std::string closeFailure;  // non-empty: Close fails with it
+  std::string name = "/dev/lp0";
+  std::string cause = "No such file or directory";  // the cause of every failure
+  Printer* passTo = nullptr;                        // set: the bytes go on to this printer
+  std::function<void()> onOpen;                     // called as the printer is opened
   std::function<void(std::size_t bytesTaken)> beforeByte;
   std::size_t writesAfterFailure = 0;
   int opens = 0, closes = 0;
@@ -92,10 +95,12 @@ class RecordingPrinter : public Printer {
     }
     return answer;
   }
-  void Close() override {
+  std::string Close() override {
     ++closes;
-    if (passTo) passTo->Close();
+    return passTo ? passTo->Close() : closeFailure;
   }
+  std::string Name() const override { return passTo ? passTo->Name() : name; }
+  std::string FailureCause() const override { return passTo ? passTo->FailureCause() : cause; }
 
  private:
   std::size_t attempts_ = 0;

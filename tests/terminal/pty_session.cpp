@@ -41,6 +41,8 @@ std::vector<std::string> ChildEnvironment(const SessionOptions& options) {
   }
   env.erase("LINES");
   env.erase("COLUMNS");
+  // A printer the caller's shell names is never printed on by a test.
+  env.erase("GLIMWORK_PRINTER");
   env["TERM"] = "xterm-256color";
   env["LC_ALL"] = "C.UTF-8";
   for (const auto& [name, value] : options.env) env[name] = value;
