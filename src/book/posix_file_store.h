@@ -33,6 +33,9 @@ class PosixFileStore : public FileStore {
   // the file itself can be written, it is written over in place: the one
   // save that is not atomic.
   std::string Replace(const std::string& name, const std::string& content) override;
+  // The cause of the last failed Replace in the system's words ("File name
+  // too long"), where its message has the editor's short ones.
+  const std::string& LastFailureCause() const { return lastFailureCause_; }
   // The same steps, but the finished file is linked in under its name,
   // which fails rather than replace a file that exists.
   CreateResult CreateNew(const std::string& name, const std::string& content) override;
@@ -51,6 +54,7 @@ class PosixFileStore : public FileStore {
   std::string directory_;
   std::string home_;
   bool homeLookedUp_ = true;
+  std::string lastFailureCause_;
   BookLock lock_;
 };
 

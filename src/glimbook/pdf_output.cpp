@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "book/posix_file_store.h"
@@ -48,6 +49,11 @@ bool NamesADescriptor(std::string path) {
   return false;
 }
 
+bool IsLink(const std::string& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 bool WriteAll(int fd, const std::string& content) {
   for (std::size_t written = 0; written < content.size();) {
     const ssize_t n = write(fd, content.data() + written, content.size() - written);
@@ -81,6 +87,11 @@ bool WriteInto(const std::string& target, const std::string& pdf, bool descripto
 void WritePdfFile(const std::string& target, const std::string& pdf) {
   // A link someone else planted at the name is not followed to a device.
   if (!MayFollowLink(target)) CannotWrite(target, kLinkNotFollowed);
+  // A loop of links is refused, as the book reader refuses it: replacing
+  // the link at the name would break the loop and hide the mistake.
+  if (const std::optional<std::string> end = FollowTrustedLinks(target); end && IsLink(*end)) {
+    CannotWrite(target, std::strerror(ELOOP));
+  }
   const bool descriptor = NamesADescriptor(target);
   struct stat info;
   const bool special =

@@ -190,6 +190,16 @@ INSTANTIATE_TEST_SUITE_P(
                          "glimbook add: nothing added: no quotation in the input\n"}),
     [](const ::testing::TestParamInfo<AllOrNothingCase>& info) { return info.param.name; });
 
+// A letter and its accent written apart are the one letter they show.
+TEST(GlimbookAdd, TakesALetterWrittenWithACombiningAccentAsThatLetter) {
+  EditorBook book;
+  const GlimbookRun run = RunGlimbookIn(book.dir.path(), {"add", "STORY"}, "Cafe\u0301 noir.\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "page 2: paragraph 1\n");
+  EXPECT_EQ(Lines(ReadBack(book.path()), 2), PageText({"CAFE NOIR."}));
+}
+
 TEST(GlimbookAdd, SkipsRefusedParagraphsWhenAskedAndAddsTheRest) {
   EditorBook book;
   const GlimbookRun run =
@@ -254,7 +264,7 @@ TEST(GlimbookAdd, StartsANewBookOnlyWhereTheEditorCanOpenIt) {
            {"sub/much-too-long.DAT", 1,
             "glimbook add: cannot start a new book as sub/much-too-long.DAT: glimwork opens only "
             "files named NAME.DAT (NAME up to 8 characters, in capitals)\n"},
-           {"nodir/X.DAT", 1, "glimbook add: cannot save nodir/X.DAT: Path not found\n"},
+           {"nodir/X.DAT", 1, "glimbook add: cannot save nodir/X.DAT: No such file or directory\n"},
            {"sub/LATER.DAT", 0, ""},
        }) {
     TempDir dir;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "book/puzzle_file.h"
@@ -275,6 +276,53 @@ TEST(GlimbookPdf, FollowsNoPlantedLinkToADevice) {
   ASSERT_EQ(lstat(link.c_str(), &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link is left as it is";
 }
+
+// An -o that cannot be written is refused with the system's own cause, and
+// whatever stood at the name is left as it was.
+struct OutputRefusal {
+  const char* name;
+  std::string output;
+  std::vector<std::pair<std::string, std::string>> links;  // name, target
+  std::string cause;
+};
+
+void PrintTo(const OutputRefusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+class GlimbookPdfOutput : public ::testing::TestWithParam<OutputRefusal> {};
+
+TEST_P(GlimbookPdfOutput, IsRefusedWithTheCauseAndNothingChanged) {
+  const OutputRefusal& refusal = GetParam();
+  PrintedBook printed;
+  for (const auto& [name, target] : refusal.links) {
+    ASSERT_EQ(symlink(target.c_str(), (printed.dir / name).c_str()), 0) << name;
+  }
+  const std::set<std::string> before = FileNames(printed.dir.path());
+  const GlimbookRun run =
+      RunGlimbookIn(printed.dir.path(), {"pdf", "STORY", "--pages", "1", "-o", refusal.output});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "glimbook pdf: cannot write " + refusal.output + ": " + refusal.cause + "\n");
+  EXPECT_EQ(FileNames(printed.dir.path()), before);
+  for (const auto& [name, target] : refusal.links) {
+    EXPECT_EQ(std::filesystem::read_symlink(printed.dir / name), target) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, GlimbookPdfOutput,
+    ::testing::Values(
+        OutputRefusal{"LinkLoop",
+                      "loopa",
+                      {{"loopa", "loopb"}, {"loopb", "loopa"}},
+                      "Too many levels of symbolic links"},
+        OutputRefusal{"LinkToItself", "self", {{"self", "self"}}, "Too many levels of symbolic links"},
+        OutputRefusal{"LoopAfterALink",
+                      "out.pdf",
+                      {{"out.pdf", "loopa"}, {"loopa", "loopb"}, {"loopb", "./loopa"}},
+                      "Too many levels of symbolic links"},
+        OutputRefusal{"NameTooLong", std::string(256, 'n'), {}, "File name too long"},
+        OutputRefusal{"NoSuchDirectory", "nodir/out.pdf", {}, "No such file or directory"},
+        OutputRefusal{"BookFileAsDirectory", "STORY.DAT/out.pdf", {}, "Not a directory"}),
+    [](const ::testing::TestParamInfo<OutputRefusal>& info) { return info.param.name; });
 
 // The names of the program's own descriptors mean the files it was given,
 // a regular file, a pipe or anything else.
