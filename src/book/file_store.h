@@ -42,6 +42,9 @@ class FileStore {
   virtual ~FileStore() = default;
   // The whole content of a regular file, or why there is none.
   virtual FileRead Read(const std::string& name) = 0;
+  // The same for a list the program only reads, such as a word list, which
+  // may be far larger than any file it writes (kMostListBytes).
+  virtual FileRead ReadList(const std::string& name) = 0;
   // Replaces the file with `content` in one step: afterwards it holds either
   // the old content or the new, never a part. Returns an empty text on
   // success, else the failure's message.

@@ -114,6 +114,12 @@ FileRead PosixFileStore::Read(const std::string& name) {
   return ReadRegularFile(*path);
 }
 
+FileRead PosixFileStore::ReadList(const std::string& name) {
+  const std::optional<std::string> path = FollowTrustedLinks(PathOf(name));
+  if (!path) return FileRead::Refusal(kLinkNotFollowed);
+  return ReadRegularFile(*path, kMostListBytes);
+}
+
 std::string PosixFileStore::LockBook(const std::string& name) {
   return lock_.Acquire(PathOf(name));
 }

@@ -25,6 +25,7 @@ class PosixFileStore : public FileStore {
 
   // Follows a link at the name only when it is trusted (MayFollowLink).
   FileRead Read(const std::string& name) override;
+  FileRead ReadList(const std::string& name) override;
   // Writes a temporary file beside the target, flushes it to the disk and
   // renames it over the target, so a failure at any point leaves the old
   // file as it was. Keeps the old file's permission bits and writes through

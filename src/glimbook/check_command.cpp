@@ -35,7 +35,7 @@ std::int64_t ParseSearchLimit(const std::string& text) {
 
 WordList ReadWordList(const std::string& path) {
   PosixFileStore store;
-  const FileRead file = store.Read(path);
+  const FileRead file = store.ReadList(path);
   if (!file.read()) {
     const bool missing = !file.refused();
     std::string why = "cannot read the word list " + path + ": " +
