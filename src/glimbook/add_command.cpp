@@ -1,5 +1,3 @@
-#include <cerrno>
-#include <cstring>
 #include <ostream>
 
 #include "book/posix_file_store.h"
@@ -46,17 +44,13 @@ std::vector<Quotation> AcceptedQuotations(const QuotationInput& input, bool skip
 // The pages filled, once the book is saved. A failure to tell them says
 // that the book was saved, so that a script does not add the same again.
 void TellFilledPages(const std::vector<FilledPage>& filled, const BookLocation& location,
-                     std::ostream& out) {
-  errno = 0;
+                     CommandStreams& streams) {
   for (const FilledPage& page : filled) {
-    out << "page " << page.page << ": paragraph " << page.paragraph << '\n';
+    streams.out << "page " << page.page << ": paragraph " << page.paragraph << '\n';
   }
-  out.flush();
-  if (!out) {
-    const int error = errno;
-    throw CommandFailure(location.shownName +
-                         " was saved, but the list of filled pages could not be written" +
-                         (error != 0 ? std::string(": ") + std::strerror(error) : ""));
+  if (const std::string cause = OutputFailure(streams); !cause.empty()) {
+    throw OutputFailed(location.shownName +
+                       " was saved, but the list of filled pages could not be written: " + cause);
   }
 }
 
@@ -92,7 +86,7 @@ int RunAdd(const std::vector<std::string>& arguments, CommandStreams& streams) {
       throw CommandFailure("cannot save " + location.shownName + ": " + failure);
     }
   }
-  TellFilledPages(filled, location, streams.out);
+  TellFilledPages(filled, location, streams);
   return 0;
 }
 

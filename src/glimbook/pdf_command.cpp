@@ -61,8 +61,9 @@ int RunPdf(const std::vector<std::string>& arguments, CommandStreams& streams) {
   const std::string pdf = PuzzlePdf(puzzles, request);
   if (toStandardOutput) {
     streams.out.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
-    streams.out.flush();
-    if (!streams.out) throw CommandFailure("cannot write the PDF to standard output");
+    if (const std::string cause = OutputFailure(streams); !cause.empty()) {
+      throw OutputFailed("cannot write the PDF to standard output: " + cause);
+    }
     return 0;
   }
   WritePdfFile(target, pdf);

@@ -289,7 +289,7 @@ TEST(GlimbookAdd, SaysTheBookWasSavedWhenItsOutputFails) {
   ASSERT_EQ(mknod((dir / "full").c_str(), S_IFCHR | 0600, makedev(1, 7)), 0) << "needs root";
   const GlimbookRun run =
       RunCommandIn(dir.path(), {kGlimbook, "add", "CRX", "-"}, "x\n", {}, dir / "full");
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err,
             "glimbook add: CRX.DAT was saved, but the list of filled pages could not be written: "
             "No space left on device\n");
