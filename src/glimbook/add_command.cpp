@@ -2,6 +2,7 @@
 
 #include "book/posix_file_store.h"
 #include "book/puzzle_file.h"
+#include "book/quoted_text.h"
 #include "cipher/system_random.h"
 #include "glimbook/book_argument.h"
 #include "glimbook/book_loading.h"
@@ -49,7 +50,7 @@ void TellFilledPages(const std::vector<FilledPage>& filled, const BookLocation& 
     streams.out << "page " << page.page << ": paragraph " << page.paragraph << '\n';
   }
   if (const std::string cause = OutputFailure(streams); !cause.empty()) {
-    throw OutputFailed(location.shownName +
+    throw OutputFailed(Quoted(location.shownName) +
                        " was saved, but the list of filled pages could not be written: " + cause);
   }
 }
@@ -74,7 +75,9 @@ int RunAdd(const std::vector<std::string>& arguments, CommandStreams& streams) {
     // in between.
     PosixFileStore store(location.directory);
     const std::string cause = store.LockBook(location.fileName);
-    if (!cause.empty()) throw CommandFailure("cannot change " + location.shownName + ": " + cause);
+    if (!cause.empty()) {
+      throw CommandFailure("cannot change " + Quoted(location.shownName) + ": " + cause);
+    }
     PuzzleBook book = LoadBookOrStartNew(store, location);
     SystemClock clock;
     MixingGenerator random;
@@ -83,7 +86,7 @@ int RunAdd(const std::vector<std::string>& arguments, CommandStreams& streams) {
     BuildTemplateLines(book);
     const std::string failure = ReplaceWhole(store, location.fileName, PuzzleFileText(book));
     if (!failure.empty()) {
-      throw CommandFailure("cannot save " + location.shownName + ": " + failure);
+      throw CommandFailure("cannot save " + Quoted(location.shownName) + ": " + failure);
     }
   }
   TellFilledPages(filled, location, streams);

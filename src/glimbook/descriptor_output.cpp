@@ -11,7 +11,9 @@ DescriptorOutput::DescriptorOutput(int fd) : fd_(fd) {
   setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
-DescriptorOutput::~DescriptorOutput() { Drain(); }
+DescriptorOutput::~DescriptorOutput() {
+  Drain();
+}
 
 bool DescriptorOutput::WriteAll(const char* data, std::size_t size) {
   while (error_ == 0 && size > 0) {
@@ -53,6 +55,8 @@ std::streamsize DescriptorOutput::xsputn(const char* data, std::streamsize size)
   return size;
 }
 
-int DescriptorOutput::sync() { return Drain() ? 0 : -1; }
+int DescriptorOutput::sync() {
+  return Drain() ? 0 : -1;
+}
 
 }  // namespace glimwork::glimbook

@@ -6,6 +6,7 @@
 #include <exception>
 #include <ostream>
 
+#include "book/quoted_text.h"
 #include "glimbook/command_errors.h"
 #include "glimbook/descriptor_output.h"
 #include "glimbook/subcommand_table.h"
@@ -109,7 +110,7 @@ int RunGlimbook(const std::vector<std::string>& arguments, CommandStreams& strea
   }
   const Subcommand* command = FindSubcommand(first);
   if (command == nullptr) {
-    streams.err << "glimbook: '" << first << "' is not a command (see glimbook --help)\n";
+    streams.err << "glimbook: " << Quoted(first) << " is not a command (see glimbook --help)\n";
     return kExitUsage;
   }
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());

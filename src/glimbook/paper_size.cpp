@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "book/quoted_text.h"
 #include "glimbook/command_errors.h"
 
 namespace glimwork::glimbook {
@@ -46,7 +47,7 @@ PaperSize SystemPaper() {
     return SizeOf(fallback != nullptr ? fallback : paperfirst());
   }
   if (const struct paper* paper = table.Find(name.get())) return SizeOf(paper);
-  throw CommandFailure("unknown paper size '" + std::string(name.get()) + "' in " +
+  throw CommandFailure("unknown paper size " + Quoted(name.get()) + " in " +
                        (fromVariable ? std::string("PAPERSIZE") : SettingOfPaper()) +
                        " (see paperconf -a, or give --paper)");
 }
@@ -55,7 +56,7 @@ PaperSize PaperNamed(const std::string& name) {
   PaperTable table;
   const struct paper* paper = table.Find(name);
   if (paper == nullptr) {
-    throw UsageError("--paper: unknown paper size '" + name + "' (see paperconf -a)");
+    throw UsageError("--paper: unknown paper size " + Quoted(name) + " (see paperconf -a)");
   }
   return SizeOf(paper);
 }

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "book/quoted_text.h"
 #include "glimbook/book_argument.h"
 #include "glimbook/book_loading.h"
 #include "glimbook/command_errors.h"
@@ -53,7 +54,7 @@ int RunPdf(const std::vector<std::string>& arguments, CommandStreams& streams) {
   const bool toStandardOutput = output == "-";
   const std::string target = output ? *output : location.Beside(".pdf");
   if (!toStandardOutput && SameFile(target, location.path())) {
-    throw CommandFailure("the PDF would replace the book itself: " + target);
+    throw CommandFailure("the PDF would replace the book itself: " + Quoted(target));
   }
 
   const PuzzleBook book = LoadBook(location);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "book/posix_file_store.h"
+#include "book/quoted_text.h"
 #include "book/trusted_links.h"
 #include "glimbook/command_errors.h"
 #include "glimbook/file_saving.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr int kMostHops = 40;
 
 [[noreturn]] void CannotWrite(const std::string& target, const std::string& cause) {
-  throw CommandFailure("cannot write " + target + ": " + cause);
+  throw CommandFailure("cannot write " + Quoted(target) + ": " + cause);
 }
 
 bool IsDescriptorPath(const std::string& path) {

@@ -238,8 +238,8 @@ TEST(LoadingABook, RoundTripsWhatTheProgramWrote) {
 // Hand-made line ends inside lines: once loaded, the book saves and loads
 // as itself, and no line swallows the next.
 TEST(LoadingABook, LineEndsInsideLinesDoNotSurviveToTheNextLoad) {
-  for (const std::string& crafted : {"A\n"s, "A\nB"s, "\nB"s, "A\n\rB"s, "A\n\n\n"s, "A\r"s, "A\rB"s, "\r\rB"s,
-                                    "A\r\x1b"s, "A\n\r\r\nB"s}) {
+  for (const std::string& crafted : {"A\n"s, "A\nB"s, "\nB"s, "A\n\rB"s, "A\n\n\n"s, "A\r"s,
+                                     "A\rB"s, "\r\rB"s, "A\r\x1b"s, "A\n\r\r\nB"s}) {
     std::vector<std::string> solutions(150, kBlank34);
     solutions[0] = crafted;
     solutions[1] = Line34("SECOND");

@@ -51,12 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   text[lineIndex * (kLineLength + 2) + column] = '\r';
   PuzzleBook withReturn;
   ReadPuzzleFile(text, withReturn);
-  PuzzleBook::PageLines& lines = lineIndex < kPages * kLinesPerPage ? book.SolutionLines : book.CipherLines;
+  PuzzleBook::PageLines& lines =
+      lineIndex < kPages * kLinesPerPage ? book.SolutionLines : book.CipherLines;
   const std::size_t onPage = lineIndex % (kPages * kLinesPerPage);
   lines[static_cast<int>(onPage / kLinesPerPage) + 1][static_cast<int>(onPage % kLinesPerPage) + 1]
        [column] = ' ';
-  fuzz::Require(withReturn.SolutionLines == book.SolutionLines &&
-                    withReturn.CipherLines == book.CipherLines,
-                "a carriage return inside a line is a blank in that line alone");
+  fuzz::Require(
+      withReturn.SolutionLines == book.SolutionLines && withReturn.CipherLines == book.CipherLines,
+      "a carriage return inside a line is a blank in that line alone");
   return 0;
 }

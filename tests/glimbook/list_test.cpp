@@ -51,7 +51,7 @@ TEST(GlimbookList, ACarriageReturnInsideALineIsABlankAndSplitsNothing) {
   const GlimbookRun list = RunGlimbookIn(dir.path(), {"list", "STORY"});
   EXPECT_EQ(list.err, "");
   EXPECT_EQ(list.out,
-             " 1  enciphered   21 letters  A STI CH IN TIME SAVES...\n"
+            " 1  enciphered   21 letters  A STI CH IN TIME SAVES...\n"
             " 2  enciphered   10 letters  SECOND PAGE\n");
 
   const GlimbookRun add = RunGlimbookIn(dir.path(), {"add", "STORY"}, "NEW WORDS ON A PAGE.\n");

@@ -24,20 +24,21 @@ struct OutputCase {
   std::string err;
 };
 
-void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const OutputCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 // Runs glimbook with a pipe as standard output whose reading end was closed
 // before it started, so that its first write finds no reader. The status is
 // what the Python runner prints (negative for a death by signal).
 GlimbookRun RunIntoClosedPipe(const std::string& directory,
                               const std::vector<std::string>& arguments) {
-  std::vector<std::string> command = {
-      "python3", "-c",
-      "import os, subprocess, sys\n"
-      "r, w = os.pipe()\n"
-      "os.close(r)\n"
-      "print(subprocess.run(sys.argv[1:], stdout=w).returncode)\n",
-      kGlimbook};
+  std::vector<std::string> command = {"python3", "-c",
+                                      "import os, subprocess, sys\n"
+                                      "r, w = os.pipe()\n"
+                                      "os.close(r)\n"
+                                      "print(subprocess.run(sys.argv[1:], stdout=w).returncode)\n",
+                                      kGlimbook};
   command.insert(command.end(), arguments.begin(), arguments.end());
   GlimbookRun run = RunCommandIn(directory, command);
   run.status = std::stoi(run.out);
@@ -76,13 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"AddIntoAClosedPipe",
                    {"add", "STORY", "q.txt"},
                    Sink::ClosedPipe,
-                   "glimbook add: STORY.DAT was saved, but the list of filled pages could not be "
+                   "glimbook add: 'STORY.DAT' was saved, but the list of filled pages could not be "
                    "written: " +
                        kPipe},
         OutputCase{"AddOntoAFullDisk",
                    {"add", "STORY", "q.txt"},
                    Sink::FullDisk,
-                   "glimbook add: STORY.DAT was saved, but the list of filled pages could not be "
+                   "glimbook add: 'STORY.DAT' was saved, but the list of filled pages could not be "
                    "written: " +
                        kFull},
         OutputCase{"CheckOfASoundPage",

@@ -271,7 +271,7 @@ TEST(GlimbookPdf, FollowsNoPlantedLinkToADevice) {
   const GlimbookRun run =
       RunGlimbookIn(printed.dir.path(), {"pdf", "STORY", "--pages", "1", "-o", "shared/out.pdf"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "glimbook pdf: cannot write shared/out.pdf: Link not followed\n");
+  EXPECT_EQ(run.err, "glimbook pdf: cannot write 'shared/out.pdf': Link not followed\n");
   struct stat info;
   ASSERT_EQ(lstat(link.c_str(), &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link is left as it is";
@@ -284,9 +284,12 @@ struct OutputRefusal {
   std::string output;
   std::vector<std::pair<std::string, std::string>> links;  // name, target
   std::string cause;
+  std::string shown = {};  // the name as the message shows it, when not just quoted
 };
 
-void PrintTo(const OutputRefusal& refusal, std::ostream* out) { *out << refusal.name; }
+void PrintTo(const OutputRefusal& refusal, std::ostream* out) {
+  *out << refusal.name;
+}
 
 class GlimbookPdfOutput : public ::testing::TestWithParam<OutputRefusal> {};
 
@@ -300,7 +303,8 @@ TEST_P(GlimbookPdfOutput, IsRefusedWithTheCauseAndNothingChanged) {
   const GlimbookRun run =
       RunGlimbookIn(printed.dir.path(), {"pdf", "STORY", "--pages", "1", "-o", refusal.output});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "glimbook pdf: cannot write " + refusal.output + ": " + refusal.cause + "\n");
+  const std::string shown = refusal.shown.empty() ? "'" + refusal.output + "'" : refusal.shown;
+  EXPECT_EQ(run.err, "glimbook pdf: cannot write " + shown + ": " + refusal.cause + "\n");
   EXPECT_EQ(FileNames(printed.dir.path()), before);
   for (const auto& [name, target] : refusal.links) {
     EXPECT_EQ(std::filesystem::read_symlink(printed.dir / name), target) << name;
@@ -314,14 +318,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "loopa",
                       {{"loopa", "loopb"}, {"loopb", "loopa"}},
                       "Too many levels of symbolic links"},
-        OutputRefusal{"LinkToItself", "self", {{"self", "self"}}, "Too many levels of symbolic links"},
+        OutputRefusal{
+            "LinkToItself", "self", {{"self", "self"}}, "Too many levels of symbolic links"},
         OutputRefusal{"LoopAfterALink",
                       "out.pdf",
                       {{"out.pdf", "loopa"}, {"loopa", "loopb"}, {"loopb", "./loopa"}},
                       "Too many levels of symbolic links"},
         OutputRefusal{"NameTooLong", std::string(256, 'n'), {}, "File name too long"},
         OutputRefusal{"NoSuchDirectory", "nodir/out.pdf", {}, "No such file or directory"},
-        OutputRefusal{"BookFileAsDirectory", "STORY.DAT/out.pdf", {}, "Not a directory"}),
+        OutputRefusal{"BookFileAsDirectory", "STORY.DAT/out.pdf", {}, "Not a directory"},
+        OutputRefusal{"NameWithAnEscapeSequence",
+                      "\x1b[2J\n/out.pdf",
+                      {},
+                      "No such file or directory",
+                      "'\\e[2J\\n/out.pdf'"}),
     [](const ::testing::TestParamInfo<OutputRefusal>& info) { return info.param.name; });
 
 // The names of the program's own descriptors mean the files it was given,

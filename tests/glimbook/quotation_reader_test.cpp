@@ -93,10 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Cafe\u0301 nai\u0308ve \u212bngstro\u0308m\n",
                    {"CAFE NAIVE ANGSTROM"},
                    ""},
-        LayoutCase{"AnAccentThatComposesWithNothingIsRefused",
-                   "x\u0301\n",
-                   {},
-                   "cannot show \"\u0301\""},
+        LayoutCase{
+            "AnAccentThatComposesWithNothingIsRefused", "x\u0301\n", {}, "cannot show \"\u0301\""},
         LayoutCase{"SpacesOfEveryWidthAndSoftHyphens", "a\u00a0b\u2009c\u00adc\n", {"A B CC"}, ""},
         LayoutCase{"AnotherScriptIsRefused",
                    "\u0416\u0438\u0437\u043d\u044c\n",
