@@ -297,7 +297,7 @@ TEST(LoadingABook, AFileThatCannotBeReadIsRefusedAndNothingIsWritten) {
   rig.terminal.TypeText("abc\x1b");
   EXPECT_FALSE(rig.Run());
   EXPECT_EQ(rig.status, 1);
-  EXPECT_EQ(rig.app.endMessage, "cannot read STORY.DAT: Permission denied");
+  EXPECT_EQ(rig.app.endMessage, "cannot read 'STORY.DAT': Permission denied");
   EXPECT_TRUE(rig.files.files.empty());
   EXPECT_EQ(rig.terminal.KeysLeft(), 5u) << "no key is read";
   EXPECT_EQ(rig.screen().Text().find("Loading"), std::string::npos);
@@ -311,7 +311,7 @@ TEST(LoadingABook, ABookOpenInAnotherProgramIsRefused) {
   rig.terminal.TypeText("abc\x1b");
   EXPECT_FALSE(rig.Run());
   EXPECT_EQ(rig.status, 1);
-  EXPECT_EQ(rig.app.endMessage, "cannot open STORY.DAT: it is open in another glimwork program");
+  EXPECT_EQ(rig.app.endMessage, "cannot open 'STORY.DAT': it is open in another glimwork program");
   EXPECT_EQ(rig.files.files, (std::map<std::string, std::string>{{"STORY.DAT", Lines(300)}}));
   EXPECT_EQ(rig.terminal.KeysLeft(), 5u);
 
@@ -337,7 +337,7 @@ TEST(LoadingABook, ASettingsFileThatCannotBeReadIsKeptAndNotReplaced) {
   EXPECT_EQ(rig.files.files.at("STORY.DAT").substr(0, 3), "ABC");
   EXPECT_FALSE(rig.files.Exists("glimwork.cfg"));
   EXPECT_EQ(rig.app.endMessage,
-            "the colours were not saved: cannot read glimwork.cfg: Not a regular file");
+            "the colours were not saved: cannot read 'glimwork.cfg': Not a regular file");
 }
 
 }  // namespace
