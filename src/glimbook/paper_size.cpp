@@ -29,7 +29,9 @@ PaperSize SizeOf(const struct paper* paper) {
 
 // Where the library found the system's paper name, for a message.
 std::string SettingOfPaper() {
-  if (const char* file = std::getenv("PAPERCONF"); file != nullptr && *file != '\0') return file;
+  if (const char* file = std::getenv("PAPERCONF"); file != nullptr && *file != '\0') {
+    return Quoted(file);
+  }
   return "/etc/papersize";
 }
 

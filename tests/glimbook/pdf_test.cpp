@@ -210,7 +210,7 @@ TEST(GlimbookPdf, RefusesASystemPaperItDoesNotKnowNamingTheSetting) {
   WriteWholeFile(printed.dir / "papersize", "# the paper\nnapkin\n");
   for (const auto& [environment, err] : std::vector<std::pair<std::string, std::string>>{
            {"PAPERSIZE=bogus", "'bogus' in PAPERSIZE"},
-           {"PAPERCONF=papersize", "'napkin' in " + (printed.dir / "papersize")}}) {
+           {"PAPERCONF=papersize", "'napkin' in '" + (printed.dir / "papersize") + "'"}}) {
     const GlimbookRun run = RunGlimbookIn(printed.dir.path(), {"pdf", "STORY"}, "",
                                           InDirectory({environment}, printed.dir));
     EXPECT_EQ(run.status, 1) << environment;
