@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "book/path_parts.h"
+#include "book/quoted_text.h"
 #include "book/trusted_links.h"
 
 namespace glimwork {
@@ -108,7 +109,7 @@ std::string BookLock::Acquire(const std::string& bookPath) {
       if (fd < 0) return {};
       onTheBook = true;
     }
-    if (fd < 0) return std::string(std::strerror(errno)) + " (" + lockPath + ")";
+    if (fd < 0) return std::string(std::strerror(errno)) + " (" + Quoted(lockPath) + ")";
     if (const int error = LockWithoutWaiting(fd); error != 0) {
       close(fd);
       return error == EWOULDBLOCK ? kBookInUse : std::strerror(error);

@@ -2,6 +2,7 @@
 
 #include "book/path_parts.h"
 #include "book/puzzle_file.h"
+#include "book/quoted_text.h"
 
 namespace glimwork {
 
@@ -59,11 +60,11 @@ std::string WriteEmergencyCopy(FileStore& files, const std::string& fileStem,
                                const PuzzleBook& book, std::optional<KeptBook>& kept) {
   if (!BookChangedSinceKept(kept, book)) {
     if (!kept || kept->copyPath.empty()) return "the book had not changed; nothing was written";
-    return "the book is kept in " + kept->copyPath;
+    return "the book is kept in " + Quoted(kept->copyPath);
   }
   std::string failure;
   if (const auto path = WriteBookCopy(files, fileStem, book, kept, failure)) {
-    return "the book was saved to " + *path;
+    return "the book was saved to " + Quoted(*path);
   }
   return "the book could not be saved: " + failure;
 }

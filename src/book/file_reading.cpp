@@ -18,11 +18,15 @@ FileRead FromError(int error) {
   return FileRead::Refusal(std::strerror(error));
 }
 
+const char* TooLarge(std::size_t mostBytes) {
+  return mostBytes == kMostListBytes ? kListTooLarge : kFileTooLarge;
+}
+
 // Why a file of this kind and size is not read, or nothing.
 const char* Unreadable(const struct stat& info, std::size_t mostBytes) {
   if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
   if (!S_ISREG(info.st_mode)) return kNotARegularFile;
-  if (static_cast<std::size_t>(info.st_size) > mostBytes) return kFileTooLarge;
+  if (static_cast<std::size_t>(info.st_size) > mostBytes) return TooLarge(mostBytes);
   return nullptr;
 }
 
@@ -62,7 +66,7 @@ FileRead ReadRegularFile(const std::string& path, std::size_t mostBytes) {
       content.append(buffer, static_cast<std::size_t>(n));
       // A file still growing while it is read.
       if (content.size() > mostBytes) {
-        result = FileRead::Refusal(kFileTooLarge);
+        result = FileRead::Refusal(TooLarge(mostBytes));
         break;
       }
     }

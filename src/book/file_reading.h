@@ -11,12 +11,18 @@ namespace glimwork {
 // little enough to hold in memory.
 inline constexpr std::size_t kMostFileBytes = 4 * 1024 * 1024;
 inline constexpr const char* kFileTooLarge = "File larger than 4 MiB";
+// Lists that the program only reads, word lists above all, are bound so
+// that every one Debian ships fits: the largest, /usr/share/dict/polish of
+// wpolish, has 60,385,703 bytes; American English at its largest
+// (wamerican-insane) 6,922,426.
+inline constexpr std::size_t kMostListBytes = 64 * 1024 * 1024;
+inline constexpr const char* kListTooLarge = "File larger than 64 MiB";
 inline constexpr const char* kNotARegularFile = "Not a regular file";
 
 // Reads the regular file at `path` whole, without following a link at its
 // name (the caller has followed the ones it trusts). A FIFO, a device or a
-// socket is refused without waiting on it, and a file over kMostFileBytes
-// without reading it.
+// socket is refused without waiting on it, and a file over `mostBytes`
+// (kMostFileBytes or kMostListBytes) without reading it.
 FileRead ReadRegularFile(const std::string& path, std::size_t mostBytes = kMostFileBytes);
 
 }  // namespace glimwork

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "book/quoted_text.h"
+
 namespace glimwork {
 
 // What creating a new file came to; the failure's message when it failed.
@@ -29,9 +31,9 @@ struct FileRead {
   bool operator==(const FileRead&) const = default;
 };
 
-// What to tell of a refused file, e.g. "cannot read STORY.DAT: Permission denied".
+// What to tell of a refused file, e.g. "cannot read 'STORY.DAT': Permission denied".
 inline std::string CannotRead(const std::string& name, const FileRead& result) {
-  return "cannot read " + name + ": " + result.cause;
+  return "cannot read " + Quoted(name) + ": " + result.cause;
 }
 
 // Where the program's files live: the current directory for the real
@@ -42,6 +44,9 @@ class FileStore {
   virtual ~FileStore() = default;
   // The whole content of a regular file, or why there is none.
   virtual FileRead Read(const std::string& name) = 0;
+  // The same for a list the program only reads, such as a word list, which
+  // may be far larger than any file it writes (kMostListBytes).
+  virtual FileRead ReadList(const std::string& name) = 0;
   // Replaces the file with `content` in one step: afterwards it holds either
   // the old content or the new, never a part. Returns an empty text on
   // success, else the failure's message.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "book/file_reading.h"
@@ -113,13 +114,29 @@ FileRead PosixFileStore::Read(const std::string& name) {
   return ReadRegularFile(*path);
 }
 
+FileRead PosixFileStore::ReadList(const std::string& name) {
+  const std::optional<std::string> path = FollowTrustedLinks(PathOf(name));
+  if (!path) return FileRead::Refusal(kLinkNotFollowed);
+  return ReadRegularFile(*path, kMostListBytes);
+}
+
 std::string PosixFileStore::LockBook(const std::string& name) {
   return lock_.Acquire(PathOf(name));
 }
 
 std::string PosixFileStore::Replace(const std::string& name, const std::string& content) {
+  // Told in the editor's short words; the system's own kept for a caller
+  // that has room for them.
+  const auto failed = [&](int error) {
+    lastFailureCause_ = std::strerror(error);
+    return FileErrorMessage(error) + ": " + name;
+  };
+  lastFailureCause_.clear();
   const std::optional<std::string> followed = FollowTrustedLinks(PathOf(name));
-  if (!followed) return std::string(kLinkNotFollowed) + ": " + name;
+  if (!followed) {
+    lastFailureCause_ = kLinkNotFollowed;
+    return std::string(kLinkNotFollowed) + ": " + name;
+  }
   const std::string& target = *followed;
   const std::string directory = DirectoryPart(target);
 
@@ -127,11 +144,11 @@ std::string PosixFileStore::Replace(const std::string& name, const std::string& 
   mode_t mode = NewFileMode();
   const bool exists = stat(target.c_str(), &old) == 0;
   if (exists) {
-    if (S_ISDIR(old.st_mode)) return FileErrorMessage(EISDIR) + ": " + name;
+    if (S_ISDIR(old.st_mode)) return failed(EISDIR);
     // A file its owner made read-only is not replaced behind its back,
     // though the directory would allow it.
     if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
-      return FileErrorMessage(EACCES) + ": " + name;
+      return failed(EACCES);
     }
     mode = old.st_mode & 07777;
   }
@@ -144,14 +161,14 @@ std::string PosixFileStore::Replace(const std::string& name, const std::string& 
       const int inPlace = OverwriteInPlace(target, content);
       if (inPlace == 0) return {};
       // Not allowed to write the file either: the directory's cause is told.
-      if (inPlace != EACCES && inPlace != EPERM) return FileErrorMessage(inPlace) + ": " + name;
+      if (inPlace != EACCES && inPlace != EPERM) return failed(inPlace);
     }
-    return FileErrorMessage(error) + ": " + name;
+    return failed(error);
   }
   if (rename(temporary.c_str(), target.c_str()) != 0) {
     const int error = errno;
     unlink(temporary.c_str());
-    return FileErrorMessage(error) + ": " + name;
+    return failed(error);
   }
   SyncDirectory(directory);
   return {};

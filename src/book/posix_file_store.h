@@ -25,6 +25,7 @@ class PosixFileStore : public FileStore {
 
   // Follows a link at the name only when it is trusted (MayFollowLink).
   FileRead Read(const std::string& name) override;
+  FileRead ReadList(const std::string& name) override;
   // Writes a temporary file beside the target, flushes it to the disk and
   // renames it over the target, so a failure at any point leaves the old
   // file as it was. Keeps the old file's permission bits and writes through
@@ -33,6 +34,9 @@ class PosixFileStore : public FileStore {
   // the file itself can be written, it is written over in place: the one
   // save that is not atomic.
   std::string Replace(const std::string& name, const std::string& content) override;
+  // The cause of the last failed Replace in the system's words ("File name
+  // too long"), where its message has the editor's short ones.
+  const std::string& LastFailureCause() const { return lastFailureCause_; }
   // The same steps, but the finished file is linked in under its name,
   // which fails rather than replace a file that exists.
   CreateResult CreateNew(const std::string& name, const std::string& content) override;
@@ -51,6 +55,7 @@ class PosixFileStore : public FileStore {
   std::string directory_;
   std::string home_;
   bool homeLookedUp_ = true;
+  std::string lastFailureCause_;
   BookLock lock_;
 };
 

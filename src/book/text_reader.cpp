@@ -15,12 +15,15 @@ std::optional<std::string> TextReader::ReadLine() {
   while (!AtEnd()) {
     const char c = data_[pos_++];
     if (c == '\0') continue;
-    if (c == '\r' && !afterLineFeed) {
+    if (c == '\r' && !afterLineFeed && LineFeedOrEndFollows()) {
+      while (Next('\0')) ++pos_;
       SkipLineFeedAfterReturn();
       break;
     }
     // A line feed that does not follow a carriage return stays in the line,
-    // and so does a carriage return right after it.
+    // and so does a carriage return right after it, and one that no line
+    // feed follows: a line end only where both stand, as every save writes
+    // them, so a stray byte cannot split a line and shift every later one.
     afterLineFeed = c == '\n';
     line.push_back(c);
   }
@@ -60,6 +63,12 @@ std::optional<std::string> TextReader::ReadValue() {
 
 void TextReader::SkipBlanks() {
   while (Next(' ')) ++pos_;
+}
+
+bool TextReader::LineFeedOrEndFollows() const {
+  std::size_t next = pos_;
+  while (next < data_.size() && data_[next] == '\0') ++next;
+  return next == data_.size() || data_[next] == '\n';
 }
 
 void TextReader::SkipLineFeedAfterReturn() {

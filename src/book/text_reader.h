@@ -7,9 +7,9 @@
 
 namespace glimwork {
 
-// Reads the program's text files the way they have always been read: lines
-// end at a carriage return, and the data ends at the end of the file or at
-// the first byte 26, whichever comes first.
+// Reads the program's text files: a line ends at a carriage return followed
+// by a line feed (or by the end of the data), and the data ends at the end
+// of the file or at the first byte 26, whichever comes first.
 class TextReader {
  public:
   explicit TextReader(std::string_view data);
@@ -23,6 +23,9 @@ class TextReader {
  private:
   bool AtEnd() const { return pos_ >= data_.size(); }
   bool Next(char c) const { return !AtEnd() && data_[pos_] == c; }
+  // Whether the carriage return just taken ends a line: a line feed or the
+  // end of the data follows it (NUL bytes, which are dropped, between).
+  bool LineFeedOrEndFollows() const;
   void SkipBlanks();
   void SkipLineFeedAfterReturn();
 

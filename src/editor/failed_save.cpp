@@ -32,8 +32,8 @@ void KeepBookAfterFailedSave(App& app, const std::string& puzzleFile, const std:
   const std::string cause = CauseOf(failure, puzzleFile);
   if (app.keptBook && !app.keptBook->copyPath.empty() &&
       !BookChangedSinceKept(app.keptBook, app.book)) {
-    app.endMessage = puzzleFile + " could not be saved (" + cause + "); the book is kept in " +
-                     app.keptBook->copyPath;
+    app.endMessage = Quoted(puzzleFile) + " could not be saved (" + cause +
+                     "); the book is kept in " + Quoted(app.keptBook->copyPath);
     EndAfterEscape(app, 1);
     return;
   }

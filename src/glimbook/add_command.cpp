@@ -1,9 +1,8 @@
-#include <cerrno>
-#include <cstring>
 #include <ostream>
 
 #include "book/posix_file_store.h"
 #include "book/puzzle_file.h"
+#include "book/quoted_text.h"
 #include "cipher/system_random.h"
 #include "glimbook/book_argument.h"
 #include "glimbook/book_loading.h"
@@ -46,17 +45,13 @@ std::vector<Quotation> AcceptedQuotations(const QuotationInput& input, bool skip
 // The pages filled, once the book is saved. A failure to tell them says
 // that the book was saved, so that a script does not add the same again.
 void TellFilledPages(const std::vector<FilledPage>& filled, const BookLocation& location,
-                     std::ostream& out) {
-  errno = 0;
+                     CommandStreams& streams) {
   for (const FilledPage& page : filled) {
-    out << "page " << page.page << ": paragraph " << page.paragraph << '\n';
+    streams.out << "page " << page.page << ": paragraph " << page.paragraph << '\n';
   }
-  out.flush();
-  if (!out) {
-    const int error = errno;
-    throw CommandFailure(location.shownName +
-                         " was saved, but the list of filled pages could not be written" +
-                         (error != 0 ? std::string(": ") + std::strerror(error) : ""));
+  if (const std::string cause = OutputFailure(streams); !cause.empty()) {
+    throw OutputFailed(Quoted(location.shownName) +
+                       " was saved, but the list of filled pages could not be written: " + cause);
   }
 }
 
@@ -80,7 +75,9 @@ int RunAdd(const std::vector<std::string>& arguments, CommandStreams& streams) {
     // in between.
     PosixFileStore store(location.directory);
     const std::string cause = store.LockBook(location.fileName);
-    if (!cause.empty()) throw CommandFailure("cannot change " + location.shownName + ": " + cause);
+    if (!cause.empty()) {
+      throw CommandFailure("cannot change " + Quoted(location.shownName) + ": " + cause);
+    }
     PuzzleBook book = LoadBookOrStartNew(store, location);
     SystemClock clock;
     MixingGenerator random;
@@ -89,10 +86,10 @@ int RunAdd(const std::vector<std::string>& arguments, CommandStreams& streams) {
     BuildTemplateLines(book);
     const std::string failure = ReplaceWhole(store, location.fileName, PuzzleFileText(book));
     if (!failure.empty()) {
-      throw CommandFailure("cannot save " + location.shownName + ": " + failure);
+      throw CommandFailure("cannot save " + Quoted(location.shownName) + ": " + failure);
     }
   }
-  TellFilledPages(filled, location, streams.out);
+  TellFilledPages(filled, location, streams);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "book/book_name.h"
 #include "book/path_parts.h"
+#include "book/quoted_text.h"
 #include "glimbook/command_errors.h"
 
 namespace glimwork::glimbook {
@@ -44,7 +45,7 @@ BookLocation LocateBook(const std::string& argument) {
     location.directory = DirectoryPart(argument);
     location.fileName = LastPart(argument);
     if (location.fileName.empty()) {
-      throw UsageError("'" + argument + "' names a directory, not a book file");
+      throw UsageError(Quoted(argument) + " names a directory, not a book file");
     }
     location.shownName = argument;
     location.title = TitleOf(location.fileName);
@@ -52,7 +53,7 @@ BookLocation LocateBook(const std::string& argument) {
   }
   const std::string name = BuildFileStem(argument);
   if (const std::string error = FileStemError(name); !error.empty()) {
-    throw UsageError(argument.empty() ? "the book name is empty" : "'" + argument + "': " + error);
+    throw UsageError(argument.empty() ? "the book name is empty" : Quoted(argument) + ": " + error);
   }
   return BookLocation{".", name + ".DAT", name + ".DAT", name};
 }

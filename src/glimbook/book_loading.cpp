@@ -6,6 +6,7 @@
 #include "book/fatal_failure.h"
 #include "book/posix_file_store.h"
 #include "book/puzzle_file.h"
+#include "book/quoted_text.h"
 #include "glimbook/command_errors.h"
 
 namespace glimwork::glimbook {
@@ -13,7 +14,7 @@ namespace glimwork::glimbook {
 namespace {
 
 [[noreturn]] void RefuseBook(const BookLocation& location, const std::string& cause) {
-  throw CommandFailure("cannot read " + location.shownName + ": " + cause);
+  throw CommandFailure("cannot read " + Quoted(location.shownName) + ": " + cause);
 }
 
 // The book, or nothing when its file is not there.
@@ -51,7 +52,7 @@ PuzzleBook LoadBookOrStartNew(FileStore& store, const BookLocation& location) {
   // A new book goes only where the editor can open it.
   if (!EditorCanOpen(location.fileName)) {
     const std::string suggested = EditorFileNameFor(location.fileName);
-    throw CommandFailure("cannot start a new book as " + location.shownName +
+    throw CommandFailure("cannot start a new book as " + Quoted(location.shownName) +
                          ": glimwork opens only files named NAME.DAT (NAME up to 8 characters, "
                          "in capitals)" +
                          (suggested.empty() ? "" : ", as " + suggested));

@@ -1,10 +1,14 @@
 #include "glimbook/dispatcher.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <ostream>
 
+#include "book/quoted_text.h"
 #include "glimbook/command_errors.h"
+#include "glimbook/descriptor_output.h"
 #include "glimbook/subcommand_table.h"
 
 #ifndef GLIMWORK_VERSION
@@ -44,14 +48,26 @@ bool AsksForHelp(const std::vector<std::string>& arguments) {
   return false;
 }
 
+// The status a command's run came to, or 2 when what it wrote on standard
+// output did not all get there: said in one line, whatever the status was.
+int Finished(CommandStreams& streams, const std::string& prefix, int status) {
+  const std::string cause = OutputFailure(streams);
+  if (cause.empty()) return status;
+  streams.err << prefix << "cannot write to standard output: " << cause << '\n';
+  return kExitOutputFailed;
+}
+
 int RunCommandReportingErrors(const Subcommand& command, const std::vector<std::string>& arguments,
                               CommandStreams& streams) {
   const std::string prefix = "glimbook " + std::string(command.name) + ": ";
   try {
-    return command.run(arguments, streams);
+    return Finished(streams, prefix, command.run(arguments, streams));
   } catch (const UsageError& error) {
     streams.err << prefix << error.what() << " (see glimbook " << command.name << " --help)\n";
     return kExitUsage;
+  } catch (const OutputFailed& failure) {
+    streams.err << prefix << failure.what() << '\n';
+    return kExitOutputFailed;
   } catch (const CommandFailure& failure) {
     streams.err << prefix << failure.what() << '\n';
     return kExitFailure;
@@ -67,6 +83,13 @@ void Warn(CommandStreams& streams, const std::string& text) {
   streams.err << "glimbook: warning: " << text << '\n';
 }
 
+std::string OutputFailure(CommandStreams& streams) {
+  streams.out.flush();
+  if (streams.out) return {};
+  const int error = streams.outDevice != nullptr ? streams.outDevice->error() : 0;
+  return std::strerror(error != 0 ? error : EIO);
+}
+
 int RunGlimbook(const std::vector<std::string>& arguments, CommandStreams& streams) {
   if (arguments.empty()) {
     streams.err << "glimbook: no command given (see glimbook --help)\n";
@@ -75,7 +98,7 @@ int RunGlimbook(const std::vector<std::string>& arguments, CommandStreams& strea
   const std::string& first = arguments.front();
   if (first == "--help" || first == "-h") {
     WriteOverview(streams.out);
-    return 0;
+    return Finished(streams, "glimbook: ", 0);
   }
   if (first == "--version") {
     if (arguments.size() > 1) {
@@ -83,17 +106,17 @@ int RunGlimbook(const std::vector<std::string>& arguments, CommandStreams& strea
       return kExitUsage;
     }
     streams.out << "glimbook " GLIMWORK_VERSION "\n";
-    return 0;
+    return Finished(streams, "glimbook: ", 0);
   }
   const Subcommand* command = FindSubcommand(first);
   if (command == nullptr) {
-    streams.err << "glimbook: '" << first << "' is not a command (see glimbook --help)\n";
+    streams.err << "glimbook: " << Quoted(first) << " is not a command (see glimbook --help)\n";
     return kExitUsage;
   }
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (AsksForHelp(rest)) {
     streams.out << command->help;
-    return 0;
+    return Finished(streams, "glimbook " + std::string(command->name) + ": ", 0);
   }
   return RunCommandReportingErrors(*command, rest, streams);
 }

@@ -8,8 +8,8 @@ namespace glimwork::glimbook {
 
 // Replaces the file `name` of the store with `content` in one step, with
 // the ending signals held (HeldSignals) so that no temporary file is left.
-// Returns an empty text, or the cause of the failure without the file's
-// name ("Disk full"), for a message that names the file its own way.
+// Returns an empty text, or the cause of the failure in the system's words
+// ("No space left on device"), for a message that names the file its own way.
 std::string ReplaceWhole(PosixFileStore& store, const std::string& name,
                          const std::string& content);
 

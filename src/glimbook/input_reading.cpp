@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "book/file_reading.h"
+#include "book/quoted_text.h"
 #include "glimbook/command_errors.h"
 
 namespace glimwork::glimbook {
@@ -15,8 +16,9 @@ namespace {
 
 constexpr std::size_t kChunk = 65536;
 
-[[noreturn]] void CannotRead(const std::string& name, const std::string& cause) {
-  throw CommandFailure("cannot read " + name + ": " + cause);
+// `shown` names the input: "standard input", or a file name quoted.
+[[noreturn]] void CannotRead(const std::string& shown, const std::string& cause) {
+  throw CommandFailure("cannot read " + shown + ": " + cause);
 }
 
 std::string ReadStandardInput(std::istream& in) {
@@ -34,7 +36,7 @@ std::string ReadStandardInput(std::istream& in) {
 
 std::string ReadFile(const std::string& name) {
   const int fd = open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) CannotRead(name, std::strerror(errno));
+  if (fd < 0) CannotRead(Quoted(name), std::strerror(errno));
   std::string text;
   char buffer[kChunk];
   for (;;) {
@@ -43,8 +45,8 @@ std::string ReadFile(const std::string& name) {
     if (n <= 0 || text.size() + static_cast<std::size_t>(n) > kMostFileBytes) {
       const int error = errno;
       close(fd);
-      if (n < 0) CannotRead(name, std::strerror(error));
-      if (n > 0) CannotRead(name, kFileTooLarge);
+      if (n < 0) CannotRead(Quoted(name), std::strerror(error));
+      if (n > 0) CannotRead(Quoted(name), kFileTooLarge);
       return text;
     }
     text.append(buffer, static_cast<std::size_t>(n));

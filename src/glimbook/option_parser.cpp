@@ -1,5 +1,6 @@
 #include "glimbook/option_parser.h"
 
+#include "book/quoted_text.h"
 #include "glimbook/command_errors.h"
 
 namespace glimwork::glimbook {
@@ -36,7 +37,7 @@ const std::vector<std::string>& ParsedArguments::Operands(std::size_t least, std
                                                           std::string_view what) const {
   if (operands_.size() < least) throw UsageError("expected " + std::string(what));
   if (operands_.size() > most) {
-    throw UsageError("unexpected argument '" + operands_[most] + "'");
+    throw UsageError("unexpected argument " + Quoted(operands_[most]));
   }
   return operands_;
 }
@@ -65,7 +66,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
       spec = FindShort(specs, argument[1]);
       if (argument.size() > 2) attached = argument.substr(2);
     }
-    if (spec == nullptr) throw UsageError("unknown option '" + argument + "'");
+    if (spec == nullptr) throw UsageError("unknown option " + Quoted(argument));
     const std::string shown = "--" + std::string(spec->longName);
     if (!spec->takesValue) {
       if (attached) throw UsageError("option " + shown + " takes no value");

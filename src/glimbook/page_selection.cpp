@@ -5,6 +5,7 @@
 #include <string>
 
 #include "book/puzzle_book.h"
+#include "book/quoted_text.h"
 #include "glimbook/command_errors.h"
 
 namespace glimwork::glimbook {
@@ -15,7 +16,7 @@ int PageNumber(std::string_view text, std::string_view whole) {
   int page = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    throw UsageError("--pages: '" + std::string(whole) + "' is not a list of pages like 1,3-5");
+    throw UsageError("--pages: " + Quoted(whole) + " is not a list of pages like 1,3-5");
   }
   if (page < 1 || page > kPages) {
     throw UsageError("--pages: page " + std::string(text) + " is not in the book (1-" +

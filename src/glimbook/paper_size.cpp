@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "book/quoted_text.h"
 #include "glimbook/command_errors.h"
 
 namespace glimwork::glimbook {
@@ -30,7 +31,9 @@ PaperSize SizeOf(const struct paper* paper) {
 
 // Where the library found the system's paper name, for a message.
 std::string SettingOfPaper() {
-  if (const char* file = std::getenv("PAPERCONF"); file != nullptr && *file != '\0') return file;
+  if (const char* file = std::getenv("PAPERCONF"); file != nullptr && *file != '\0') {
+    return Quoted(file);
+  }
   return "/etc/papersize";
 }
 
@@ -48,7 +51,7 @@ PaperSize SystemPaper() {
     return SizeOf(fallback != nullptr ? fallback : table.First());
   }
   if (const struct paper* paper = table.Find(name.get())) return SizeOf(paper);
-  throw CommandFailure("unknown paper size '" + std::string(name.get()) + "' in " +
+  throw CommandFailure("unknown paper size " + Quoted(name.get()) + " in " +
                        (fromVariable ? std::string("PAPERSIZE") : SettingOfPaper()) +
                        " (see paperconf -a, or give --paper)");
 }
@@ -59,7 +62,7 @@ PaperSize PaperNamed(const std::string& name) {
   if (paper == nullptr) {
     // The usage hint that follows leads to the help, which tells how to list
     // the sizes: one hint, not two.
-    throw UsageError("--paper: unknown paper size '" + name + "'");
+    throw UsageError("--paper: unknown paper size " + Quoted(name));
   }
   return SizeOf(paper);
 }

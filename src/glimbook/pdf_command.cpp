@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "book/quoted_text.h"
 #include "glimbook/book_argument.h"
 #include "glimbook/book_loading.h"
 #include "glimbook/command_errors.h"
@@ -76,9 +77,10 @@ PaperSize LegiblePaper(const std::optional<std::string>& name) {
 }
 
 // Whether the PDF would go to standard output that is a terminal, where
-// its bytes mean nothing and may upset the terminal.
+// its bytes mean nothing and may upset the terminal. Only the program's
+// own standard output has a descriptor; a test's stream has none.
 bool ToATerminal(const CommandStreams& streams) {
-  return &streams.out == &std::cout && isatty(STDOUT_FILENO) == 1;
+  return streams.outDevice != nullptr && isatty(STDOUT_FILENO) == 1;
 }
 
 }  // namespace
@@ -105,7 +107,7 @@ int RunPdf(const std::vector<std::string>& arguments, CommandStreams& streams) {
 
   const std::string target = output ? *output : location.Beside(".pdf");
   if (!toStandardOutput && SameFile(target, location.path())) {
-    throw CommandFailure("the PDF would replace the book itself: " + target);
+    throw CommandFailure("the PDF would replace the book itself: " + Quoted(target));
   }
 
   const PuzzleBook book = LoadBook(location);
@@ -117,8 +119,9 @@ int RunPdf(const std::vector<std::string>& arguments, CommandStreams& streams) {
   }
   if (toStandardOutput) {
     streams.out.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
-    streams.out.flush();
-    if (!streams.out) throw CommandFailure("cannot write the PDF to standard output");
+    if (const std::string cause = OutputFailure(streams); !cause.empty()) {
+      throw OutputFailed("cannot write the PDF to standard output: " + cause);
+    }
     return 0;
   }
   WritePdfFile(target, pdf);

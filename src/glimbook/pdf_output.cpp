@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "book/posix_file_store.h"
+#include "book/quoted_text.h"
 #include "book/trusted_links.h"
 #include "glimbook/command_errors.h"
 #include "glimbook/file_saving.h"
@@ -21,7 +23,7 @@ namespace {
 constexpr int kMostHops = 40;
 
 [[noreturn]] void CannotWrite(const std::string& target, const std::string& cause) {
-  throw CommandFailure("cannot write " + target + ": " + cause);
+  throw CommandFailure("cannot write " + Quoted(target) + ": " + cause);
 }
 
 bool IsDescriptorPath(const std::string& path) {
@@ -46,6 +48,11 @@ bool NamesADescriptor(std::string path) {
     path = linked;
   }
   return false;
+}
+
+bool IsLink(const std::string& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 bool WriteAll(int fd, const std::string& content) {
@@ -85,6 +92,11 @@ bool WriteInto(const std::string& target, const std::string& pdf, bool descripto
 void WritePdfFile(const std::string& target, const std::string& pdf) {
   // A link someone else planted at the name is not followed to a device.
   if (!MayFollowLink(target)) CannotWrite(target, kLinkNotFollowed);
+  // A loop of links is refused, as the book reader refuses it: replacing
+  // the link at the name would break the loop and hide the mistake.
+  if (const std::optional<std::string> end = FollowTrustedLinks(target); end && IsLink(*end)) {
+    CannotWrite(target, std::strerror(ELOOP));
+  }
   const bool descriptor = NamesADescriptor(target);
   struct stat info;
   const bool special =

@@ -1,6 +1,9 @@
 #include "glimbook/quotation_reader.h"
 
+#include <glib.h>
+
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "book/puzzle_book.h"
@@ -43,6 +46,20 @@ std::size_t DecodeUtf8(std::string_view text, char32_t& codePoint) {
   if (codePoint < least || codePoint > 0x10FFFF) return 0;
   if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return 0;
   return length;
+}
+
+// A line in its composed form (NFC), so that a letter written as a base and
+// a combining accent ("e" and U+0301) reads as the one character ("é") it
+// shows. A line that is not valid UTF-8, or holds a NUL (where the library
+// would stop), stays as it is, to be refused as it stands.
+std::string ComposedLine(std::string_view line) {
+  if (line.find('\0') != std::string_view::npos ||
+      !g_utf8_validate(line.data(), static_cast<gssize>(line.size()), nullptr)) {
+    return std::string(line);
+  }
+  const std::unique_ptr<gchar, decltype(&g_free)> composed(
+      g_utf8_normalize(line.data(), static_cast<gssize>(line.size()), G_NORMALIZE_NFC), &g_free);
+  return composed ? std::string(composed.get()) : std::string(line);
 }
 
 // A line of the input in the editor's characters, letters in capitals.
@@ -168,7 +185,7 @@ std::optional<std::string> TypographicAttribution(std::string_view raw) {
   return "-- " + EditorLine(rest.substr(kEmDash.size()));
 }
 
-std::vector<std::string> LayOut(const std::vector<std::string_view>& paragraph) {
+std::vector<std::string> LayOut(const std::vector<std::string>& paragraph) {
   PageLines page;
   for (std::string_view raw : paragraph) {
     if (const std::optional<std::string> attribution = TypographicAttribution(raw)) {
@@ -190,7 +207,7 @@ std::vector<std::string> LayOut(const std::vector<std::string_view>& paragraph) 
 
 QuotationInput ReadQuotations(std::string_view utf8) {
   QuotationInput input;
-  std::vector<std::string_view> paragraph;
+  std::vector<std::string> paragraph;
   int number = 0;
   const auto finishParagraph = [&] {
     if (paragraph.empty()) return;
@@ -205,12 +222,13 @@ QuotationInput ReadQuotations(std::string_view utf8) {
   std::size_t at = 0;
   while (at < utf8.size()) {
     const std::size_t end = std::min(utf8.find('\n', at), utf8.size());
-    std::string_view line = utf8.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view raw = utf8.substr(at, end - at);
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    std::string line = ComposedLine(raw);
     if (IsBlankLine(line)) {
       finishParagraph();
     } else {
-      paragraph.push_back(line);
+      paragraph.push_back(std::move(line));
     }
     at = end + 1;
   }

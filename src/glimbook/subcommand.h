@@ -7,12 +7,17 @@
 
 namespace glimwork::glimbook {
 
+class DescriptorOutput;
+
 // The streams a command works with; the real ones in the program, string
 // streams in tests.
 struct CommandStreams {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
+  // What `out` writes to in the program, which keeps the cause of a failed
+  // write; none in tests.
+  const DescriptorOutput* outDevice = nullptr;
 };
 
 // Runs a command on its arguments (those after its name). Returns the exit
@@ -28,5 +33,9 @@ struct Subcommand {
 
 // Writes "glimbook: warning: TEXT" to the error stream.
 void Warn(CommandStreams& streams, const std::string& text);
+
+// Flushes standard output. Empty when all that was written reached it, else
+// the cause in the system's words ("Broken pipe", "No space left on device").
+std::string OutputFailure(CommandStreams& streams);
 
 }  // namespace glimwork::glimbook

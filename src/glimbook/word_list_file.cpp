@@ -7,7 +7,7 @@ namespace glimwork::glimbook {
 
 WordList ReadWordList(const std::string& path) {
   PosixFileStore store;
-  const FileRead file = store.Read(path);
+  const FileRead file = store.ReadList(path);
   if (!file.read()) {
     const bool missing = !file.refused();
     std::string why = "cannot read the word list " + path + ": " +

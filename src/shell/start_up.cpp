@@ -5,6 +5,7 @@
 #include "book/emergency_copy.h"
 #include "book/fatal_failure.h"
 #include "book/puzzle_file.h"
+#include "book/quoted_text.h"
 #include "editor/app.h"
 #include "editor/edit_loop.h"
 #include "editor/painting.h"
@@ -56,7 +57,7 @@ namespace {
 bool LockTheBook(App& app) {
   const std::string name = PuzzleFileName(app.FileStem);
   const std::string cause = app.files.LockBook(name);
-  if (!cause.empty()) app.endMessage = "cannot open " + name + ": " + cause;
+  if (!cause.empty()) app.endMessage = "cannot open " + Quoted(name) + ": " + cause;
   return cause.empty();
 }
 

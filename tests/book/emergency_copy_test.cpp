@@ -21,7 +21,7 @@ TEST(EmergencyCopy, AChangedBookGoesToTheSavFileAndNothingElseIsWritten) {
   const std::string& copy = rig.files.files["STORY.SAV"];
   EXPECT_EQ(copy.substr(0, 36), Line34("KEEP ME") + "\r\n");
   EXPECT_EQ(copy.size(), 450u * 36 + 6 * 5) << "the puzzle file's own format";
-  EXPECT_EQ(rig.app.endMessage, "end of script: the book was saved to STORY.SAV");
+  EXPECT_EQ(rig.app.endMessage, "end of script: the book was saved to 'STORY.SAV'");
 }
 
 TEST(EmergencyCopy, AnUnchangedBookWritesNothing) {

@@ -335,7 +335,7 @@ TEST(LoadingOnDisk, ADirectoryInPlaceOfTheBookIsRefused) {
   rig->terminal.TypeText("abc\x1b");
   ASSERT_FALSE(rig->Run());
   EXPECT_EQ(rig->status, 1);
-  EXPECT_EQ(rig->app.endMessage, "cannot read STORY.DAT: Is a directory");
+  EXPECT_EQ(rig->app.endMessage, "cannot read 'STORY.DAT': Is a directory");
   rig.reset();
   EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
   EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
@@ -358,8 +358,8 @@ TEST(SaveFailureOnDisk, AnotherUsersBookInASharedDirectoryIsKeptBesideIt) {
            std::to_string(rig->status) + "|" + rig->app.endMessage;
   });
   EXPECT_EQ(outcome,
-            "Permission denied: kept in STORY.SAV |1|STORY.DAT could not be saved (Permission "
-            "denied); the book is kept in STORY.SAV");
+            "Permission denied: kept in STORY.SAV |1|'STORY.DAT' could not be saved (Permission "
+            "denied); the book is kept in 'STORY.SAV'");
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), blank);
   EXPECT_EQ(ReadWholeFile(dir / "STORY.SAV").value_or("").substr(0, 4), "MINE");
   EXPECT_EQ(DirectoryEntries(dir.path()), (std::vector<std::string>{"STORY.DAT", "STORY.SAV"}));
@@ -422,8 +422,8 @@ TEST(SaveFailureOnDisk, AReadOnlyMountSendsTheCopyHomeAndASecondEscapeEnds) {
   EXPECT_TRUE(rig->app.ended);
   EXPECT_EQ(rig->status, 1);
   EXPECT_EQ(rig->app.endMessage,
-            "STORY.DAT could not be saved (Permission denied); the book is kept in " + home.path() +
-                "/STORY.SAV");
+            "'STORY.DAT' could not be saved (Permission denied); the book is kept in '" +
+                home.path() + "/STORY.SAV'");
   EXPECT_EQ(ReadWholeFile(home / "STORY.SAV")->substr(0, 36), Line34("RO") + "\r\n");
   EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"placeholder"});
 }
@@ -461,7 +461,7 @@ TEST(SaveFailureOnDisk, ASettingsFileThatCannotBeReadIsLeftAndTheBookSaved) {
   ASSERT_FALSE(rig->Run());
   EXPECT_EQ(rig->status, 1);
   EXPECT_EQ(rig->app.endMessage,
-            "the colours were not saved: cannot read glimwork.cfg: Is a directory");
+            "the colours were not saved: cannot read 'glimwork.cfg': Is a directory");
   EXPECT_TRUE(fs::exists(dir / "STORY.DAT"));
   EXPECT_TRUE(fs::is_directory(dir / "glimwork.cfg"));
 }

@@ -139,6 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
                  kBlank34, kBlank34},
         LoadCase{"lineEndsInsideALineBecomeBlanks", "A\nB\n\rC\r\n" + Lines(299), Line34("A B  C"),
                  kBlank34, kBlank34},
+        LoadCase{"carriageReturnAloneBecomesBlank", "A STI\rCH IN TIME\r\n" + Lines(298) + "END",
+                 Line34("A STI CH IN TIME"), kBlank34, Line34("END")},
+        LoadCase{"carriageReturnBeforeAnyOtherByteBecomesBlank",
+                 "A\r\rB\rC\r\x01\r \r\n" + Lines(298) + "END", Line34("A  B C \x01  "), kBlank34,
+                 Line34("END")},
+        LoadCase{"nulBytesBetweenReturnAndLineFeedDropped", "A\r\0\nB\r\n"s + Lines(297) + "END",
+                 Line34("A"), kBlank34, Line34("END")},
+        LoadCase{"carriageReturnAtTheEndEndsTheLastLine", Lines(299) + "LAST\r", kBlank34, kBlank34,
+                 Line34("LAST")},
         LoadCase{"byte26EndsDataMidLine", Lines(299) + "END\x1a" + "MORE\r\n", kBlank34, kBlank34,
                  Line34("END")}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -148,6 +157,7 @@ TEST(LoadingAShortFile, IsFatal) {
       "",
       Lines(299),
       Repeat(kBlank34 + "\n", 456),      // line feeds alone: one single line
+      Repeat(kBlank34 + "\r", 456),      // carriage returns alone: one single line
       Lines(100) + "\x1a" + Lines(200),  // byte 26 ends the data
       Lines(299) + "\r\n\x1a",           // an empty 300th line is still a line
   };
@@ -155,9 +165,9 @@ TEST(LoadingAShortFile, IsFatal) {
     PuzzleBook book;
     try {
       ReadPuzzleFile(tooShort[i], book);
-      EXPECT_EQ(i, 4u) << "case " << i << " should have failed";
+      EXPECT_EQ(i, 5u) << "case " << i << " should have failed";
     } catch (const FatalFailure& failure) {
-      EXPECT_NE(i, 4u);
+      EXPECT_NE(i, 5u);
       EXPECT_EQ(failure.message, "Input past end of file") << "case " << i;
     }
   }
@@ -228,7 +238,8 @@ TEST(LoadingABook, RoundTripsWhatTheProgramWrote) {
 // Hand-made line ends inside lines: once loaded, the book saves and loads
 // as itself, and no line swallows the next.
 TEST(LoadingABook, LineEndsInsideLinesDoNotSurviveToTheNextLoad) {
-  for (const std::string& crafted : {"A\n"s, "A\nB"s, "\nB"s, "A\n\rB"s, "A\n\n\n"s}) {
+  for (const std::string& crafted : {"A\n"s, "A\nB"s, "\nB"s, "A\n\rB"s, "A\n\n\n"s, "A\r"s,
+                                     "A\rB"s, "\r\rB"s, "A\r\x1b"s, "A\n\r\r\nB"s}) {
     std::vector<std::string> solutions(150, kBlank34);
     solutions[0] = crafted;
     solutions[1] = Line34("SECOND");
@@ -253,6 +264,30 @@ TEST(LoadingABook, LineEndsInsideLinesDoNotSurviveToTheNextLoad) {
   EXPECT_EQ(book.SolutionLines[1][2], Line34("SECOND"));
 }
 
+// The editor reads a book through the same reader: a carriage return alone
+// inside a line is a blank there too, and the save keeps every line in place.
+TEST(LoadingABook, TheEditorKeepsEveryLineOfABookWithACarriageReturnInALine) {
+  std::vector<std::string> solutions(150, kBlank34);
+  std::vector<std::string> ciphers(150, kBlank34);
+  solutions[0] = "A STI\rCH IN TIME SAVES NINE.";
+  solutions[1] = Line34("SECOND");
+  ciphers[0] = "X ZBU\rPS UV BUYQ";
+  ciphers[149] = Line34("LAST CIPHER");
+  Rig rig;
+  rig.files.files["STORY.DAT"] = FileOf(solutions, ciphers, Lines(150) + kClosingNumbers);
+  rig.PassTitle();
+  rig.terminal.TypeText("\x1b");
+  ASSERT_FALSE(rig.Run());
+  EXPECT_EQ(rig.app.book.SolutionLines[1][1], Line34("A STI CH IN TIME SAVES NINE."));
+  EXPECT_EQ(rig.app.book.SolutionLines[1][2], Line34("SECOND"));
+  EXPECT_EQ(rig.app.book.CipherLines[1][1], Line34("X ZBU PS UV BUYQ"));
+  EXPECT_EQ(rig.app.book.CipherLines[25][6], Line34("LAST CIPHER"));
+  PuzzleBook saved;
+  ReadPuzzleFile(rig.files.files.at("STORY.DAT"), saved);
+  EXPECT_EQ(saved.SolutionLines, rig.app.book.SolutionLines);
+  EXPECT_EQ(saved.CipherLines, rig.app.book.CipherLines);
+}
+
 // A book file that is there but cannot be read ends the program before the
 // title, with the cause, and nothing is written.
 TEST(LoadingABook, AFileThatCannotBeReadIsRefusedAndNothingIsWritten) {
@@ -262,7 +297,7 @@ TEST(LoadingABook, AFileThatCannotBeReadIsRefusedAndNothingIsWritten) {
   rig.terminal.TypeText("abc\x1b");
   EXPECT_FALSE(rig.Run());
   EXPECT_EQ(rig.status, 1);
-  EXPECT_EQ(rig.app.endMessage, "cannot read STORY.DAT: Permission denied");
+  EXPECT_EQ(rig.app.endMessage, "cannot read 'STORY.DAT': Permission denied");
   EXPECT_TRUE(rig.files.files.empty());
   EXPECT_EQ(rig.terminal.KeysLeft(), 5u) << "no key is read";
   EXPECT_EQ(rig.screen().Text().find("Loading"), std::string::npos);
@@ -276,7 +311,7 @@ TEST(LoadingABook, ABookOpenInAnotherProgramIsRefused) {
   rig.terminal.TypeText("abc\x1b");
   EXPECT_FALSE(rig.Run());
   EXPECT_EQ(rig.status, 1);
-  EXPECT_EQ(rig.app.endMessage, "cannot open STORY.DAT: it is open in another glimwork program");
+  EXPECT_EQ(rig.app.endMessage, "cannot open 'STORY.DAT': it is open in another glimwork program");
   EXPECT_EQ(rig.files.files, (std::map<std::string, std::string>{{"STORY.DAT", Lines(300)}}));
   EXPECT_EQ(rig.terminal.KeysLeft(), 5u);
 
@@ -302,7 +337,7 @@ TEST(LoadingABook, ASettingsFileThatCannotBeReadIsKeptAndNotReplaced) {
   EXPECT_EQ(rig.files.files.at("STORY.DAT").substr(0, 3), "ABC");
   EXPECT_FALSE(rig.files.Exists("glimwork.cfg"));
   EXPECT_EQ(rig.app.endMessage,
-            "the colours were not saved: cannot read glimwork.cfg: Not a regular file");
+            "the colours were not saved: cannot read 'glimwork.cfg': Not a regular file");
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(FailedSave, KeepsTheCopyBesideTheBookAndASecondEscapeEnds) {
   EXPECT_EQ(rig.files.files.at("STORY.SAV").substr(0, 36), Line34("AB") + "\r\n");
   EXPECT_EQ(rig.status, 1);
   EXPECT_EQ(rig.app.endMessage,
-            "STORY.DAT could not be saved (Disk full); the book is kept in STORY.SAV");
+            "'STORY.DAT' could not be saved (Disk full); the book is kept in 'STORY.SAV'");
   EXPECT_EQ(rig.files.files.size(), 1u) << "the settings file is not written either";
 }
 
@@ -53,7 +53,7 @@ TEST(FailedSave, AChangeSinceTheCopyMakesANewCopyAndEditingGoesOn) {
   EXPECT_EQ(EdgeAt(rig, 6), Padded("Disk full: kept in STORY-1.SAV"));
   // The script's end comes with no change since: nothing more is written.
   EXPECT_EQ(rig.files.files.size(), 2u);
-  EXPECT_EQ(rig.app.endMessage, "end of script: the book is kept in STORY-1.SAV");
+  EXPECT_EQ(rig.app.endMessage, "end of script: the book is kept in 'STORY-1.SAV'");
 }
 
 TEST(FailedSave, ASaveThatWorksTheSecondTimeEndsAsUsual) {
@@ -101,7 +101,7 @@ TEST_P(CopyFallback, GoesHomeWhereNoCopyCanBeWrittenBesideTheBook) {
     ASSERT_EQ(rig.files.files.count(c.copy), 1u);
     EXPECT_EQ(rig.files.files.at(c.copy).substr(0, 34), Line34("KEPT"));
     EXPECT_EQ(rig.status, 1) << "the second Escape ends the program";
-    EXPECT_NE(rig.app.endMessage.find("the book is kept in " + c.copy), std::string::npos);
+    EXPECT_NE(rig.app.endMessage.find("the book is kept in '" + c.copy + "'"), std::string::npos);
   }
 }
 
@@ -212,7 +212,7 @@ TEST_P(FatalFailureAfterLoading, KeepsAChangedBookInACopyAndSaysSo) {
     EXPECT_EQ(rig.files.files.at("STORY.DAT"), BlankBookFile());
     if (changed) {
       EXPECT_EQ(rig.files.files.at("STORY.SAV").substr(0, 34), Line34("LOST?"));
-      EXPECT_EQ(rig.app.endMessage, GetParam().message + "; the book was saved to STORY.SAV");
+      EXPECT_EQ(rig.app.endMessage, GetParam().message + "; the book was saved to 'STORY.SAV'");
     } else {
       EXPECT_EQ(rig.files.files.count("STORY.SAV"), 0u);
       EXPECT_EQ(rig.app.endMessage, GetParam().message);

@@ -42,5 +42,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadPuzzleFile(PuzzleFileText(book), again);
   fuzz::Require(again.SolutionLines == book.SolutionLines && again.CipherLines == book.CipherLines,
                 "a saved book reads back as it was");
+  // A carriage return written over one character of a saved line, before
+  // another character or before the line end, is a blank in that line alone:
+  // it neither splits the line nor moves the later ones.
+  const std::size_t lineIndex = size % (2 * kPages * kLinesPerPage);
+  const std::size_t column = (size / 7) % kLineLength;
+  std::string text = PuzzleFileText(book);
+  text[lineIndex * (kLineLength + 2) + column] = '\r';
+  PuzzleBook withReturn;
+  ReadPuzzleFile(text, withReturn);
+  PuzzleBook::PageLines& lines =
+      lineIndex < kPages * kLinesPerPage ? book.SolutionLines : book.CipherLines;
+  const std::size_t onPage = lineIndex % (kPages * kLinesPerPage);
+  lines[static_cast<int>(onPage / kLinesPerPage) + 1][static_cast<int>(onPage % kLinesPerPage) + 1]
+       [column] = ' ';
+  fuzz::Require(
+      withReturn.SolutionLines == book.SolutionLines && withReturn.CipherLines == book.CipherLines,
+      "a carriage return inside a line is a blank in that line alone");
   return 0;
 }

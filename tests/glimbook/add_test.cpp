@@ -170,15 +170,15 @@ INSTANTIATE_TEST_SUITE_P(
                          "\n \n",
                          "glimbook add: nothing added: no quotation in the input\n"},
         AllOrNothingCase{
-            "InputIsADirectory", {"adir"}, "", "glimbook add: cannot read adir: Is a directory\n"},
+            "InputIsADirectory", {"adir"}, "", "glimbook add: cannot read 'adir': Is a directory\n"},
         AllOrNothingCase{"InputNeverEnds",
                          {"zero"},
                          "",
-                         "glimbook add: cannot read zero: File larger than 4 MiB\n"},
+                         "glimbook add: cannot read 'zero': File larger than 4 MiB\n"},
         AllOrNothingCase{"InputFileFarTooLarge",
                          {"big.txt"},
                          "",
-                         "glimbook add: cannot read big.txt: File larger than 4 MiB\n"},
+                         "glimbook add: cannot read 'big.txt': File larger than 4 MiB\n"},
         AllOrNothingCase{"StandardInputFarTooLarge",
                          {"-"},
                          std::string(5 << 20, 'a'),
@@ -189,6 +189,16 @@ INSTANTIATE_TEST_SUITE_P(
                          "glimbook: warning: paragraph 1: not valid UTF-8; skipped\n"
                          "glimbook add: nothing added: no quotation in the input\n"}),
     [](const ::testing::TestParamInfo<AllOrNothingCase>& info) { return info.param.name; });
+
+// A letter and its accent written apart are the one letter they show.
+TEST(GlimbookAdd, TakesALetterWrittenWithACombiningAccentAsThatLetter) {
+  EditorBook book;
+  const GlimbookRun run = RunGlimbookIn(book.dir.path(), {"add", "STORY"}, "Cafe\u0301 noir.\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "page 2: paragraph 1\n");
+  EXPECT_EQ(Lines(ReadBack(book.path()), 2), PageText({"CAFE NOIR."}));
+}
 
 TEST(GlimbookAdd, SkipsRefusedParagraphsWhenAskedAndAddsTheRest) {
   EditorBook book;
@@ -223,7 +233,7 @@ TEST(GlimbookAdd, RefusesABookThatAnotherProgramHasOpen) {
   const GlimbookRun run = RunGlimbookIn(book.dir.path(), {"add", "STORY"}, "quote\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
-            "glimbook add: cannot change STORY.DAT: it is open in another glimwork program\n");
+            "glimbook add: cannot change 'STORY.DAT': it is open in another glimwork program\n");
   EXPECT_EQ(ReadWholeFile(book.path()), book.before);
   editorsLock.Release();
   EXPECT_EQ(RunGlimbookIn(book.dir.path(), {"add", "STORY"}, "quote\n").status, 0);
@@ -233,7 +243,7 @@ TEST(GlimbookAdd, ReportsAnInputFileItCannotRead) {
   EditorBook book;
   const GlimbookRun run = RunGlimbookIn(book.dir.path(), {"add", "STORY", "missing.txt"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "glimbook add: cannot read missing.txt: No such file or directory\n");
+  EXPECT_EQ(run.err, "glimbook add: cannot read 'missing.txt': No such file or directory\n");
 }
 
 struct NewBookCase {
@@ -246,15 +256,15 @@ struct NewBookCase {
 TEST(GlimbookAdd, StartsANewBookOnlyWhereTheEditorCanOpenIt) {
   for (const NewBookCase& c : std::vector<NewBookCase>{
            {"newbook.txt", 1,
-            "glimbook add: cannot start a new book as newbook.txt: glimwork opens only files named "
+            "glimbook add: cannot start a new book as 'newbook.txt': glimwork opens only files named "
             "NAME.DAT (NAME up to 8 characters, in capitals), as NEWBOOK.DAT\n"},
            {"full.dat", 1,
-            "glimbook add: cannot start a new book as full.dat: glimwork opens only files named "
+            "glimbook add: cannot start a new book as 'full.dat': glimwork opens only files named "
             "NAME.DAT (NAME up to 8 characters, in capitals), as FULL.DAT\n"},
            {"sub/much-too-long.DAT", 1,
-            "glimbook add: cannot start a new book as sub/much-too-long.DAT: glimwork opens only "
+            "glimbook add: cannot start a new book as 'sub/much-too-long.DAT': glimwork opens only "
             "files named NAME.DAT (NAME up to 8 characters, in capitals)\n"},
-           {"nodir/X.DAT", 1, "glimbook add: cannot save nodir/X.DAT: Path not found\n"},
+           {"nodir/X.DAT", 1, "glimbook add: cannot save 'nodir/X.DAT': No such file or directory\n"},
            {"sub/LATER.DAT", 0, ""},
        }) {
     TempDir dir;
@@ -279,9 +289,9 @@ TEST(GlimbookAdd, SaysTheBookWasSavedWhenItsOutputFails) {
   ASSERT_EQ(mknod((dir / "full").c_str(), S_IFCHR | 0600, makedev(1, 7)), 0) << "needs root";
   const GlimbookRun run =
       RunCommandIn(dir.path(), {kGlimbook, "add", "CRX", "-"}, "x\n", {}, dir / "full");
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err,
-            "glimbook add: CRX.DAT was saved, but the list of filled pages could not be written: "
+            "glimbook add: 'CRX.DAT' was saved, but the list of filled pages could not be written: "
             "No space left on device\n");
   EXPECT_EQ(Lines(ReadBack(dir / "CRX.DAT"), 1), PageText({"X"}));
 }

@@ -1,5 +1,6 @@
 // glimbook check on books saved by the editor, with word lists of its own.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -83,6 +84,31 @@ TEST(GlimbookCheck, ReadsTheSystemWordListByDefault) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.substr(0, 15), "page 3: unique,") << run.out;
+}
+
+// Every word list Debian ships is read: the largest English one here, and
+// a file just at the bound (sparse, so it costs no disk), which holds no
+// words; one byte more is refused unread.
+TEST(GlimbookCheck, ReadsWordListsUpToSixtyFourMebibytes) {
+  TempDir dir;
+  PuzzleBook book = BlankBook();
+  WritePage(book, 3, "IF AT FIRST YOU DON'T SUCCEED,|TRY, TRY AGAIN.", ShiftedKey(4));
+  WriteWholeFile(dir / "STORY.DAT", PuzzleFileText(book));
+  const GlimbookRun insane = RunGlimbookIn(
+      dir.path(), {"check", "STORY", "--words", "/usr/share/dict/american-english-insane"});
+  EXPECT_EQ(insane.err, "") << "the package wamerican-insane is needed";
+  EXPECT_NE(insane.status, 2);
+  EXPECT_EQ(insane.out.substr(0, 7), "page 3:") << insane.out;
+
+  for (const auto& [size, error] :
+       {std::pair<off_t, std::string>{64 << 20, "the word list big holds no words"},
+        {(64 << 20) + 1, "cannot read the word list big: File larger than 64 MiB"}}) {
+    WriteWholeFile(dir / "big", "");
+    ASSERT_EQ(truncate((dir / "big").c_str(), size), 0);
+    const GlimbookRun run = RunGlimbookIn(dir.path(), {"check", "STORY", "--words", "big"});
+    EXPECT_EQ(run.status, 2) << size;
+    EXPECT_EQ(run.err, "glimbook check: " + error + "\n");
+  }
 }
 
 TEST(GlimbookCheck, ChecksOnlyThePagesAsked) {

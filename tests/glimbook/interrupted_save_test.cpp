@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, InterruptedSave,
 // changed.
 TEST(FileSizeLimit, MakesAFailedSaveNotAKill) {
   for (const auto& [saving, told] : std::vector<std::pair<SavingCase, std::string>>{
-           {kAdd, "glimbook add: cannot save STORY.DAT: "},
-           {kPdf, "glimbook pdf: cannot write s.pdf: "}}) {
+           {kAdd, "glimbook add: cannot save 'STORY.DAT': "},
+           {kPdf, "glimbook pdf: cannot write 's.pdf': "}}) {
     EditorBook book;
     std::vector<std::string> command{"prlimit", "--fsize=4000", "--"};
     const std::vector<std::string> glimbook = Glimbook(saving.arguments);

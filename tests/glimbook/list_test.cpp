@@ -53,6 +53,31 @@ TEST(GlimbookList, CallsAPageBrokenWhoseQuotationHoldsABlankedLine) {
             " 2  enciphered   12 letters  VENI, VIDI, VICI.\n");
 }
 
+// A carriage return written alone into a line is a blank there: the line
+// is not split, and an add after it keeps every line where it stood.
+TEST(GlimbookList, ACarriageReturnInsideALineIsABlankAndSplitsNothing) {
+  TempDir dir;
+  std::string file = MakeBookWithEditor(
+      dir.path(), {{{"A STITCH IN TIME SAVES NINE.", "-- PROVERB"}}, {{"SECOND PAGE"}}});
+  const std::size_t cipherLine = 150 * 36;
+  file[5] = '\r';
+  file[cipherLine + 5] = '\r';
+  const std::string lastCipher = file.substr(299 * 36, 36);
+  WriteWholeFile(dir / "STORY.DAT", file);
+  const GlimbookRun list = RunGlimbookIn(dir.path(), {"list", "STORY"});
+  EXPECT_EQ(list.err, "");
+  EXPECT_EQ(list.out,
+            " 1  enciphered   21 letters  A STI CH IN TIME SAVES...\n"
+            " 2  enciphered   10 letters  SECOND PAGE\n");
+
+  const GlimbookRun add = RunGlimbookIn(dir.path(), {"add", "STORY"}, "NEW WORDS ON A PAGE.\n");
+  ASSERT_EQ(add.status, 0) << add.err;
+  const std::string saved = ReadWholeFile(dir / "STORY.DAT").value_or("");
+  EXPECT_EQ(saved.substr(0, 36), "A STI CH IN TIME SAVES NINE.      \r\n");
+  EXPECT_EQ(saved.substr(36, 36), file.substr(36, 36)) << "line 2 stays line 2";
+  EXPECT_EQ(saved.substr(299 * 36, 36), lastCipher) << "the last cipher line is kept";
+}
+
 TEST(GlimbookList, ListsNothingForANewlySavedEmptyBook) {
   TempDir dir;
   MakeBookWithEditor(dir.path(), {});

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "book/puzzle_file.h"
@@ -209,7 +210,7 @@ TEST(GlimbookPdf, RefusesASystemPaperItDoesNotKnowNamingTheSetting) {
   WriteWholeFile(printed.dir / "papersize", "# the paper\nnapkin\n");
   for (const auto& [environment, err] : std::vector<std::pair<std::string, std::string>>{
            {"PAPERSIZE=bogus", "'bogus' in PAPERSIZE"},
-           {"PAPERCONF=papersize", "'napkin' in " + (printed.dir / "papersize")}}) {
+           {"PAPERCONF=papersize", "'napkin' in '" + (printed.dir / "papersize") + "'"}}) {
     const GlimbookRun run = RunGlimbookIn(printed.dir.path(), {"pdf", "STORY"}, "",
                                           InDirectory({environment}, printed.dir));
     EXPECT_EQ(run.status, 1) << environment;
@@ -270,11 +271,68 @@ TEST(GlimbookPdf, FollowsNoPlantedLinkToADevice) {
   const GlimbookRun run =
       RunGlimbookIn(printed.dir.path(), {"pdf", "STORY", "--pages", "1", "-o", "shared/out.pdf"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "glimbook pdf: cannot write shared/out.pdf: Link not followed\n");
+  EXPECT_EQ(run.err, "glimbook pdf: cannot write 'shared/out.pdf': Link not followed\n");
   struct stat info;
   ASSERT_EQ(lstat(link.c_str(), &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link is left as it is";
 }
+
+// An -o that cannot be written is refused with the system's own cause, and
+// whatever stood at the name is left as it was.
+struct OutputRefusal {
+  const char* name;
+  std::string output;
+  std::vector<std::pair<std::string, std::string>> links;  // name, target
+  std::string cause;
+  std::string shown = {};  // the name as the message shows it, when not just quoted
+};
+
+void PrintTo(const OutputRefusal& refusal, std::ostream* out) {
+  *out << refusal.name;
+}
+
+class GlimbookPdfOutput : public ::testing::TestWithParam<OutputRefusal> {};
+
+TEST_P(GlimbookPdfOutput, IsRefusedWithTheCauseAndNothingChanged) {
+  const OutputRefusal& refusal = GetParam();
+  PrintedBook printed;
+  for (const auto& [name, target] : refusal.links) {
+    ASSERT_EQ(symlink(target.c_str(), (printed.dir / name).c_str()), 0) << name;
+  }
+  const std::set<std::string> before = FileNames(printed.dir.path());
+  const GlimbookRun run =
+      RunGlimbookIn(printed.dir.path(), {"pdf", "STORY", "--pages", "1", "-o", refusal.output});
+  EXPECT_EQ(run.status, 1);
+  const std::string shown = refusal.shown.empty() ? "'" + refusal.output + "'" : refusal.shown;
+  EXPECT_EQ(run.err, "glimbook pdf: cannot write " + shown + ": " + refusal.cause + "\n");
+  EXPECT_EQ(FileNames(printed.dir.path()), before);
+  for (const auto& [name, target] : refusal.links) {
+    EXPECT_EQ(std::filesystem::read_symlink(printed.dir / name), target) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, GlimbookPdfOutput,
+    ::testing::Values(
+        OutputRefusal{"LinkLoop",
+                      "loopa",
+                      {{"loopa", "loopb"}, {"loopb", "loopa"}},
+                      "Too many levels of symbolic links"},
+        OutputRefusal{
+            "LinkToItself", "self", {{"self", "self"}}, "Too many levels of symbolic links"},
+        OutputRefusal{"LoopAfterALink",
+                      "out.pdf",
+                      {{"out.pdf", "loopa"}, {"loopa", "loopb"}, {"loopb", "./loopa"}},
+                      "Too many levels of symbolic links"},
+        OutputRefusal{"NameTooLong", std::string(256, 'n'), {}, "File name too long"},
+        OutputRefusal{"NoSuchDirectory", "nodir/out.pdf", {}, "No such file or directory"},
+        OutputRefusal{"BookFileAsDirectory", "STORY.DAT/out.pdf", {}, "Not a directory"},
+        OutputRefusal{"NameWithAnEscapeSequence",
+                      "\x1b[2J\n/out.pdf",
+                      {},
+                      "No such file or directory",
+                      "'\\e[2J\\n/out.pdf'"}),
+    [](const ::testing::TestParamInfo<OutputRefusal>& info) { return info.param.name; });
 
 // The names of the program's own descriptors mean the files it was given,
 // a regular file, a pipe or anything else.

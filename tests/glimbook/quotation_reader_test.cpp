@@ -89,6 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Caf\u00e9 na\u00efve Stra\u00dfe \u00c6sop \u0141\u00f3d\u017a\n",
                    {"CAFE NAIVE STRASSE AESOP LODZ"},
                    ""},
+        LayoutCase{"AccentsWrittenApartAreComposedFirst",
+                   "Cafe\u0301 nai\u0308ve \u212bngstro\u0308m\n",
+                   {"CAFE NAIVE ANGSTROM"},
+                   ""},
+        LayoutCase{
+            "AnAccentThatComposesWithNothingIsRefused", "x\u0301\n", {}, "cannot show \"\u0301\""},
         LayoutCase{"SpacesOfEveryWidthAndSoftHyphens", "a\u00a0b\u2009c\u00adc\n", {"A B CC"}, ""},
         LayoutCase{"AnotherScriptIsRefused",
                    "\u0416\u0438\u0437\u043d\u044c\n",

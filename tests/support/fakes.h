@@ -32,6 +32,7 @@ class MemoryFileStore : public FileStore {
     if (it == files.end()) return FileRead::Missing();
     return FileRead::Of(it->second);
   }
+  FileRead ReadList(const std::string& name) override { return Read(name); }
   std::string Replace(const std::string& name, const std::string& content) override {
     if (auto it = refusals.find(name); it != refusals.end()) return it->second;
     files[name] = content;

@@ -39,7 +39,7 @@ class EmergencyCopy : public TerminalTest {
     EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), BlankBookFile());
     EXPECT_FALSE(std::filesystem::exists(dir / "glimwork.cfg"));
     const std::string err = ReadWholeFile(errPath_).value_or("");
-    EXPECT_NE(err.find("the book was saved to STORY.SAV"), std::string::npos) << err;
+    EXPECT_NE(err.find("the book was saved to 'STORY.SAV'"), std::string::npos) << err;
   }
 
   std::string errPath_ = dir.path() + ".err";

@@ -19,7 +19,7 @@ TEST_F(GlimbookBesideTheEditor, AddLeavesAnOpenBookAloneAndFillsItOnceTheEditorH
       RunWithoutTerminal(GLIMBOOK_BINARY, {"add", "story", "quotes.txt"}, dir.path());
   EXPECT_EQ(refused.exit.exitCode, 1);
   EXPECT_EQ(refused.err,
-            "glimbook add: cannot change STORY.DAT: it is open in another glimwork program\n");
+            "glimbook add: cannot change 'STORY.DAT': it is open in another glimwork program\n");
   EXPECT_FALSE(::glimwork::testing::ReadWholeFile(dir / "STORY.DAT")) << "nothing written";
 
   s.SendNow("\x1b");

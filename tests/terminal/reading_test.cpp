@@ -89,33 +89,33 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RefusedBook,
     ::testing::Values(
         RefusedCase{"Fifo", [](const TempDir& d) { mkfifo((d / "STORY.DAT").c_str(), 0666); },
-                    "cannot read STORY.DAT: Not a regular file"},
+                    "cannot read 'STORY.DAT': Not a regular file"},
         RefusedCase{"LinkToDevZero",
                     [](const TempDir& d) { fs::create_symlink("/dev/zero", d / "STORY.DAT"); },
-                    "cannot read STORY.DAT: Not a regular file"},
+                    "cannot read 'STORY.DAT': Not a regular file"},
         RefusedCase{"LinkToDevTty",
                     [](const TempDir& d) { fs::create_symlink("/dev/tty", d / "STORY.DAT"); },
-                    "cannot read STORY.DAT: Not a regular file"},
+                    "cannot read 'STORY.DAT': Not a regular file"},
         RefusedCase{"Directory", [](const TempDir& d) { fs::create_directory(d / "STORY.DAT"); },
-                    "cannot read STORY.DAT: Is a directory"},
+                    "cannot read 'STORY.DAT': Is a directory"},
         RefusedCase{"LoopOfLinks",
                     [](const TempDir& d) {
                       fs::create_symlink("OTHER.DAT", d / "STORY.DAT");
                       fs::create_symlink("STORY.DAT", d / "OTHER.DAT");
                     },
-                    "cannot read STORY.DAT: Too many levels of symbolic links"},
+                    "cannot read 'STORY.DAT': Too many levels of symbolic links"},
         RefusedCase{"OneGigabyte",
                     [](const TempDir& d) {
                       WriteWholeFile(d / "STORY.DAT", "");
                       fs::resize_file(d / "STORY.DAT", std::uintmax_t{1} << 30);
                     },
-                    "cannot read STORY.DAT: File larger than 4 MiB"},
+                    "cannot read 'STORY.DAT': File larger than 4 MiB"},
         RefusedCase{"UnreadableToTheUser",
                     [](const TempDir& d) {
                       WriteWholeFile(d / "STORY.DAT", BlankBookFile());
                       chmod((d / "STORY.DAT").c_str(), 0600);
                     },
-                    "cannot read STORY.DAT: Permission denied", true, true},
+                    "cannot read 'STORY.DAT': Permission denied", true, true},
         // Someone else's link beside the user's books, to a file of root's:
         // not even a lock file is made beside that file.
         RefusedCase{"LinkOfAnotherUser",
@@ -124,8 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::create_symlink("secret", d / "STORY.DAT");
                       if (lchown((d / "STORY.DAT").c_str(), kNobody, kNobody) != 0) std::abort();
                     },
-                    "cannot open STORY.DAT: Link not followed", false, true}),
+                    "cannot open 'STORY.DAT': Link not followed", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A book name is echoed quoted: an escape sequence in it is shown, not
+// sent to the terminal that reads standard error.
+TEST_F(Reading, ABookNameWithAnEscapeSequenceIsEchoedQuoted) {
+  ASSERT_EQ(mkdir((dir / "A\x1b[2J.DAT").c_str(), 0700), 0);
+  const std::vector<std::string> before = DirectoryEntries(dir.path());
+  PtySession& s = Launch({"A\x1b[2J"});
+  ExpectRefused(s, "cannot read 'A\\e[2J.DAT': Is a directory", before);
+}
 
 TEST_F(Reading, ASecondWindowOnTheSameBookIsRefusedHoweverItIsNamed) {
   WriteWholeFile(dir / "STORY.DAT", BlankBookFile());
@@ -136,7 +145,7 @@ TEST_F(Reading, ASecondWindowOnTheSameBookIsRefusedHoweverItIsNamed) {
   for (const char* name : {"story", "link"}) {
     PtySession& second = Launch({name});
     const std::string file = name[0] == 's' ? "STORY.DAT" : "LINK.DAT";
-    ExpectRefused(second, "cannot open " + file + ": it is open in another glimwork program",
+    ExpectRefused(second, "cannot open '" + file + "': it is open in another glimwork program",
                   whileOpen);
     fs::remove(errPath_);
   }
@@ -172,7 +181,7 @@ TEST_F(Reading, AColoursFileThatIsAFifoKeepsTheDefaultsAndIsLeftAlone) {
   ASSERT_TRUE(exit);
   EXPECT_EQ(exit->exitCode, 1) << "the colours were not saved";
   EXPECT_EQ(Err(),
-            "glimwork: the colours were not saved: cannot read glimwork.cfg: Not a regular file\n");
+            "glimwork: the colours were not saved: cannot read 'glimwork.cfg': Not a regular file\n");
   EXPECT_EQ(fs::status(dir / "glimwork.cfg").type(), fs::file_type::fifo);
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT")->substr(0, 2), "X ");
   ExpectTerminalRestored(s);

@@ -55,7 +55,7 @@ TEST_P(EverySignal, KeepsTheChangedBookAndEndsWithItsStatus) {
   EXPECT_EQ(exit->exitCode, 128 + GetParam().number);
   EXPECT_EQ(ReadWholeFile(dir / "STORY.SAV").value_or("").substr(0, 4), "KEPT");
   EXPECT_EQ(Errors(),
-            "glimwork: stopped by " + GetParam().name + ": the book was saved to STORY.SAV\n");
+            "glimwork: stopped by " + GetParam().name + ": the book was saved to 'STORY.SAV'\n");
   ExpectTerminalRestored(s);
 }
 
@@ -152,7 +152,7 @@ TEST_F(StopSignals, ASignalDuringAHardcopyAbandonsItAtOnce) {
   EXPECT_EQ(received.size(), static_cast<std::size_t>(capacity)) << "nothing more was sent";
   EXPECT_EQ(received.substr(fill.size(), 3), " **");
   EXPECT_EQ(ReadWholeFile(dir / "STORY.SAV").value_or("").substr(0, 7), "PRINTED");
-  EXPECT_EQ(Errors(), "glimwork: stopped by SIGTERM: the book was saved to STORY.SAV\n");
+  EXPECT_EQ(Errors(), "glimwork: stopped by SIGTERM: the book was saved to 'STORY.SAV'\n");
   ExpectTerminalRestored(s);
 }
 
