@@ -1,7 +1,6 @@
 #include <charconv>
 #include <ostream>
 
-#include "book/posix_file_store.h"
 #include "glimbook/book_argument.h"
 #include "glimbook/book_loading.h"
 #include "glimbook/check_report.h"
@@ -9,13 +8,12 @@
 #include "glimbook/commands.h"
 #include "glimbook/option_parser.h"
 #include "glimbook/page_selection.h"
+#include "glimbook/word_list_file.h"
 #include "solver/book_check.h"
 
 namespace glimwork::glimbook {
 
 namespace {
-
-constexpr const char* kDefaultWordList = "/usr/share/dict/american-english";
 
 constexpr OptionSpec kCheckOptions[] = {
     {"pages", 0, true},
@@ -31,23 +29,6 @@ std::int64_t ParseSearchLimit(const std::string& text) {
     throw UsageError("--search-limit: '" + text + "' is not a whole number above 0");
   }
   return limit;
-}
-
-WordList ReadWordList(const std::string& path) {
-  PosixFileStore store;
-  const FileRead file = store.Read(path);
-  if (!file.read()) {
-    const bool missing = !file.refused();
-    std::string why = "cannot read the word list " + path + ": " +
-                      (missing ? std::string("No such file or directory") : file.cause);
-    if (missing && path == kDefaultWordList) {
-      why += " (install the package wamerican, or give --words FILE)";
-    }
-    throw CommandFailure(why);
-  }
-  WordList list = WordList::FromText(file.content);
-  if (list.size() == 0) throw CommandFailure("the word list " + path + " holds no words");
-  return list;
 }
 
 }  // namespace
