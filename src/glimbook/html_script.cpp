@@ -139,30 +139,40 @@ std::string_view PageScript() {
 
   Puzzle.prototype.show = function (c) {
     var value = this.guess[c] || "";
-    this.cells[c].forEach(function (input) { input.value = value; input.classList.remove("wrong"); });
+    this.cells[c].forEach(function (input) {
+      if (input.value !== value) input.value = value;
+      if (input.classList.contains("wrong")) input.classList.remove("wrong");
+    });
   };
 
   // Marks the letters given to more than one cipher letter, the alphabet's
-  // letters in use, and a solved puzzle.
+  // letters in use, and a solved puzzle. Only what changed is touched, so
+  // that a key costs the browser no work on the rest of the page.
   Puzzle.prototype.mark = function () {
     var users = {}, c, all = true;
     for (c in this.guess) users[this.guess[c]] = (users[this.guess[c]] || 0) + 1;
+    this.twice = this.twice || {};
     for (c in this.cells) {
       var twice = !!this.guess[c] && users[this.guess[c]] > 1;
-      this.cells[c].forEach(function (input) {
-        input.classList.toggle("used", twice);
-        if (twice) input.setAttribute("aria-description", "letter used for another cipher letter too");
-        else input.removeAttribute("aria-description");
-      });
+      if (twice !== !!this.twice[c]) {
+        this.twice[c] = twice;
+        this.cells[c].forEach(function (input) {
+          input.classList.toggle("used", twice);
+          if (twice) input.setAttribute("aria-description", "letter used for another cipher letter too");
+          else input.removeAttribute("aria-description");
+        });
+      }
       if (this.guess[c] !== this.answerOf(c)) all = false;
     }
     var spans = this.alphabet.children;
-    for (var i = 0; i < 26; i++) spans[i].classList.toggle("taken", !!users[String.fromCharCode(65 + i)]);
-    this.section.classList.toggle("solved", all);
-    if (all) this.status.textContent = this.revealed ? "Answer revealed" : "Solved!";
-    else if (this.status.textContent === "Solved!" || this.status.textContent === "Answer revealed") {
-      this.status.textContent = "";
+    for (var i = 0; i < 26; i++) {
+      var taken = !!users[String.fromCharCode(65 + i)];
+      if (spans[i].classList.contains("taken") !== taken) spans[i].classList.toggle("taken", taken);
     }
+    if (this.section.classList.contains("solved") !== all) this.section.classList.toggle("solved", all);
+    var status = all ? (this.revealed ? "Answer revealed" : "Solved!") : this.status.textContent;
+    if (!all && (status === "Solved!" || status === "Answer revealed")) status = "";
+    if (this.status.textContent !== status) this.status.textContent = status;
   };
 
   Puzzle.prototype.keep = function () {

@@ -17,7 +17,9 @@ h2 { font-size: 1.2rem; margin: 0 0 0.5rem; }
 .instruction { margin: 0 0 1.2rem; }
 .js-only { display: none; }
 .js .js-only { display: block; }
-.puzzle { border-top: 1px solid var(--line); padding: 1rem 0 1.2rem; }
+.puzzle { border-top: 1px solid var(--line); padding: 1rem 0 1.2rem; contain: layout paint style; }
+/* A puzzle out of sight costs nothing to draw: typing stays fast on a full book. */
+.js .puzzle { content-visibility: auto; contain-intrinsic-size: auto 22rem; }
 .stars { letter-spacing: 0.1em; font-weight: normal; }
 .solved-mark { display: none; color: var(--right); font-weight: normal; }
 .solved .solved-mark { display: inline; }
@@ -62,7 +64,8 @@ h2 { font-size: 1.2rem; margin: 0 0 0.5rem; }
   body { font-size: 12pt; color: #000; }
   main { max-width: none; padding: 0; }
   .tools, .alphabet, .js-only { display: none !important; }
-  .puzzle { break-inside: avoid; page-break-inside: avoid; border-top: 1px solid #000; }
+  .puzzle, .js .puzzle { break-inside: avoid; page-break-inside: avoid; border-top: 1px solid #000;
+    content-visibility: visible; }
   .cipher { color: #000; }
   .cell input, .cell input.wrong, .cell input.used, .cell input.given, .cell input.same {
     color: #000; background: none; border-bottom: 1px solid #000; text-decoration: none; outline: none; }
