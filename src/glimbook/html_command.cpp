@@ -36,8 +36,9 @@ int RunHtml(const std::vector<std::string>& arguments, CommandStreams& streams) 
     for (const PrintablePuzzle& puzzle : puzzles) {
       request.judgements.push_back(JudgePuzzle(book, puzzle.puzzle.page, list));
       if (request.clues && !request.judgements.back().settled) {
-        Warn(streams, "page " + std::to_string(puzzle.puzzle.page) +
-                          ": no clue of a few letters leaves one answer (see glimbook check)");
+        Warn(streams, "page " + std::to_string(puzzle.puzzle.page) + ": no clue of up to " +
+                          std::to_string(kMostHints) +
+                          " letters found that leaves one answer (see glimbook check)");
       }
     }
   }

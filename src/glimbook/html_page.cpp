@@ -94,9 +94,9 @@ void AppendPuzzle(std::string& html, const PrintablePuzzle& puzzle, const HtmlRe
           page;
   if (request.difficulty && judgement) {
     const std::string level = std::to_string(judgement->difficulty);
-    html += " <span class=\"stars\" title=\"difficulty " + level + " of 5\">" +
-            Stars(judgement->difficulty) + "<span class=\"visually-hidden\"> difficulty " +
-            level + " of 5</span></span>";
+    html += " <span class=\"stars\" role=\"img\" aria-label=\"difficulty " + level +
+            " of 5\" title=\"difficulty " + level + " of 5\">" + Stars(judgement->difficulty) +
+            "</span>";
   }
   html += "</h2>\n<pre class=\"text-form\">";
   for (const PuzzleLine& line : puzzle.puzzle.lines) {

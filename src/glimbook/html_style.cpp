@@ -52,8 +52,6 @@ h2 { font-size: 1.2rem; margin: 0 0 0.5rem; }
 .status { color: var(--soft); }
 .solved .status { color: var(--right); font-weight: bold; }
 .clue { margin: 0.3rem 0; }
-.visually-hidden { position: absolute; width: 1px; height: 1px; overflow: hidden; clip: rect(0 0 0 0);
-  white-space: nowrap; }
 @media (max-width: 30rem) {
   main { padding: 0.6rem; }
   .row { column-gap: 0.6rem; }

@@ -27,6 +27,11 @@ Not to be printed: its cipher is taken away below.
 
 The quick brown fox jumps over the lazy dog; a wizard's job is to vex chumps quickly.
 """
+# The titles of the pages in the screenshots; the others name their test.
+SHOWN_TITLES = {
+    "test_check_marks_wrong_letters_reveal_shows_the_answer_and_solved_is_marked": "Sayings & Tales",
+    "test_a_phone_width_and_print": "Sayings to go",
+}
 SOLUTION_1 = "IT WAS THE BEST OF TIMES, IT WAS THE WORST OF TIMES."
 
 
@@ -60,13 +65,12 @@ class Page(unittest.TestCase):
             f.write(QUOTATIONS)
         assert glimbook(cls.directory, "add", "BOOK", "quotes.txt").returncode == 0
         blank_cipher(os.path.join(cls.directory, "BOOK.DAT"), 2)
-        cls.run_html = glimbook(cls.directory, "html", "BOOK", "--title", "Sayings & <Tales>")
+        cls.run_html = glimbook(cls.directory, "html", "BOOK")
         cls.text = glimbook(cls.directory, "text", "BOOK", "--answers").stdout
         cls.keys = answer_keys(cls.text)
         cls.path = os.path.join(cls.directory, "BOOK.html")
         with open(cls.path, encoding="utf-8") as f:
             cls.html = f.read()
-        cls.url = "file://" + cls.path
         cls.browser = Browser()
         cls.driver = cls.browser.driver
 
@@ -75,9 +79,16 @@ class Page(unittest.TestCase):
         cls.browser.close()
 
     def setUp(self):
+        # Each test its own page title, which the page's storage keys hold:
+        # a clean start without clearing the storage, which the browser
+        # does in its own time.
+        self.title = SHOWN_TITLES.get(self._testMethodName,
+                                      "Sayings & <Tales> (%s)" % self._testMethodName)
+        made = glimbook(self.directory, "html", "BOOK", "--title", self.title, "--difficulty",
+                        "-o", self._testMethodName + ".html")
+        self.assertEqual(made.returncode, 0, made.stderr)
+        self.url = "file://" + os.path.join(self.directory, self._testMethodName + ".html")
         self.driver.get(self.url)
-        self.driver.execute_script("localStorage.clear()")
-        self.driver.refresh()
 
     def cells(self, page, cipher=None):
         selector = "#puzzle-%d input" % page + ('[data-cipher="%s"]' % cipher if cipher else "")
@@ -102,9 +113,10 @@ class Page(unittest.TestCase):
         self.assertEqual(self.run_html.returncode, 0, self.run_html.stderr)
         self.assertIn("page 2 has no cipher", self.run_html.stderr)
         headings = [h.text for h in self.driver.find_elements(By.CSS_SELECTOR, ".puzzle h2")]
-        self.assertEqual(headings, ["Puzzle 1", "Puzzle 3"])
-        self.assertEqual(self.driver.title, "Sayings & <Tales>")
-        self.assertEqual(self.driver.find_element(By.TAG_NAME, "h1").text, "Sayings & <Tales>")
+        self.assertEqual([re.sub(" [\u2605\u2606]{5}$", "", h) for h in headings],
+                         ["Puzzle 1", "Puzzle 3"])
+        self.assertEqual(self.driver.title, self.title)
+        self.assertEqual(self.driver.find_element(By.TAG_NAME, "h1").text, self.title)
         letters = sum(ch.isalpha() for ch in self.driver.execute_script(
             "return [...document.querySelectorAll('#puzzle-1 .cipher-line')]"
             ".map(l => l.textContent).join('')"))
@@ -181,6 +193,8 @@ class Page(unittest.TestCase):
         self.assertNotIn("wrong", right.get_attribute("class"))
         status = self.driver.find_element(By.CSS_SELECTOR, "#puzzle-1 .status")
         self.assertEqual(status.text, "1 letter is wrong")
+        self.driver.execute_script("window.scrollTo(0, 0)")
+        self.driver.save_screenshot(os.path.join(SHOTS, "glimbook-web.png"))
         self.assertNotIn("solved", self.driver.find_element(By.ID, "puzzle-1").get_attribute("class"))
 
         self.driver.find_element(By.CSS_SELECTOR, "#puzzle-1 button.reveal").click()
@@ -195,7 +209,6 @@ class Page(unittest.TestCase):
         self.assertIn("solved", self.driver.find_element(By.ID, "puzzle-3").get_attribute("class"))
         self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#puzzle-3 .status").text, "Solved!")
         self.assertIn("solved", self.driver.find_element(By.CSS_SELECTOR, "#puzzle-3 h2").text)
-        self.driver.save_screenshot(os.path.join(SHOTS, "glimbook-web.png"))
 
     def test_progress_is_kept_over_a_reload(self):
         key = self.keys[1]

@@ -105,8 +105,9 @@ TEST(GlimbookHtml, CluesAndDifficultyComeFromTheCheck) {
   const int stars = std::stoi(level[1]);
   std::string shown;
   for (int i = 1; i <= 5; ++i) shown += i <= stars ? "\u2605" : "\u2606";
-  EXPECT_NE(judged.out.find(">" + shown + "<span class=\"visually-hidden\"> difficulty " +
-                            std::string(level[1]) + " of 5</span>"),
+  EXPECT_NE(judged.out.find(" aria-label=\"difficulty " + std::string(level[1]) +
+                            " of 5\" title=\"difficulty " + std::string(level[1]) + " of 5\">" +
+                            shown + "</span></h2>"),
             std::string::npos)
       << judged.out;
   EXPECT_EQ(Count(judged.out, "<section class=\"puzzle\""), 1);
