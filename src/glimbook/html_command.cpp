@@ -13,8 +13,8 @@ namespace glimwork::glimbook {
 
 namespace {
 
-constexpr OptionSpec kHtmlOptions[] = {{"output", 'o', true}, {"pages", 0, true},
-                                       {"title", 0, true},    {"clues", 0, false},
+constexpr OptionSpec kHtmlOptions[] = {{"output", 'o', true},    {"pages", 0, true},
+                                       {"title", 0, true},       {"clues", 0, false},
                                        {"difficulty", 0, false}, {"words", 0, true}};
 
 }  // namespace

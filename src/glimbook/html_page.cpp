@@ -90,8 +90,8 @@ void AppendPuzzle(std::string& html, const PrintablePuzzle& puzzle, const HtmlRe
           "\" data-key=\"" + MaskedAnswer(puzzle) + "\"";
   const bool clues = request.clues && judgement && !judgement->clues.empty();
   if (clues) html += " data-clues=\"" + ClueAttribute(*judgement) + "\"";
-  html += " aria-labelledby=\"heading-" + page + "\">\n<h2 id=\"heading-" + page + "\">Puzzle " +
-          page;
+  html +=
+      " aria-labelledby=\"heading-" + page + "\">\n<h2 id=\"heading-" + page + "\">Puzzle " + page;
   if (request.difficulty && judgement) {
     const std::string level = std::to_string(judgement->difficulty);
     html += " <span class=\"stars\" role=\"img\" aria-label=\"difficulty " + level +
@@ -120,10 +120,12 @@ std::string MaskedAnswer(const PrintablePuzzle& puzzle) {
   std::string answer(kLetters, '-');
   for (int plain = 0; plain < kLetters; ++plain) {
     const char cipher = puzzle.cipherAlphabet[static_cast<std::size_t>(plain)];
-    if (cipher >= 'A' && cipher <= 'Z') answer[static_cast<std::size_t>(cipher - 'A')] = 'A' + plain;
+    if (cipher >= 'A' && cipher <= 'Z')
+      answer[static_cast<std::size_t>(cipher - 'A')] = 'A' + plain;
   }
   for (int i = 0; i < kLetters; ++i) {
-    answer[static_cast<std::size_t>(i)] ^= static_cast<char>((puzzle.puzzle.page * 29 + i * 13 + 91) & 63);
+    answer[static_cast<std::size_t>(i)] ^=
+        static_cast<char>((puzzle.puzzle.page * 29 + i * 13 + 91) & 63);
   }
   gchar* encoded = g_base64_encode(reinterpret_cast<const guchar*>(answer.data()), answer.size());
   std::string masked(encoded);

@@ -149,7 +149,7 @@ std::string_view PageScript() {
   // letters in use, and a solved puzzle. Only what changed is touched, so
   // that a key costs the browser no work on the rest of the page.
   Puzzle.prototype.mark = function () {
-    var users = {}, c, all = true;
+    var users = {}, c, all = this.inputs.length > 0;
     for (c in this.guess) users[this.guess[c]] = (users[this.guess[c]] || 0) + 1;
     this.twice = this.twice || {};
     for (c in this.cells) {

@@ -34,8 +34,8 @@ OutputTarget ChooseOutput(const ParsedArguments& parsed, const BookLocation& boo
   return target;
 }
 
-void WriteOutput(const OutputTarget& target, const std::string& document,
-                 CommandStreams& streams, const std::string& what) {
+void WriteOutput(const OutputTarget& target, const std::string& document, CommandStreams& streams,
+                 const std::string& what) {
   if (!target.standardOutput) {
     WritePdfFile(target.path, document);
     return;

@@ -26,7 +26,7 @@ OutputTarget ChooseOutput(const ParsedArguments& parsed, const BookLocation& boo
 
 // Writes the whole document to the target: to standard output, or into the
 // file as WritePdfFile (pdf_output.h) writes any document. Throws CommandFailure naming the cause.
-void WriteOutput(const OutputTarget& target, const std::string& document,
-                 CommandStreams& streams, const std::string& what);
+void WriteOutput(const OutputTarget& target, const std::string& document, CommandStreams& streams,
+                 const std::string& what);
 
 }  // namespace glimwork::glimbook

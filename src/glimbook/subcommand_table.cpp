@@ -143,8 +143,7 @@ for how the difficulty is rated.
 
 constexpr std::array kSubcommands{
     Subcommand{"pdf", "write a typeset PDF of the puzzles and their answers", kPdfHelp, RunPdf},
-    Subcommand{"html", "write the puzzles as a web page to solve in a browser", kHtmlHelp,
-               RunHtml},
+    Subcommand{"html", "write the puzzles as a web page to solve in a browser", kHtmlHelp, RunHtml},
     Subcommand{"text", "write the puzzles as plain text", kTextHelp, RunText},
     Subcommand{"add", "add quotations from a text file, enciphered", kAddHelp, RunAdd},
     Subcommand{"list", "list the pages that hold text, with their state", kListHelp, RunList},

@@ -93,8 +93,8 @@ TEST(GlimbookHtml, CluesAndDifficultyComeFromTheCheck) {
       book.dir.path(),
       {"html", "STORY", "-o", "-", "--clues", "--difficulty", "--words", "words", "--pages", "1"});
   EXPECT_EQ(judged.status, 0) << judged.err;
-  const GlimbookRun check = RunGlimbookIn(book.dir.path(),
-                                          {"check", "STORY", "--words", "words", "--pages", "1"});
+  const GlimbookRun check =
+      RunGlimbookIn(book.dir.path(), {"check", "STORY", "--words", "words", "--pages", "1"});
   std::smatch hint;
   ASSERT_TRUE(std::regex_search(check.out, hint, std::regex("hint: ([A-Z])=C\n"))) << check.out;
   const std::string cipher = hint[1];
@@ -119,8 +119,8 @@ TEST(GlimbookHtml, CluesAndDifficultyComeFromTheCheck) {
 TEST(GlimbookHtml, EscapesTheTextAndNumbersPuzzlesByTheirPage) {
   TempDir dir;
   MakeBookWithEditor(dir.path(), {{{"NOT ENCIPHERED"}, false}, {{"<A & B> \"C\" 'D'"}}});
-  const GlimbookRun run = RunGlimbookIn(dir.path(), {"html", "STORY", "-o", "-", "--title",
-                                                     "<script>alert(1)</script> \xff"});
+  const GlimbookRun run = RunGlimbookIn(
+      dir.path(), {"html", "STORY", "-o", "-", "--title", "<script>alert(1)</script> \xff"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "glimbook: warning: page 1 has no cipher (press F10 in glimwork); left out\n");
   EXPECT_NE(run.out.find("<h1>&lt;script&gt;alert(1)&lt;/script&gt; \ufffd</h1>"),
@@ -128,10 +128,11 @@ TEST(GlimbookHtml, EscapesTheTextAndNumbersPuzzlesByTheirPage) {
   EXPECT_EQ(Count(run.out, "<script>"), 1) << "the page's own script only";
   EXPECT_NE(run.out.find("<h2 id=\"heading-2\">Puzzle 2</h2>"), std::string::npos);
   std::smatch line;
-  ASSERT_TRUE(std::regex_search(run.out, line,
-                                std::regex("<span class=\"cipher-line\">([^<]*)</span>")));
-  EXPECT_TRUE(std::regex_match(std::string(line[1]),
-                               std::regex("&lt;[A-Z] &amp; [A-Z]&gt; &quot;[A-Z]&quot; &#39;[A-Z]&#39;")))
+  ASSERT_TRUE(
+      std::regex_search(run.out, line, std::regex("<span class=\"cipher-line\">([^<]*)</span>")));
+  EXPECT_TRUE(
+      std::regex_match(std::string(line[1]),
+                       std::regex("&lt;[A-Z] &amp; [A-Z]&gt; &quot;[A-Z]&quot; &#39;[A-Z]&#39;")))
       << line[1];
 }
 
