@@ -63,7 +63,6 @@ std::string_view PageScript() {
           shown.setAttribute("aria-hidden", "true");
           var input = element("input");
           input.type = "text";
-          input.maxLength = 1;
           input.autocomplete = "off";
           input.spellcheck = false;
           input.setAttribute("autocapitalize", "characters");
@@ -131,7 +130,10 @@ std::string_view PageScript() {
 
     grid.addEventListener("keydown", function (event) { self.key(event); });
     grid.addEventListener("input", function (event) { self.typed(event.target); });
-    grid.addEventListener("focusin", function (event) { self.highlight(event.target, true); });
+    grid.addEventListener("focusin", function (event) {
+      self.highlight(event.target, true);
+      if (event.target.select) event.target.select();  // a phone's keyboard types over it
+    });
     grid.addEventListener("focusout", function (event) { self.highlight(event.target, false); });
   }
 
@@ -236,8 +238,10 @@ std::string_view PageScript() {
   Puzzle.prototype.typed = function (input) {
     var c = input.getAttribute("data-cipher");
     if (!c) return;
+    // The letter that came, wherever the caret stood: not the one there before.
     var letters = input.value.toUpperCase().replace(/[^A-Z]/g, "");
-    this.set(c, letters ? letters[letters.length - 1] : "");
+    var added = letters.replace(this.guess[c] || "", "");
+    this.set(c, added ? added[added.length - 1] : letters.slice(0, 1));
     if (letters) this.go(Number(input.getAttribute("data-index")) + 1);
   };
 

@@ -235,6 +235,16 @@ class Page(unittest.TestCase):
                 "return document.documentElement.scrollWidth - document.documentElement.clientWidth")
             self.assertLessEqual(overflow, 0, "nothing runs off a phone's screen")
             self.type_into(self.cells(1)[0], "i")
+            # A phone's keyboard sends text without a key's code; over a
+            # letter already there, it replaces it in every cell.
+            first = self.cells(1)[0]
+            cipher = first.get_attribute("data-cipher")
+            first.click()
+            self.driver.execute_cdp_cmd("Input.insertText", {"text": "k"})
+            self.assertEqual(set(self.values(1, cipher)), {"K"})
+            self.assertEqual(self.active_index(), "1", "and it moves on")
+            self.cells(1)[0].click()
+            self.driver.execute_cdp_cmd("Input.insertText", {"text": "i"})
             self.driver.save_screenshot(os.path.join(SHOTS, "glimbook-web-phone.png"))
         finally:
             self.driver.set_window_size(1000, 900)
