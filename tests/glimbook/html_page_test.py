@@ -288,6 +288,39 @@ class Page(unittest.TestCase):
         self.assertIn("CHARLES DICKENS", self.html, "an attribution is shown in clear")
 
 
+class Clues(unittest.TestCase):
+    def test_the_clue_letters_are_filled_in_and_stay(self):
+        """THE CAT reads THE BAT as well with this word list: the cipher
+        letter of C is the clue."""
+        directory = tempfile.mkdtemp(prefix="glimbook-html-clues-")
+        with open(os.path.join(directory, "quotes.txt"), "w") as f:
+            f.write("The cat.\n")
+        with open(os.path.join(directory, "words"), "w") as f:
+            f.write("the\ncat\nbat\n")
+        glimbook(directory, "add", "BOOK", "quotes.txt")
+        made = glimbook(directory, "html", "BOOK", "--clues", "--words", "words")
+        self.assertEqual(made.returncode, 0, made.stderr)
+        key = answer_keys(glimbook(directory, "text", "BOOK", "--answers").stdout)[0]
+        clue = [c for c, p in key.items() if p == "C"][0]
+        browser = Browser()
+        try:
+            driver = browser.driver
+            driver.get("file://" + os.path.join(directory, "BOOK.html"))
+            self.assertEqual(driver.find_element(By.CLASS_NAME, "clue").text, "Clue: %s = C" % clue)
+            given = driver.find_element(By.CSS_SELECTOR, 'input[data-cipher="%s"]' % clue)
+            self.assertEqual(given.get_attribute("value"), "C")
+            self.assertIn("given", given.get_attribute("class"))
+            given.click()
+            ActionChains(driver).send_keys(Keys.BACKSPACE).send_keys("x").perform()
+            driver.find_element(By.CSS_SELECTOR, "button.clear").click()
+            self.assertEqual(given.get_attribute("value"), "C")
+            self.assertEqual([i.get_attribute("value") for i in
+                              driver.find_elements(By.CSS_SELECTOR, "input:not(.given)")],
+                             [""] * 5)
+        finally:
+            browser.close()
+
+
 class ScriptsOff(unittest.TestCase):
     def test_the_page_shows_the_puzzles_as_the_text_form_does(self):
         directory = tempfile.mkdtemp(prefix="glimbook-html-plain-")
