@@ -310,8 +310,13 @@ class Clues(unittest.TestCase):
             given = driver.find_element(By.CSS_SELECTOR, 'input[data-cipher="%s"]' % clue)
             self.assertEqual(given.get_attribute("value"), "C")
             self.assertIn("given", given.get_attribute("class"))
-            given.click()
-            ActionChains(driver).send_keys(Keys.BACKSPACE).send_keys("x").perform()
+            for key in ("x", Keys.DELETE, Keys.BACKSPACE):
+                given.click()
+                ActionChains(driver).send_keys(key).perform()
+                self.assertEqual(given.get_attribute("value"), "C", repr(key))
+            others = driver.find_elements(By.CSS_SELECTOR, "input:not(.given)")
+            others[0].click()
+            ActionChains(driver).send_keys("t").perform()
             driver.find_element(By.CSS_SELECTOR, "button.clear").click()
             self.assertEqual(given.get_attribute("value"), "C")
             self.assertEqual([i.get_attribute("value") for i in
