@@ -3,6 +3,7 @@ the cells, Check, Reveal, progress kept over a reload, keys alone, a phone's
 width, print, scripts off, and no request leaving the page.
 
 usage: python3 html_page_test.py GLIMBOOK SCREENSHOT_DIRECTORY"""
+import base64
 import os
 import re
 import subprocess
@@ -255,8 +256,15 @@ class Page(unittest.TestCase):
                 "return ['.tools', '.alphabet', '.grid', '.text-form'].map("
                 "s => getComputedStyle(document.querySelector(s)).display)")
             self.assertEqual(shown, ["none", "none", "block", "none"])
-            pdf = self.driver.execute_cdp_cmd("Page.printToPDF", {})
-            self.assertTrue(pdf["data"])
+            pdf = os.path.join(self.directory, "printed.pdf")
+            with open(pdf, "wb") as f:
+                f.write(base64.b64decode(self.driver.execute_cdp_cmd("Page.printToPDF", {})["data"]))
+            printed = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
+                                     text=True).stdout
+            self.assertIn("Puzzle 1", printed)
+            self.assertIn("-- CHARLES DICKENS", printed)
+            for tool in ("Check", "Reveal", "Clear"):
+                self.assertNotIn(tool, printed)
         finally:
             self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
