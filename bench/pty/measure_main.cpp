@@ -181,6 +181,8 @@ void GlimbookRows(const std::optional<std::map<std::string, BenchmarkResult>>& r
        0},
       {"BM_GlimbookPdfFullBook/manual_time", "pdf of a full 25-page book", "run_seconds", 0.2},
       {"BM_TypesetFullBook", "  of which typesetting (in memory)", "", 0},
+      {"BM_GlimbookHtmlFullBook/manual_time", "html of a full 25-page book", "run_seconds", 0.1},
+      {"BM_HtmlFullBook", "  of which the page (in memory)", "", 0},
       {"BM_GlimbookAddFullBook/manual_time", "add filling 25 pages of a new book", "run_seconds",
        0},
       {"BM_FillTwentyFivePages", "  of which reading, wrapping, ciphers", "", 0},

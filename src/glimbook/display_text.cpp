@@ -1,5 +1,6 @@
 #include "glimbook/display_text.h"
 
+#include <glib.h>
 #include <iconv.h>
 
 namespace glimwork::glimbook {
@@ -44,6 +45,13 @@ std::string DisplayText(const std::string& bookText) {
     }
   }
   return text;
+}
+
+std::string ValidUtf8(const std::string& text) {
+  gchar* valid = g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size()));
+  std::string result(valid);
+  g_free(valid);
+  return result;
 }
 
 }  // namespace glimwork::glimbook

@@ -10,4 +10,8 @@ namespace glimwork::glimbook {
 // become blanks.
 std::string DisplayText(const std::string& bookText);
 
+// A name of the file system, or a text from the command line, as valid
+// UTF-8 that a document can hold (bytes that are not UTF-8 replaced).
+std::string ValidUtf8(const std::string& text);
+
 }  // namespace glimwork::glimbook

@@ -1,8 +1,6 @@
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
-#include <iostream>
 
 #include "book/quoted_text.h"
 #include "glimbook/book_argument.h"
@@ -11,9 +9,9 @@
 #include "glimbook/commands.h"
 #include "glimbook/library_messages.h"
 #include "glimbook/option_parser.h"
+#include "glimbook/output_target.h"
 #include "glimbook/paper_size.h"
 #include "glimbook/pdf_document.h"
-#include "glimbook/pdf_output.h"
 #include "glimbook/printable_puzzles.h"
 #include "glimbook/sheet_options.h"
 
@@ -31,22 +29,13 @@ constexpr auto kPdfOptions = WithSheetOptions(kPdfOwnOptions);
 constexpr int kFewestInAGroup = 2;
 constexpr int kMostInAGroup = 10;
 
-// Whether two paths name one file (after links), such as a PDF about to be
-// written over the book it was made from.
-bool SameFile(const std::string& one, const std::string& other) {
-  struct stat a;
-  struct stat b;
-  return stat(one.c_str(), &a) == 0 && stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-         a.st_ino == b.st_ino;
-}
-
 int ParseGroups(const std::optional<std::string>& text) {
   if (!text) return 0;
   int letters = 0;
   const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), letters);
   if (error != std::errc() || end != text->data() + text->size() || letters < kFewestInAGroup ||
       letters > kMostInAGroup) {
-    throw UsageError("--groups: '" + *text + "' is not a number of letters from " +
+    throw UsageError("--groups: " + Quoted(*text) + " is not a number of letters from " +
                      std::to_string(kFewestInAGroup) + " to " + std::to_string(kMostInAGroup));
   }
   return letters;
@@ -91,10 +80,8 @@ int RunPdf(const std::vector<std::string>& arguments, CommandStreams& streams) {
   const BookLocation location = LocateBook(parsed.Operands(1, 1, "BOOK").front());
   const SheetChoices choices = ReadSheetChoices(parsed, location.title);
   const int groups = ParseGroups(parsed.Value("groups"));
-  const std::optional<std::string> output = parsed.Value("output");
-  if (output && output->empty()) throw UsageError("option --output needs a file name");
-  const bool toStandardOutput = output == "-";
-  if (toStandardOutput && ToATerminal(streams)) {
+  const OutputTarget target = ChooseOutput(parsed, location, ".pdf", "PDF");
+  if (target.standardOutput && ToATerminal(streams)) {
     throw CommandFailure("will not write a PDF to a terminal (redirect it, or give -o FILE)");
   }
   PdfRequest request{choices.title,
@@ -105,11 +92,6 @@ int RunPdf(const std::vector<std::string>& arguments, CommandStreams& streams) {
                      parsed.Has("grid"),
                      groups};
 
-  const std::string target = output ? *output : location.Beside(".pdf");
-  if (!toStandardOutput && SameFile(target, location.path())) {
-    throw CommandFailure("the PDF would replace the book itself: " + Quoted(target));
-  }
-
   const PuzzleBook book = LoadBook(location);
   std::vector<PrintablePuzzle> puzzles = PrintablePuzzles(book, choices.pages, streams);
   AttachNotes(puzzles, book, choices, streams);
@@ -117,14 +99,7 @@ int RunPdf(const std::vector<std::string>& arguments, CommandStreams& streams) {
   if (const std::optional<std::string> message = TakeLibraryMessage()) {
     throw CommandFailure("cannot make the PDF: " + *message);
   }
-  if (toStandardOutput) {
-    streams.out.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
-    if (const std::string cause = OutputFailure(streams); !cause.empty()) {
-      throw OutputFailed("cannot write the PDF to standard output: " + cause);
-    }
-    return 0;
-  }
-  WritePdfFile(target, pdf);
+  WriteOutput(target, pdf, streams, "PDF");
   return 0;
 }
 

@@ -58,6 +58,32 @@ Options:
   --answers      add an answer section: each solution and its key
 )";
 
+constexpr std::string_view kHtmlHelp =
+    R"(usage: glimbook html BOOK [-o FILE|-] [--pages LIST] [--title TEXT] [--clues]
+                     [--difficulty] [--words FILE]
+
+Writes the book's puzzles as one web page to solve on a screen: each page
+that holds text and a sound cipher is a puzzle, numbered by its page, with
+a cell under each cipher letter. A letter typed in a cell fills every cell
+of that cipher letter; Check marks wrong letters, Reveal shows the answer,
+and what is typed is kept in the browser. The page needs no network and no
+other file, and shows the puzzles as text when scripts are off. Its answers
+are only masked, not hidden. A page with text but no sound cipher is left
+out, with a warning naming it.
+
+Options:
+  -o, --output FILE   write to FILE (a regular file replaced in one step, a
+                      FIFO or device written into); "-" for standard
+                      output. Default: BOOK.html beside the book
+  --pages LIST        only these pages of the book, as in 1,3-5
+  --title TEXT        the page's heading. Default: the book's name
+  --clues             under each puzzle, the letters that settle it (from
+                      glimbook check), filled in
+  --difficulty        the level from glimbook check, as one to five stars
+  --words FILE        the word list of --clues and --difficulty (default:
+                      /usr/share/dict/american-english)
+)";
+
 constexpr std::string_view kAddHelp = R"(usage: glimbook add BOOK [FILE|-] [--skip]
 
 Adds the quotations of a UTF-8 text file, or of standard input ("-", or no
@@ -137,6 +163,7 @@ for how the difficulty is rated.
 
 constexpr std::array kSubcommands{
     Subcommand{"pdf", "write a typeset PDF of the puzzles and their answers", kPdfHelp, RunPdf},
+    Subcommand{"html", "write the puzzles as a web page to solve in a browser", kHtmlHelp, RunHtml},
     Subcommand{"text", "write the puzzles as plain text", kTextHelp, RunText},
     Subcommand{"add", "add quotations from a text file, enciphered", kAddHelp, RunAdd},
     Subcommand{"list", "list the pages that hold text, with their state", kListHelp, RunList},
