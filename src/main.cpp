@@ -40,6 +40,7 @@ int RunOnTerminal(int argc, char** argv) {
   // A terminal that goes away while the program runs ends it inside
   // RunProgram, with the book kept safe.
   const int status = RunProgram(app, CommandTail(argc, argv));
+  files.UnlockBook();
   terminal.Restore();
   if (!app.endMessage.empty()) Note(app.endMessage);
   return status;

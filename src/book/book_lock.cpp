@@ -48,6 +48,27 @@ int LockWithoutWaiting(int fd) {
   return 0;
 }
 
+// The book file itself, locked beside its lock file, so that a second name
+// for it (a hard link) or a lock file removed by hand does not let a second
+// program in. Returns the descriptor, -1 when there is no regular file to
+// lock or the file system locks none; EWOULDBLOCK in `error` when another
+// program holds it.
+int LockBookFile(const std::string& path, int& error) {
+  error = 0;
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  error = LockWithoutWaiting(fd);
+  if (error == 0) return fd;
+  close(fd);
+  if (error != EWOULDBLOCK) error = 0;
+  return -1;
+}
+
 }  // namespace
 
 BookLock::~BookLock() {
@@ -55,7 +76,9 @@ BookLock::~BookLock() {
 }
 
 BookLock::BookLock(BookLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), lockPath_(std::move(other.lockPath_)) {
+    : fd_(std::exchange(other.fd_, -1)),
+      bookFd_(std::exchange(other.bookFd_, -1)),
+      lockPath_(std::move(other.lockPath_)) {
   other.lockPath_.clear();
 }
 
@@ -63,6 +86,7 @@ BookLock& BookLock::operator=(BookLock&& other) noexcept {
   if (this != &other) {
     Release();
     fd_ = std::exchange(other.fd_, -1);
+    bookFd_ = std::exchange(other.bookFd_, -1);
     lockPath_ = std::move(other.lockPath_);
     other.lockPath_.clear();
   }
@@ -76,6 +100,8 @@ void BookLock::Release() {
   lockPath_.clear();
   if (fd_ >= 0) close(fd_);  // closing the last descriptor drops the lock
   fd_ = -1;
+  if (bookFd_ >= 0) close(bookFd_);
+  bookFd_ = -1;
 }
 
 std::string BookLock::LockPathOf(const std::string& bookPath) {
@@ -120,7 +146,14 @@ std::string BookLock::Acquire(const std::string& bookPath) {
       continue;
     }
     fd_ = fd;
-    if (!onTheBook) lockPath_ = lockPath;
+    if (onTheBook) return {};
+    lockPath_ = lockPath;
+    int error = 0;
+    bookFd_ = LockBookFile(*realPath, error);
+    if (error != 0) {
+      Release();
+      return kBookInUse;
+    }
     return {};
   }
   return kBookInUse;

@@ -43,6 +43,10 @@ class PosixFileStore : public FileStore {
   // which fails rather than replace a file that exists.
   CreateResult CreateNew(const std::string& name, const std::string& content) override;
   std::string LockBook(const std::string& name) override;
+  // Lets the book's lock go before the program ends: once the terminal is
+  // given back, a second hang-up signal would end it before its lock file
+  // went.
+  void UnlockBook() { lock_.Release(); }
   std::string HomeDirectory() override;
 
   std::string PathOf(const std::string& name) const;

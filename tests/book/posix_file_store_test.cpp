@@ -238,23 +238,52 @@ TEST(InPlace, ANewFileInADirectoryThatTakesNoneIsRefused) {
   EXPECT_TRUE(DirectoryEntries(dir.path()).empty());
 }
 
-TEST(InPlace, ASizeLimitFailsBeforeTheOldContentIsTouched) {
+// A write stops at the soft file-size limit even inside the old length: a
+// save in place that the limit would cut off is refused before anything is
+// written, whether the new content is longer, as long (a book is always
+// 16,230 bytes) or shorter than the old.
+struct SizeLimitCase {
+  const char* name;
+  std::size_t oldSize, newSize;
+  rlim_t limit;
+  bool written;
+};
+
+void PrintTo(const SizeLimitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class InPlaceUnderASizeLimit : public ::testing::TestWithParam<SizeLimitCase> {};
+
+TEST_P(InPlaceUnderASizeLimit, WritesOnlyWhatTheLimitAllowsWhole) {
+  const SizeLimitCase& c = GetParam();
   TempDir dir;
-  const std::string old(3000, 'o');
+  const std::string old(c.oldSize, 'o');
+  const std::string next(c.newSize, 'n');
   WriteWholeFile(dir / "STORY.DAT", old);
   ASSERT_EQ(chown((dir / "STORY.DAT").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
   ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
   const auto result = AnswerAsUnprivilegedUser([&] {
     signal(SIGXFSZ, SIG_IGN);
-    const rlimit small{4096, 4096};
+    const rlimit small{c.limit, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &small);
     PosixFileStore store(dir.path());
-    return store.Replace("STORY.DAT", std::string(20000, 'n'));
+    return store.Replace("STORY.DAT", next);
   });
   chmod(dir.path().c_str(), 0755);
-  EXPECT_EQ(result, "File size limit: STORY.DAT");
-  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
+  EXPECT_EQ(result, c.written ? "" : "File size limit: STORY.DAT");
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), c.written ? next : old);
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InPlaceUnderASizeLimit,
+    ::testing::Values(SizeLimitCase{"Longer", 3000, 20000, 4096, false},
+                      SizeLimitCase{"AsLongAsABook", 16230, 16230, 10000, false},
+                      SizeLimitCase{"ShorterButStillOver", 20000, 5000, 4096, false},
+                      SizeLimitCase{"ShorterAndUnder", 20000, 4000, 4096, true},
+                      SizeLimitCase{"ExactlyTheLimit", 100, 4096, 4096, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UserHomeDirectory, IsTheUsersOwnAsTheUserDatabaseGivesIt) {
   EXPECT_EQ(UserHomeDirectory(), getpwuid(getuid())->pw_dir);
