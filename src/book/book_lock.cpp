@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "book/file_writing.h"
 #include "book/path_parts.h"
 #include "book/trusted_links.h"
 
@@ -115,12 +116,21 @@ std::string BookLock::Acquire(const std::string& bookPath) {
   const std::optional<std::string> realPath = RealPathOf(bookPath);
   if (!realPath) return kLinkNotFollowed;
   const std::string lockPath = *realPath + ".lock";
+  // A directory that keeps every name (append-only) would keep the lock
+  // file too, once its program has ended: the book there is locked alone.
+  struct stat book;
+  const bool lockFileWouldStay = DirectoryKeepsNames(DirectoryPart(*realPath)) &&
+                                 lstat(realPath->c_str(), &book) == 0 && S_ISREG(book.st_mode);
   for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
-    // A link at the lock file's name is not followed: nobody else's file is
-    // created or locked through it.
-    int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
-    // Another user's lock file still takes a lock when it can only be read.
-    if (fd < 0 && errno == EACCES) fd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = -1;
+    errno = EPERM;
+    if (!lockFileWouldStay) {
+      // A link at the lock file's name is not followed: nobody else's file is
+      // created or locked through it.
+      fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
+      // Another user's lock file still takes a lock when it can only be read.
+      if (fd < 0 && errno == EACCES) fd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    }
     bool onTheBook = false;
     // A directory that takes no new file (its mode, a read-only or full file
     // system) still lets the book itself be locked. A missing directory takes

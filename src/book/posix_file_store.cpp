@@ -98,11 +98,12 @@ SaveResult PosixFileStore::ReplaceFile(const std::string& name, const std::strin
     mode = old.st_mode & 07777;
   }
 
-  // A directory that keeps every name takes no file renamed over another.
+  // A directory that keeps every name takes no file renamed over another;
+  // a new one is linked in under its name (which fails if one came meanwhile).
+  const bool keepsNames = DirectoryKeepsNames(directory);
   NewFile file;
-  const int error = DirectoryKeepsNames(directory)
-                        ? EPERM
-                        : file.Write(target, content, mode, exists ? &old : nullptr);
+  const int error =
+      keepsNames && exists ? EPERM : file.Write(target, content, mode, exists ? &old : nullptr);
   if (error != 0) {
     // No new file can be made beside it: the file itself is all there is.
     if ((error == EACCES || error == EPERM) && S_ISREG(old.st_mode)) {
@@ -116,7 +117,9 @@ SaveResult PosixFileStore::ReplaceFile(const std::string& name, const std::strin
   }
   // Looked at again at the last moment, the new file written and flushed.
   if (whenRead != nullptr && !StillAsRead(target, *whenRead)) return {Outcome::ChangedOnDisk, {}};
-  if (const int moved = file.MoveOver(target); moved != 0) return failed(moved);
+  if (const int moved = keepsNames ? file.LinkAs(target) : file.MoveOver(target); moved != 0) {
+    return failed(moved);
+  }
   SyncDirectory(directory);
   return {};
 }
