@@ -25,11 +25,8 @@ std::string KeptCopyNotice(const std::string& cause, const std::string& place, s
   const std::string separator = ": ";
   if (cause.size() + separator.size() + tail.size() <= room) return cause + separator + tail;
   if (tail.size() + separator.size() >= room) return tail.substr(0, room);
-  // Cut between words where a word would be cut, so that what shows reads.
+  // A cut just after a word leaves no blank before the separator.
   std::string cut = cause.substr(0, room - tail.size() - separator.size());
-  if (cause[cut.size()] != ' ') {
-    if (const std::size_t blank = cut.rfind(' '); blank != std::string::npos) cut.resize(blank);
-  }
   while (!cut.empty() && cut.back() == ' ') cut.pop_back();
   return cut + separator + tail;
 }

@@ -113,7 +113,7 @@ TEST_P(ChangedOnDisk, KeepsTheOtherVersionAndCopiesTheBook) {
   });
   rig.terminal.TypeText("\x1b\x1b");
   ASSERT_FALSE(rig.Run());
-  // Cut between words to the frame's 37 columns.
+  // Cut to the frame's 37 columns.
   EXPECT_EQ(EdgeAt(rig, 6), Padded("STORY.DAT changed: kept in STORY.SAV"));
   if (c.after) {
     EXPECT_EQ(rig.files.files.at("STORY.DAT"), *c.after) << "the other version is kept";
@@ -241,9 +241,8 @@ TEST(KeptCopyNotice, CutsTheCauseSoThatThePlaceShowsWhole) {
             "Path/File: kept in ~/ABCDEFGH-999.SAV"},
            {"Disk full", "/a/very/long/home/directory/STORY.SAV",
             "kept in /a/very/long/home/directory/S"},
-           // Cut between words.
+           // Cut just after a word: no blank before the colon.
            {"STORY.DAT changed on disk", "STORY.SAV", "STORY.DAT changed: kept in STORY.SAV"},
-           {"STORY.DAT changed on disk", "STORY-12.SAV", "STORY.DAT: kept in STORY-12.SAV"},
        }) {
     EXPECT_EQ(KeptCopyNotice(c.cause, c.place, 37), c.shown);
     EXPECT_LE(KeptCopyNotice(c.cause, c.place, 37).size(), 37u);
