@@ -82,6 +82,27 @@ INSTANTIATE_TEST_SUITE_P(Signals, InterruptedSave,
                                   std::to_string(std::get<1>(info.param));
                          });
 
+// SIGKILL cannot be held: a kill at the flush of the new file, once it is
+// written, ends the program there. The new file has no name yet, so it goes
+// with the program; the book stays as it was. A killed program's lock file
+// may stay; it means nothing without its holder.
+TEST(KilledSave, LeavesNoTemporaryFileAndTheBookAsItWas) {
+  if (ShellOutput("command -v strace").empty()) GTEST_SKIP() << "strace is not installed";
+  for (const SavingCase& saving : {kAdd, kPdf}) {
+    EditorBook book;
+    std::vector<std::string> command{"strace", "-o", "/dev/null", "-e", "trace=fsync",
+                                     "-e",     "inject=fsync:signal=SIGKILL:when=1"};
+    const std::vector<std::string> glimbook = Glimbook(saving.arguments);
+    command.insert(command.end(), glimbook.begin(), glimbook.end());
+    const GlimbookRun run = RunCommandIn(book.dir.path(), command, "a quotation\n");
+    EXPECT_EQ(run.status, 128 + SIGKILL) << saving.name << run.err;
+    std::set<std::string> left = FileNames(book.dir.path());
+    left.erase("STORY.DAT.lock");
+    EXPECT_EQ(left, book.files) << saving.name;
+    EXPECT_TRUE(ReadWholeFile(book.dir / "STORY.DAT") == book.before) << saving.name;
+  }
+}
+
 // Past the file-size limit the write fails instead of killing the program:
 // a failed save told in one line, the temporary file removed, nothing else
 // changed.
