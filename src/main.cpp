@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <new>
 
 #include "book/posix_file_store.h"
 #include "cipher/system_random.h"
@@ -49,6 +50,9 @@ int RunOnTerminal(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything that may crash: a stack or memory limit too tight for
+  // the terminal library's loading ends in one line, not in silence.
+  glimwork::terminal_signals::InstallCrashHandler();
   // A printer or terminal that has gone away is told by the failed write.
   std::signal(SIGPIPE, SIG_IGN);
   // A write past the file size limit then fails as a full disk does, and the
@@ -60,6 +64,9 @@ int main(int argc, char** argv) {
   }
   try {
     return RunOnTerminal(argc, argv);
+  } catch (const std::bad_alloc&) {
+    Note("not enough memory");
+    return 1;
   } catch (const std::exception& failure) {
     Note(failure.what());
     return 1;

@@ -44,6 +44,9 @@ std::string FileErrorMessage(int error) {
       return "Permission denied";
     case EISDIR:
       return "Path/File access error";
+    case EMFILE:
+    case ENFILE:
+      return "Too many open files";
     default:
       return "Device I/O error";
   }
