@@ -29,13 +29,13 @@ const char* Unreadable(const struct stat& info, std::size_t mostBytes) {
 }  // namespace
 
 FileIdentity IdentityOf(const struct stat& info, std::string_view content) {
-  return FileIdentity{true,
-                      static_cast<std::uint64_t>(info.st_dev),
-                      static_cast<std::uint64_t>(info.st_ino),
-                      static_cast<std::uint64_t>(info.st_size),
-                      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 +
-                          info.st_mtim.tv_nsec,
-                      ContentHash(content)};
+  return FileIdentity{
+      true,
+      static_cast<std::uint64_t>(info.st_dev),
+      static_cast<std::uint64_t>(info.st_ino),
+      static_cast<std::uint64_t>(info.st_size),
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+      ContentHash(content)};
 }
 
 FileRead ReadRegularFile(const std::string& path, std::size_t mostBytes) {

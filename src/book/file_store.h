@@ -53,7 +53,9 @@ struct FileRead {
 
   static FileRead Missing() { return {}; }
   static FileRead Of(std::string content) { return {Outcome::Read, std::move(content), {}, {}}; }
-  static FileRead Refusal(std::string cause) { return {Outcome::Refused, {}, std::move(cause), {}}; }
+  static FileRead Refusal(std::string cause) {
+    return {Outcome::Refused, {}, std::move(cause), {}};
+  }
   bool read() const { return outcome == Outcome::Read; }
   bool refused() const { return outcome == Outcome::Refused; }
   bool operator==(const FileRead& other) const {

@@ -54,8 +54,8 @@ std::string TemporaryName(const std::string& target) {
   if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != sizeof bytes) {
     // No entropy yet at early boot: the process and the clock will do, as
     // a name taken only means another try.
-    const unsigned long mixed = static_cast<unsigned long>(getpid()) * 2654435761UL ^
-                                static_cast<unsigned long>(clock());
+    const unsigned long mixed =
+        static_cast<unsigned long>(getpid()) * 2654435761UL ^ static_cast<unsigned long>(clock());
     for (std::size_t i = 0; i < sizeof bytes; ++i) bytes[i] ^= mixed >> (8 * i);
   }
   std::string name = target + ".";

@@ -39,7 +39,7 @@ class NewFile {
   int Name(const std::string& path);
   void Discard();
 
-  int fd_ = -1;               // open while the file has no name
+  int fd_ = -1;                // open while the file has no name
   std::string temporaryPath_;  // the temporary name it has; empty: none
 };
 

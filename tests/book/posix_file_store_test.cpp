@@ -1,5 +1,6 @@
 #include "book/posix_file_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/mount.h>
@@ -283,6 +284,62 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeLimitCase{"ShorterButStillOver", 20000, 5000, 4096, false},
                       SizeLimitCase{"ShorterAndUnder", 20000, 4000, 4096, true},
                       SizeLimitCase{"ExactlyTheLimit", 100, 4096, 4096, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A save that checks the file first, by the rename and in place: a file
+// written into since it was read (the same size, and its time put back,
+// too) is left as it is; an untouched one is saved.
+struct AsReadCase {
+  const char* name;
+  bool inPlace;      // the directory takes no new file: the save goes in place
+  bool changed;      // the file is written into after it was read
+  bool timePutBack;  // and its modification time set back as it was
+};
+
+void PrintTo(const AsReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ReplaceIfUnchanged : public ::testing::TestWithParam<AsReadCase> {};
+
+TEST_P(ReplaceIfUnchanged, LeavesAFileChangedSinceItWasRead) {
+  const AsReadCase& c = GetParam();
+  TempDir dir;
+  WriteWholeFile(dir / "STORY.DAT", "old book");
+  ASSERT_EQ(chown((dir / "STORY.DAT").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  ASSERT_EQ(chown(dir.path().c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  ASSERT_EQ(chmod(dir.path().c_str(), c.inPlace ? 0555 : 0755), 0);
+  const auto outcome = AnswerAsUnprivilegedUser([&] {
+    PosixFileStore store(dir.path());
+    const FileRead read = store.Read("STORY.DAT");
+    if (c.changed) {
+      struct stat before {};
+      stat((dir / "STORY.DAT").c_str(), &before);
+      WriteWholeFile(dir / "STORY.DAT", "new book");
+      if (c.timePutBack) {
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        utimensat(AT_FDCWD, (dir / "STORY.DAT").c_str(), times, 0);
+      }
+    }
+    const SaveResult saved = store.ReplaceIfUnchanged("STORY.DAT", "mine", read.identity);
+    return std::string(saved.outcome == SaveResult::Outcome::Saved           ? "saved"
+                       : saved.outcome == SaveResult::Outcome::ChangedOnDisk ? "changed"
+                                                                             : saved.failure);
+  });
+  chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(outcome, c.changed ? "changed" : "saved");
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), std::string(c.changed ? "new book" : "mine"));
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceIfUnchanged,
+    ::testing::Values(AsReadCase{"Untouched", false, false, false},
+                      AsReadCase{"WrittenInto", false, true, false},
+                      AsReadCase{"WrittenIntoWithItsTimePutBack", false, true, true},
+                      AsReadCase{"UntouchedInPlace", true, false, false},
+                      AsReadCase{"WrittenIntoInPlace", true, true, false},
+                      AsReadCase{"WrittenIntoWithItsTimePutBackInPlace", true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UserHomeDirectory, IsTheUsersOwnAsTheUserDatabaseGivesIt) {

@@ -1,7 +1,6 @@
 // Saves of the built program cut off by a signal or the file-size limit:
 // no temporary file, no lock file, and the book whole.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,8 +89,13 @@ TEST(KilledSave, LeavesNoTemporaryFileAndTheBookAsItWas) {
   if (ShellOutput("command -v strace").empty()) GTEST_SKIP() << "strace is not installed";
   for (const SavingCase& saving : {kAdd, kPdf}) {
     EditorBook book;
-    std::vector<std::string> command{"strace", "-o", "/dev/null", "-e", "trace=fsync",
-                                     "-e",     "inject=fsync:signal=SIGKILL:when=1"};
+    std::vector<std::string> command{"strace",
+                                     "-o",
+                                     "/dev/null",
+                                     "-e",
+                                     "trace=fsync",
+                                     "-e",
+                                     "inject=fsync:signal=SIGKILL:when=1"};
     const std::vector<std::string> glimbook = Glimbook(saving.arguments);
     command.insert(command.end(), glimbook.begin(), glimbook.end());
     const GlimbookRun run = RunCommandIn(book.dir.path(), command, "a quotation\n");
@@ -142,9 +146,13 @@ TEST(FileSizeLimit, RefusesASaveInPlaceBeforeAnyWrite) {
       ASSERT_EQ(chown((book.dir / name).c_str(), 65534, 65534), 0);
     }
     ASSERT_EQ(chmod(book.dir.path().c_str(), 0555), 0);
-    std::vector<std::string> command{"setpriv", "--reuid=" + unprivileged,
-                                     "--regid=" + unprivileged, "--clear-groups", "prlimit",
-                                     "--fsize=10000", "--"};
+    std::vector<std::string> command{"setpriv",
+                                     "--reuid=" + unprivileged,
+                                     "--regid=" + unprivileged,
+                                     "--clear-groups",
+                                     "prlimit",
+                                     "--fsize=10000",
+                                     "--"};
     const std::vector<std::string> glimbook = Glimbook(saving.arguments);
     command.insert(command.end(), glimbook.begin(), glimbook.end());
     const GlimbookRun run = RunCommandIn(book.dir.path(), command, "a quotation\n");

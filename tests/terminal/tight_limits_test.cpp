@@ -3,13 +3,12 @@
 // terminal as it was and nothing left in the directory, even when it is the
 // stack that overflows. The program without
 // the sanitizers runs here, as their runtimes fail under such limits first.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
-
 #include <filesystem>
 
 #include "terminal_fixture.h"
@@ -22,9 +21,9 @@ using ::glimwork::testing::ReadWholeFile;
 
 struct LimitCase {
   const char* name;
-  std::string limit;  // prlimit's option
-  std::string told;   // the start of the one line on standard error
-  int signal;         // that ends it, or 0: it exits with status 1
+  std::string limit;   // prlimit's option
+  std::string told;    // the start of the one line on standard error
+  int signal;          // that ends it, or 0: it exits with status 1
   bool terminalTaken;  // before the end came
 };
 
@@ -83,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, TightLimit,
     ::testing::Values(
         // The terminal library's loading overflows a stack this small.
-        LimitCase{"Stack128KiB", "--stack=131072", "glimwork: crashed by SIGSEGV (", SIGSEGV, false},
+        LimitCase{"Stack128KiB", "--stack=131072", "glimwork: crashed by SIGSEGV (", SIGSEGV,
+                  false},
         LimitCase{"Stack32KiB", "--stack=32768", "glimwork: crashed by SIGSEGV (", SIGSEGV, false},
         // No descriptor for the wake pipe; none for the lock file.
         LimitCase{"FourFiles", "--nofile=4",
