@@ -118,7 +118,13 @@ int NewFile::Write(const std::string& target, const std::string& content, mode_t
                    const struct stat* replaced) {
   Discard();
   const std::string directory = DirectoryPart(target);
-  int fd = open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  // An unnamed file is named through /proc (LinkUnnamed); without it
+  // mounted (a bare chroot), a named file it is.
+  int fd = -1;
+  errno = EOPNOTSUPP;
+  if (access("/proc/self/fd", X_OK) == 0) {
+    fd = open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  }
   if (fd >= 0) {
     const int error = FillNewFile(fd, content, mode, replaced);
     if (error != 0) {

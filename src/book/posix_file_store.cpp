@@ -112,8 +112,9 @@ SaveResult PosixFileStore::ReplaceFile(const std::string& name, const std::strin
     if ((error == EACCES || error == EPERM) && S_ISREG(old.st_mode)) {
       const InPlaceWrite inPlace = OverwriteInPlace(target, content, whenRead);
       if (inPlace.outcome == InPlaceWrite::Outcome::Written) return {};
-      if (inPlace.outcome == InPlaceWrite::Outcome::ChangedOnDisk)
+      if (inPlace.outcome == InPlaceWrite::Outcome::ChangedOnDisk) {
         return {Outcome::ChangedOnDisk, {}};
+      }
       // Not allowed to write the file either: the directory's cause is told.
       if (inPlace.error != EACCES && inPlace.error != EPERM) return failed(inPlace.error);
     }
