@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "book/file_reading.h"
 #include "book/path_parts.h"
 
 namespace glimwork {
@@ -206,16 +205,50 @@ void SyncDirectory(const std::string& directory) {
   close(fd);
 }
 
-bool StillAsRead(const std::string& path, const FileIdentity& whenRead) {
-  const FileRead now = ReadRegularFile(path);
-  if (now.outcome == FileRead::Outcome::Missing) return !whenRead.exists;
-  return now.read() && now.identity == whenRead;
+FileCheck CheckAsRead(const std::string& path, const FileIdentity& whenRead) {
+  using Outcome = FileCheck::Outcome;
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return {whenRead.exists ? Outcome::Changed : Outcome::AsRead, 0};
+    // A link, a FIFO or the like in the book's place is not what was read.
+    if (errno == ELOOP || errno == ENXIO) return {Outcome::Changed, 0};
+    return {Outcome::CannotTell, errno};
+  }
+  FileCheck check{Outcome::Changed, 0};
+  struct stat info;
+  if (fstat(fd, &info) != 0) {
+    check = {Outcome::CannotTell, errno};
+  } else if (S_ISREG(info.st_mode) && SameFile(info, whenRead)) {
+    // The same file at the same size and time: its content tells the rest.
+    std::string content(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t got = 0;
+    while (got < content.size()) {
+      const ssize_t n = read(fd, content.data() + got, content.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        check = {Outcome::CannotTell, errno};
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    content.resize(got);
+    if (check.outcome != Outcome::CannotTell && ContentHash(content) == whenRead.contentHash) {
+      check = {Outcome::AsRead, 0};
+    }
+  }
+  close(fd);
+  return check;
 }
 
 InPlaceWrite OverwriteInPlace(const std::string& path, const std::string& content,
                               const FileIdentity* whenRead) {
   using Outcome = InPlaceWrite::Outcome;
-  if (whenRead != nullptr && !StillAsRead(path, *whenRead)) return {Outcome::ChangedOnDisk, 0};
+  if (whenRead != nullptr) {
+    const FileCheck check = CheckAsRead(path, *whenRead);
+    if (check.outcome == FileCheck::Outcome::Changed) return {Outcome::ChangedOnDisk, 0};
+    if (check.outcome == FileCheck::Outcome::CannotTell) return {Outcome::Failed, check.error};
+  }
   const int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return {Outcome::Failed, errno};
   struct stat info;

@@ -67,7 +67,13 @@ InPlaceWrite OverwriteInPlace(const std::string& path, const std::string& conten
                               const FileIdentity* whenRead);
 
 // Whether the file at `path` is still the one `whenRead` describes (or
-// still missing, as it was).
-bool StillAsRead(const std::string& path, const FileIdentity& whenRead);
+// still missing, as it was); one that cannot be looked at (too many open
+// files, an I/O error, its mode) is neither, and the error tells why.
+struct FileCheck {
+  enum class Outcome { AsRead, Changed, CannotTell };
+  Outcome outcome = Outcome::AsRead;
+  int error = 0;  // when CannotTell
+};
+FileCheck CheckAsRead(const std::string& path, const FileIdentity& whenRead);
 
 }  // namespace glimwork

@@ -86,7 +86,15 @@ SaveResult PosixFileStore::ReplaceFile(const std::string& name, const std::strin
   if (!followed) return {Outcome::Failed, std::string(kLinkNotFollowed) + ": " + name};
   const std::string& target = *followed;
   const std::string directory = DirectoryPart(target);
-  if (whenRead != nullptr && !StillAsRead(target, *whenRead)) return {Outcome::ChangedOnDisk, {}};
+  // Looked at before anything is written, and again at the last moment.
+  const auto checkAsRead = [&]() -> std::optional<SaveResult> {
+    if (whenRead == nullptr) return std::nullopt;
+    const FileCheck check = CheckAsRead(target, *whenRead);
+    if (check.outcome == FileCheck::Outcome::Changed) return SaveResult{Outcome::ChangedOnDisk, {}};
+    if (check.outcome == FileCheck::Outcome::CannotTell) return failed(check.error);
+    return std::nullopt;
+  };
+  if (const auto changed = checkAsRead()) return *changed;
 
   struct stat old {};
   mode_t mode = NewFileMode();
@@ -120,8 +128,8 @@ SaveResult PosixFileStore::ReplaceFile(const std::string& name, const std::strin
     }
     return failed(error);
   }
-  // Looked at again at the last moment, the new file written and flushed.
-  if (whenRead != nullptr && !StillAsRead(target, *whenRead)) return {Outcome::ChangedOnDisk, {}};
+  // The new file written and flushed: the last look.
+  if (const auto changed = checkAsRead()) return *changed;
   if (const int moved = keepsNames ? file.LinkAs(target) : file.MoveOver(target); moved != 0) {
     return failed(moved);
   }

@@ -342,6 +342,27 @@ INSTANTIATE_TEST_SUITE_P(
                       AsReadCase{"WrittenIntoWithItsTimePutBackInPlace", true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file that cannot be looked at again (its mode now, too many open files)
+// is not said to have changed: the save fails with the cause.
+TEST(ReplaceIfUnchanged, AFileThatCannotBeLookedAtFailsWithTheCause) {
+  TempDir dir;
+  WriteWholeFile(dir / "STORY.DAT", "old book");
+  ASSERT_EQ(chown((dir / "STORY.DAT").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  ASSERT_EQ(chown(dir.path().c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+  const auto outcome = AnswerAsUnprivilegedUser([&] {
+    PosixFileStore store(dir.path());
+    const FileRead read = store.Read("STORY.DAT");
+    chmod((dir / "STORY.DAT").c_str(), 0200);
+    const SaveResult saved = store.ReplaceIfUnchanged("STORY.DAT", "mine", read.identity);
+    return saved.outcome == SaveResult::Outcome::Failed ? saved.failure : std::string("not failed");
+  });
+  chmod((dir / "STORY.DAT").c_str(), 0644);
+  EXPECT_EQ(outcome, "Permission denied: STORY.DAT");
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), std::string("old book"));
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
+}
+
 TEST(UserHomeDirectory, IsTheUsersOwnAsTheUserDatabaseGivesIt) {
   EXPECT_EQ(UserHomeDirectory(), getpwuid(getuid())->pw_dir);
   EXPECT_EQ(AnswerAsUnprivilegedUser([] { return UserHomeDirectory(); }),
