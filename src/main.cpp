@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <new>
 
 #include "book/posix_file_store.h"
+#include "book/quoted_text.h"
 #include "cipher/system_random.h"
 #include "console/console.h"
 #include "console/terminal_signals.h"
@@ -53,6 +55,7 @@ int RunOnTerminal(const std::string& commandTail) {
   // A terminal that goes away while the program runs ends it inside
   // RunProgram, with the book kept safe.
   const int status = RunProgram(app, commandTail);
+  files.UnlockBook();
   terminal.Restore();
   if (!app.endMessage.empty()) Note(app.endMessage);
   // No name at all: the user may not know that one is wanted.
@@ -66,6 +69,9 @@ int RunOnTerminal(const std::string& commandTail) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything that may crash: a stack or memory limit too tight for
+  // the terminal library's loading ends in one line, not in silence.
+  glimwork::terminal_signals::InstallCrashHandler();
   // A printer or terminal that has gone away is told by the failed write.
   std::signal(SIGPIPE, SIG_IGN);
   // A write past the file size limit then fails as a full disk does, and the
@@ -79,7 +85,7 @@ int main(int argc, char** argv) {
     case glimwork::CommandLine::Request::Version:
       return Answer(glimwork::VersionText() + "\n");
     case glimwork::CommandLine::Request::UnknownOption:
-      Note("unknown option " + line.option);
+      Note("unknown option " + glimwork::Quoted(line.option));
       std::fprintf(stderr, "%s\n", glimwork::UsageLine().c_str());
       return glimwork::kRefusedCommandLineStatus;
     case glimwork::CommandLine::Request::Edit:
@@ -91,6 +97,9 @@ int main(int argc, char** argv) {
   }
   try {
     return RunOnTerminal(line.tail);
+  } catch (const std::bad_alloc&) {
+    Note("not enough memory");
+    return 1;
   } catch (const std::exception& failure) {
     Note(failure.what());
     return 1;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "book/file_writing.h"
 #include "book/path_parts.h"
 #include "book/quoted_text.h"
 #include "book/trusted_links.h"
@@ -49,6 +50,27 @@ int LockWithoutWaiting(int fd) {
   return 0;
 }
 
+// The book file itself, locked beside its lock file, so that a second name
+// for it (a hard link) or a lock file removed by hand does not let a second
+// program in. Returns the descriptor, -1 when there is no regular file to
+// lock or the file system locks none; EWOULDBLOCK in `error` when another
+// program holds it.
+int LockBookFile(const std::string& path, int& error) {
+  error = 0;
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  error = LockWithoutWaiting(fd);
+  if (error == 0) return fd;
+  close(fd);
+  if (error != EWOULDBLOCK) error = 0;
+  return -1;
+}
+
 }  // namespace
 
 BookLock::~BookLock() {
@@ -56,7 +78,9 @@ BookLock::~BookLock() {
 }
 
 BookLock::BookLock(BookLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), lockPath_(std::move(other.lockPath_)) {
+    : fd_(std::exchange(other.fd_, -1)),
+      bookFd_(std::exchange(other.bookFd_, -1)),
+      lockPath_(std::move(other.lockPath_)) {
   other.lockPath_.clear();
 }
 
@@ -64,6 +88,7 @@ BookLock& BookLock::operator=(BookLock&& other) noexcept {
   if (this != &other) {
     Release();
     fd_ = std::exchange(other.fd_, -1);
+    bookFd_ = std::exchange(other.bookFd_, -1);
     lockPath_ = std::move(other.lockPath_);
     other.lockPath_.clear();
   }
@@ -77,6 +102,8 @@ void BookLock::Release() {
   lockPath_.clear();
   if (fd_ >= 0) close(fd_);  // closing the last descriptor drops the lock
   fd_ = -1;
+  if (bookFd_ >= 0) close(bookFd_);
+  bookFd_ = -1;
 }
 
 std::string BookLock::LockPathOf(const std::string& bookPath) {
@@ -90,12 +117,21 @@ std::string BookLock::Acquire(const std::string& bookPath) {
   const std::optional<std::string> realPath = RealPathOf(bookPath);
   if (!realPath) return kLinkNotFollowed;
   const std::string lockPath = *realPath + ".lock";
+  // A directory that keeps every name (append-only) would keep the lock
+  // file too, once its program has ended: the book there is locked alone.
+  struct stat book;
+  const bool lockFileWouldStay = DirectoryKeepsNames(DirectoryPart(*realPath)) &&
+                                 lstat(realPath->c_str(), &book) == 0 && S_ISREG(book.st_mode);
   for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
-    // A link at the lock file's name is not followed: nobody else's file is
-    // created or locked through it.
-    int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
-    // Another user's lock file still takes a lock when it can only be read.
-    if (fd < 0 && errno == EACCES) fd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = -1;
+    errno = EPERM;
+    if (!lockFileWouldStay) {
+      // A link at the lock file's name is not followed: nobody else's file is
+      // created or locked through it.
+      fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
+      // Another user's lock file still takes a lock when it can only be read.
+      if (fd < 0 && errno == EACCES) fd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    }
     bool onTheBook = false;
     // A directory that takes no new file (its mode, a read-only or full file
     // system) still lets the book itself be locked. A missing directory takes
@@ -121,7 +157,14 @@ std::string BookLock::Acquire(const std::string& bookPath) {
       continue;
     }
     fd_ = fd;
-    if (!onTheBook) lockPath_ = lockPath;
+    if (onTheBook) return {};
+    lockPath_ = lockPath;
+    int error = 0;
+    bookFd_ = LockBookFile(*realPath, error);
+    if (error != 0) {
+      Release();
+      return kBookInUse;
+    }
     return {};
   }
   return kBookInUse;

@@ -10,7 +10,9 @@ inline constexpr const char* kBookInUse = "it is open in another glimwork progra
 // Keeps two programs (two editors, or the editor and the companion command)
 // from changing one book at the same time. The lock is an advisory lock on a
 // lock file beside the book's real file, `NAME.DAT.lock`, so it is the same
-// lock however the book was named (another directory, a link). The kernel
+// lock however the book was named (another directory, a symbolic link).
+// The book file itself is locked too, when it is there: a hard link gives
+// it a second real name, and a lock file can be removed by hand. The kernel
 // drops it when the process ends, so a crashed or killed program never
 // leaves the book locked; the lock file is removed when the lock is let go,
 // and one left by a killed program means nothing without a holder.
@@ -38,6 +40,7 @@ class BookLock {
 
  private:
   int fd_ = -1;
+  int bookFd_ = -1;       // the lock on the book file beside the lock file's
   std::string lockPath_;  // the lock file to remove at release; empty on the book itself
 };
 

@@ -32,6 +32,16 @@ const char* Unreadable(const struct stat& info, std::size_t mostBytes) {
 
 }  // namespace
 
+FileIdentity IdentityOf(const struct stat& info, std::string_view content) {
+  return FileIdentity{
+      true,
+      static_cast<std::uint64_t>(info.st_dev),
+      static_cast<std::uint64_t>(info.st_ino),
+      static_cast<std::uint64_t>(info.st_size),
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+      ContentHash(content)};
+}
+
 FileRead ReadRegularFile(const std::string& path, std::size_t mostBytes) {
   // Looked at before the open, so that no device is opened at all.
   struct stat info;
@@ -60,7 +70,9 @@ FileRead ReadRegularFile(const std::string& path, std::size_t mostBytes) {
         break;
       }
       if (n == 0) {
+        const FileIdentity identity = IdentityOf(info, content);
         result = FileRead::Of(std::move(content));
+        result.identity = identity;
         break;
       }
       content.append(buffer, static_cast<std::size_t>(n));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "book/file_store.h"
 
@@ -23,6 +26,10 @@ inline constexpr const char* kNotARegularFile = "Not a regular file";
 // name (the caller has followed the ones it trusts). A FIFO, a device or a
 // socket is refused without waiting on it, and a file over `mostBytes`
 // (kMostFileBytes or kMostListBytes) without reading it.
+// The read file carries its identity (FileIdentity).
 FileRead ReadRegularFile(const std::string& path, std::size_t mostBytes = kMostFileBytes);
+
+// The identity of a file with this status and content.
+FileIdentity IdentityOf(const struct stat& info, std::string_view content);
 
 }  // namespace glimwork

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "book/quoted_text.h"
@@ -14,6 +16,31 @@ struct CreateResult {
   std::string failure;
 };
 
+// A file as it stood when it was read, to tell at a save whether another
+// program has changed or replaced it since: its device and inode (a rename
+// over it), its size and modification time (a write into it), and a hash of
+// its content (a write that put the time back). A file that was not there
+// has exists false.
+struct FileIdentity {
+  bool exists = false;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNanoseconds = 0;
+  std::uint64_t contentHash = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// FNV-1a, 64 bits: a changed byte changes it, which is all it is for.
+inline std::uint64_t ContentHash(std::string_view content) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : content) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
 // What reading a file gave. Only a file that is not there is Missing; one
 // that is there but cannot be had (its mode, an I/O error, not a regular
 // file, far too large, a link not to be followed) is Refused with the cause.
@@ -22,13 +49,28 @@ struct FileRead {
   Outcome outcome = Outcome::Missing;
   std::string content;  // when Read
   std::string cause;    // when Refused, e.g. "Permission denied"
+  // What was read (or found missing), for a later save to check against;
+  // not part of what a comparison looks at.
+  FileIdentity identity;
 
   static FileRead Missing() { return {}; }
-  static FileRead Of(std::string content) { return {Outcome::Read, std::move(content), {}}; }
-  static FileRead Refusal(std::string cause) { return {Outcome::Refused, {}, std::move(cause)}; }
+  static FileRead Of(std::string content) { return {Outcome::Read, std::move(content), {}, {}}; }
+  static FileRead Refusal(std::string cause) {
+    return {Outcome::Refused, {}, std::move(cause), {}};
+  }
   bool read() const { return outcome == Outcome::Read; }
   bool refused() const { return outcome == Outcome::Refused; }
-  bool operator==(const FileRead&) const = default;
+  bool operator==(const FileRead& other) const {
+    return outcome == other.outcome && content == other.content && cause == other.cause;
+  }
+};
+
+// What a save that checks the file first came to.
+struct SaveResult {
+  enum class Outcome { Saved, ChangedOnDisk, Failed };
+  Outcome outcome = Outcome::Saved;
+  std::string failure;  // when Failed: the failure's message, as Replace gives it
+  bool saved() const { return outcome == Outcome::Saved; }
 };
 
 // What to tell of a refused file, e.g. "cannot read 'STORY.DAT': Permission denied".
@@ -51,6 +93,11 @@ class FileStore {
   // the old content or the new, never a part. Returns an empty text on
   // success, else the failure's message.
   virtual std::string Replace(const std::string& name, const std::string& content) = 0;
+  // Replace, but only while the file is still the one `whenRead` describes:
+  // one that another program has changed, replaced, made or removed since
+  // is left as it is (ChangedOnDisk), so that its version is not lost.
+  virtual SaveResult ReplaceIfUnchanged(const std::string& name, const std::string& content,
+                                        const FileIdentity& whenRead) = 0;
   // Writes a new file in one step; never replaces one that exists.
   virtual CreateResult CreateNew(const std::string& name, const std::string& content) = 0;
   // Takes the lock of the book kept in the file `name` and holds it as long

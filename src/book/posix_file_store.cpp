@@ -12,66 +12,13 @@
 #include <vector>
 
 #include "book/file_reading.h"
+#include "book/file_writing.h"
 #include "book/path_parts.h"
 #include "book/trusted_links.h"
 
 namespace glimwork {
 
 namespace {
-
-bool WriteAll(int fd, const std::string& content) {
-  std::size_t written = 0;
-  while (written < content.size()) {
-    const ssize_t n = write(fd, content.data() + written, content.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// The rename or link itself is made durable by flushing the directory.
-void SyncDirectory(const std::string& directory) {
-  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
-// Writes content over the file at `path` from its start, cuts it to that
-// length and flushes it to the disk. Room for a longer content is taken
-// first, so that a full disk or a size limit fails before anything of the
-// old content is overwritten. Returns 0 or the failure's error number.
-int OverwriteInPlace(const std::string& path, const std::string& content) {
-  const int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno;
-  struct stat info;
-  int error = 0;
-  if (fstat(fd, &info) != 0) {
-    error = errno;
-  } else if (!S_ISREG(info.st_mode)) {
-    error = EISDIR;
-  } else if (static_cast<off_t>(content.size()) > info.st_size) {
-    error = posix_fallocate(fd, 0, static_cast<off_t>(content.size()));
-    if (error == EOPNOTSUPP || error == EINVAL) error = 0;  // the writing itself tells
-    // Room taken in part is given back: the old length is put back.
-    if (error != 0) {
-      [[maybe_unused]] const int restored = ftruncate(fd, info.st_size);
-    }
-  }
-  if (error == 0 && (lseek(fd, 0, SEEK_SET) != 0 || !WriteAll(fd, content) ||
-                     ftruncate(fd, static_cast<off_t>(content.size())) != 0 || fsync(fd) != 0)) {
-    error = errno;
-  }
-  if (close(fd) != 0 && error == 0) error = errno;
-  return error;
-}
 
 mode_t NewFileMode() {
   const mode_t mask = umask(0);
@@ -98,6 +45,9 @@ std::string FileErrorMessage(int error) {
       return "Permission denied";
     case EISDIR:
       return "Path/File access error";
+    case EMFILE:
+    case ENFILE:
+      return "Too many open files";
     default:
       return "Device I/O error";
   }
@@ -125,20 +75,40 @@ std::string PosixFileStore::LockBook(const std::string& name) {
 }
 
 std::string PosixFileStore::Replace(const std::string& name, const std::string& content) {
+  return ReplaceFile(name, content, nullptr).failure;
+}
+
+SaveResult PosixFileStore::ReplaceIfUnchanged(const std::string& name, const std::string& content,
+                                              const FileIdentity& whenRead) {
+  return ReplaceFile(name, content, &whenRead);
+}
+
+SaveResult PosixFileStore::ReplaceFile(const std::string& name, const std::string& content,
+                                       const FileIdentity* whenRead) {
+  using Outcome = SaveResult::Outcome;
   // Told in the editor's short words; the system's own kept for a caller
   // that has room for them.
   const auto failed = [&](int error) {
     lastFailureCause_ = std::strerror(error);
-    return FileErrorMessage(error) + ": " + name;
+    return SaveResult{Outcome::Failed, FileErrorMessage(error) + ": " + name};
   };
   lastFailureCause_.clear();
   const std::optional<std::string> followed = FollowTrustedLinks(PathOf(name));
   if (!followed) {
     lastFailureCause_ = kLinkNotFollowed;
-    return std::string(kLinkNotFollowed) + ": " + name;
+    return {Outcome::Failed, std::string(kLinkNotFollowed) + ": " + name};
   }
   const std::string& target = *followed;
   const std::string directory = DirectoryPart(target);
+  // Looked at before anything is written, and again at the last moment.
+  const auto checkAsRead = [&]() -> std::optional<SaveResult> {
+    if (whenRead == nullptr) return std::nullopt;
+    const FileCheck check = CheckAsRead(target, *whenRead);
+    if (check.outcome == FileCheck::Outcome::Changed) return SaveResult{Outcome::ChangedOnDisk, {}};
+    if (check.outcome == FileCheck::Outcome::CannotTell) return failed(check.error);
+    return std::nullopt;
+  };
+  if (const auto changed = checkAsRead()) return *changed;
 
   struct stat old {};
   mode_t mode = NewFileMode();
@@ -153,22 +123,29 @@ std::string PosixFileStore::Replace(const std::string& name, const std::string& 
     mode = old.st_mode & 07777;
   }
 
-  const std::string temporary = WriteTemporary(target, content, mode, exists ? &old : nullptr);
-  if (temporary.empty()) {
-    const int error = errno;
+  // A directory that keeps every name takes no file renamed over another;
+  // a new one is linked in under its name (which fails if one came meanwhile).
+  const bool keepsNames = DirectoryKeepsNames(directory);
+  NewFile file;
+  const int error =
+      keepsNames && exists ? EPERM : file.Write(target, content, mode, exists ? &old : nullptr);
+  if (error != 0) {
     // No new file can be made beside it: the file itself is all there is.
     if ((error == EACCES || error == EPERM) && S_ISREG(old.st_mode)) {
-      const int inPlace = OverwriteInPlace(target, content);
-      if (inPlace == 0) return {};
+      const InPlaceWrite inPlace = OverwriteInPlace(target, content, whenRead);
+      if (inPlace.outcome == InPlaceWrite::Outcome::Written) return {};
+      if (inPlace.outcome == InPlaceWrite::Outcome::ChangedOnDisk) {
+        return {Outcome::ChangedOnDisk, {}};
+      }
       // Not allowed to write the file either: the directory's cause is told.
-      if (inPlace != EACCES && inPlace != EPERM) return failed(inPlace);
+      if (inPlace.error != EACCES && inPlace.error != EPERM) return failed(inPlace.error);
     }
     return failed(error);
   }
-  if (rename(temporary.c_str(), target.c_str()) != 0) {
-    const int error = errno;
-    unlink(temporary.c_str());
-    return failed(error);
+  // The new file written and flushed: the last look.
+  if (const auto changed = checkAsRead()) return *changed;
+  if (const int moved = keepsNames ? file.LinkAs(target) : file.MoveOver(target); moved != 0) {
+    return failed(moved);
   }
   SyncDirectory(directory);
   return {};
@@ -177,10 +154,11 @@ std::string PosixFileStore::Replace(const std::string& name, const std::string& 
 CreateResult PosixFileStore::CreateNew(const std::string& name, const std::string& content) {
   using Outcome = CreateResult::Outcome;
   const std::string target = PathOf(name);
-  const std::string temporary = WriteTemporary(target, content, NewFileMode(), nullptr);
-  if (temporary.empty()) return {Outcome::Failed, FileErrorMessage(errno) + ": " + name};
-  const int error = link(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
-  unlink(temporary.c_str());
+  NewFile file;
+  if (const int error = file.Write(target, content, NewFileMode(), nullptr); error != 0) {
+    return {Outcome::Failed, FileErrorMessage(error) + ": " + name};
+  }
+  const int error = file.LinkAs(target);
   if (error == EEXIST) return {Outcome::NameTaken, {}};
   if (error != 0) return {Outcome::Failed, FileErrorMessage(error) + ": " + name};
   SyncDirectory(DirectoryPart(target));
@@ -230,28 +208,6 @@ std::string UserHomeDirectory() {
     }
   }
   return "";
-}
-
-std::string PosixFileStore::WriteTemporary(const std::string& target, const std::string& content,
-                                           mode_t mode, const struct stat* replaced) {
-  std::string temporary = target + ".XXXXXX";
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return {};
-  // The new file keeps the owner and group of the one it replaces where the
-  // system lets us (root saving another user's book); where it does not,
-  // the file is the saver's, as any new file is.
-  if (replaced != nullptr && (replaced->st_uid != geteuid() || replaced->st_gid != getegid())) {
-    [[maybe_unused]] const int kept = fchown(fd, replaced->st_uid, replaced->st_gid);
-  }
-  int error = 0;
-  if (fchmod(fd, mode) != 0 || !WriteAll(fd, content) || fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    unlink(temporary.c_str());
-    errno = error;
-    return {};
-  }
-  return temporary;
 }
 
 }  // namespace glimwork

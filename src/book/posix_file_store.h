@@ -26,14 +26,20 @@ class PosixFileStore : public FileStore {
   // Follows a link at the name only when it is trusted (MayFollowLink).
   FileRead Read(const std::string& name) override;
   FileRead ReadList(const std::string& name) override;
-  // Writes a temporary file beside the target, flushes it to the disk and
-  // renames it over the target, so a failure at any point leaves the old
-  // file as it was. Keeps the old file's permission bits and writes through
-  // a symbolic link to the file it names, when the link is trusted. Where
-  // no temporary file can be made (a directory that takes no new file) but
-  // the file itself can be written, it is written over in place: the one
-  // save that is not atomic.
+  // Writes the new file beside the target, unnamed where the file system
+  // allows (NewFile), flushes it to the disk, names it and renames it over
+  // the target, so a failure at any point leaves the old file as it was and
+  // nothing else. Keeps the old file's permission bits and writes through a
+  // symbolic link to the file it names, when the link is trusted. Where no
+  // new file can replace the old (a directory that takes no new file, or
+  // keeps every name) but the file itself can be written, it is written
+  // over in place, once the whole write is sure to succeed
+  // (OverwriteInPlace): the one save that is not atomic.
   std::string Replace(const std::string& name, const std::string& content) override;
+  // The same, looking at the file before anything is written and again just
+  // before the rename.
+  SaveResult ReplaceIfUnchanged(const std::string& name, const std::string& content,
+                                const FileIdentity& whenRead) override;
   // The cause of the last failed Replace in the system's words ("File name
   // too long"), where its message has the editor's short ones.
   const std::string& LastFailureCause() const { return lastFailureCause_; }
@@ -41,16 +47,17 @@ class PosixFileStore : public FileStore {
   // which fails rather than replace a file that exists.
   CreateResult CreateNew(const std::string& name, const std::string& content) override;
   std::string LockBook(const std::string& name) override;
+  // Lets the book's lock go before the program ends: once the terminal is
+  // given back, a second hang-up signal would end it before its lock file
+  // went.
+  void UnlockBook() { lock_.Release(); }
   std::string HomeDirectory() override;
 
   std::string PathOf(const std::string& name) const;
 
  private:
-  // Writes content to a fresh temporary file beside `target`, flushed to the
-  // disk, with the owner of the file it is to replace when there is one.
-  // Returns its path, or an empty text with errno set.
-  std::string WriteTemporary(const std::string& target, const std::string& content, mode_t mode,
-                             const struct stat* replaced);
+  SaveResult ReplaceFile(const std::string& name, const std::string& content,
+                         const FileIdentity* whenRead);
 
   std::string directory_;
   std::string home_;

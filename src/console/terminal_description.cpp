@@ -1,5 +1,6 @@
 #include "console/terminal_description.h"
 
+#include <fcntl.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -7,6 +8,8 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+
+#include "console/terminal_signals.h"
 
 namespace glimwork {
 
@@ -46,13 +49,53 @@ bool KnowsBracketedPaste(std::string_view type) {
   return false;
 }
 
+// Standard error sent to /dev/null while it lives: the terminal library
+// tells of a damaged entry there itself ("corrupt data found in ..."), and
+// the program says what matters in its own words. Where no descriptor is
+// to be had, standard error is left as it is.
+class LibraryChatterSilenced {
+ public:
+  LibraryChatterSilenced() {
+    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (saved_ < 0) return;
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0 || dup2(null, STDERR_FILENO) < 0) {
+      if (null >= 0) close(null);
+      close(saved_);
+      saved_ = -1;
+      return;
+    }
+    close(null);
+    // A crash in the library is still told where the user sees it.
+    terminal_signals::SetCrashReportDescriptor(saved_);
+  }
+  ~LibraryChatterSilenced() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    terminal_signals::SetCrashReportDescriptor(STDERR_FILENO);
+    close(saved_);
+  }
+  LibraryChatterSilenced(const LibraryChatterSilenced&) = delete;
+  LibraryChatterSilenced& operator=(const LibraryChatterSilenced&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// setupterm with its error return, and whatever the library would print
+// kept off standard error.
+bool SetUpTerminal(const std::string& type) {
+  const LibraryChatterSilenced silenced;
+  int error = 0;
+  return setupterm(type.c_str(), STDOUT_FILENO, &error) == 0;
+}
+
 }  // namespace
 
 TerminalDescription LoadTerminalDescription(const std::string& type) {
   const std::string quoted = "\"" + type + "\"";
   ReleaseTerminalDescription();  // a description loaded before is not kept
-  int error = 0;
-  if (type.empty() || setupterm(type.c_str(), STDOUT_FILENO, &error) != 0) {
+  if (type.empty() || !SetUpTerminal(type)) {
     throw std::runtime_error("cannot drive a terminal of type " + quoted);
   }
   TerminalDescription d;

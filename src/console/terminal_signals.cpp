@@ -40,6 +40,13 @@ std::vector<int> StopSignals() {
 
 constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction g_previous[NSIG];
+// The crash signals' handlers as found before the program's own, which are
+// set once and kept to the end.
+struct sigaction g_beforeCrashHandler[NSIG];
+bool g_crashHandlersSet = false;
+volatile int g_crashReportFd = STDERR_FILENO;
+// Where the crash handler runs: a stack that overflowed has no room left.
+alignas(16) char g_crashStack[64 * 1024];
 
 void Wake() {
   if (g_wakeWrite >= 0) {
@@ -66,10 +73,28 @@ void PutTerminalBack() {
   if (g_haveFoundModes) tcsetattr(STDIN_FILENO, TCSANOW, &g_foundModes);
 }
 
+// The one line told of a crash; a fixed text, as a handler cannot allocate.
+const char* CrashLine(int signal) {
+  switch (signal) {
+    case SIGSEGV:
+      return "glimwork: crashed by SIGSEGV (a fault, or too little stack or memory)\n";
+    case SIGBUS:
+      return "glimwork: crashed by SIGBUS (a fault, or a file cut short under it)\n";
+    case SIGFPE:
+      return "glimwork: crashed by SIGFPE (a fault in arithmetic)\n";
+    case SIGILL:
+      return "glimwork: crashed by SIGILL (an instruction this processor lacks)\n";
+    default:
+      return "glimwork: crashed by SIGABRT (a fault the program found in itself)\n";
+  }
+}
+
 // Only async-signal-safe calls: write, tcsetattr, sigaction, raise.
 void OnCrash(int signal, siginfo_t* info, void*) {
   PutTerminalBack();
-  struct sigaction previous = g_previous[signal];
+  const char* line = CrashLine(signal);
+  [[maybe_unused]] ssize_t ignored = write(g_crashReportFd, line, std::strlen(line));
+  struct sigaction previous = g_beforeCrashHandler[signal];
   if (previous.sa_handler == SIG_IGN) previous.sa_handler = SIG_DFL;
   sigaction(signal, &previous, nullptr);
   // A fault raised by the processor comes again when the handler returns;
@@ -87,6 +112,26 @@ void CloseWakePipe() {
 
 namespace terminal_signals {
 
+void InstallCrashHandler() {
+  if (g_crashHandlersSet) return;
+  g_crashHandlersSet = true;
+  stack_t stack{};
+  stack.ss_sp = g_crashStack;
+  stack.ss_size = sizeof g_crashStack;
+  // Without its own stack the handler still runs for any crash but an
+  // overflow.
+  const bool ownStack = sigaltstack(&stack, nullptr) == 0;
+  struct sigaction crash {};
+  sigemptyset(&crash.sa_mask);
+  crash.sa_flags = SA_SIGINFO | (ownStack ? SA_ONSTACK : 0);
+  crash.sa_sigaction = OnCrash;
+  for (int signal : kCrashSignals) sigaction(signal, &crash, &g_beforeCrashHandler[signal]);
+}
+
+void SetCrashReportDescriptor(int fd) {
+  g_crashReportFd = fd;
+}
+
 void Install() {
   int wake[2];
   if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) {
@@ -103,16 +148,11 @@ void Install() {
   for (int signal : StopSignals()) sigaction(signal, &action, &g_previous[signal]);
   action.sa_handler = NoteResize;
   sigaction(SIGWINCH, &action, &g_previous[SIGWINCH]);
-  struct sigaction crash {};
-  sigemptyset(&crash.sa_mask);
-  crash.sa_flags = SA_SIGINFO;
-  crash.sa_sigaction = OnCrash;
-  for (int signal : kCrashSignals) sigaction(signal, &crash, &g_previous[signal]);
+  InstallCrashHandler();
 }
 
 void Remove() {
   for (int signal : StopSignals()) sigaction(signal, &g_previous[signal], nullptr);
-  for (int signal : kCrashSignals) sigaction(signal, &g_previous[signal], nullptr);
   sigaction(SIGWINCH, &g_previous[SIGWINCH], nullptr);
   CloseWakePipe();
 }

@@ -14,10 +14,21 @@ namespace glimwork {
 // the program's one set of handlers.
 namespace terminal_signals {
 
-// Installs the handlers and opens the wake pipe. Throws std::runtime_error
-// when the pipe cannot be made.
+// The crash handler, on a stack of its own so that even a stack overflow
+// is handled: it puts the terminal back (once SetCrashRestore has said how),
+// tells one line "glimwork: crashed by SIG...", and lets the signal end the
+// program as it would have. Set once, as early as can be (the terminal
+// library's loading may be what crashes), and kept to the end.
+void InstallCrashHandler();
+// Where the crash handler tells its line while standard error is sent
+// elsewhere for a time; STDERR_FILENO again once it is back.
+void SetCrashReportDescriptor(int fd);
+
+// Installs the handlers (the crash handler too, if it is not yet) and opens
+// the wake pipe. Throws std::runtime_error when the pipe cannot be made.
 void Install();
-// Puts the handlers found at Install back and closes the pipe.
+// Puts the stop and resize handlers found at Install back and closes the
+// pipe.
 void Remove();
 
 // Readable when a signal has been noted since the last Drain.

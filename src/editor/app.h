@@ -70,6 +70,10 @@ struct App {
   // replaced at the end.
   std::string settingsUnread;
 
+  // The puzzle file as it was read (or found missing) at the start, so that
+  // the save does not overwrite what another program put there since.
+  FileIdentity puzzleFileWhenRead;
+
   // The book as it last stood safe in a file; empty until loading has
   // finished.
   std::optional<KeptBook> keptBook;

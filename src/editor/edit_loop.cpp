@@ -63,11 +63,12 @@ void EditLoop(App& app) {
     ShowBookNameAndCursor(app);
     // Keys typed while the last command ran are dropped, not run late; a
     // paste is text the user meant to go in whole, and keys that came in
-    // one burst with the last one were typed before its command began, so
-    // those are kept.
-    while (!key.key.empty()) {
+    // one burst with the key that started the command were typed before it
+    // began, so those are kept. A burst typed while it ran is dropped whole:
+    // once one key is dropped, those that came with it go too.
+    for (bool withTheLastKey = true; !key.key.empty(); withTheLastKey = false) {
       key = app.console.PollDecodedKey();
-      if (key.pasted || key.withPrevious) break;
+      if (key.pasted || (key.withPrevious && withTheLastKey)) break;
     }
     if (key.key.empty()) key = WaitForKey(app);
     app.edgeNotice.clear();

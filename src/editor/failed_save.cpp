@@ -25,27 +25,31 @@ std::string KeptCopyNotice(const std::string& cause, const std::string& place, s
   const std::string separator = ": ";
   if (cause.size() + separator.size() + tail.size() <= room) return cause + separator + tail;
   if (tail.size() + separator.size() >= room) return tail.substr(0, room);
-  return cause.substr(0, room - tail.size() - separator.size()) + separator + tail;
+  // A cut just after a word leaves no blank before the separator.
+  std::string cut = cause.substr(0, room - tail.size() - separator.size());
+  while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+  return cut + separator + tail;
 }
 
-void KeepBookAfterFailedSave(App& app, const std::string& puzzleFile, const std::string& failure) {
-  const std::string cause = CauseOf(failure, puzzleFile);
+KeyText KeepBookAfterFailedSave(App& app, const std::string& puzzleFile, const SaveResult& result) {
+  const bool changedOnDisk = result.outcome == SaveResult::Outcome::ChangedOnDisk;
+  const std::string cause =
+      changedOnDisk ? puzzleFile + " changed on disk" : CauseOf(result.failure, puzzleFile);
   if (app.keptBook && !app.keptBook->copyPath.empty() &&
       !BookChangedSinceKept(app.keptBook, app.book)) {
-    app.endMessage = Quoted(puzzleFile) + " could not be saved (" + cause +
-                     "); the book is kept in " + Quoted(app.keptBook->copyPath);
+    const std::string kept = "the book is kept in " + Quoted(app.keptBook->copyPath);
+    app.endMessage = changedOnDisk
+                         ? Quoted(puzzleFile) + " changed on disk; " + kept
+                         : Quoted(puzzleFile) + " could not be saved (" + cause + "); " + kept;
     EndAfterEscape(app, 1);
-    return;
+    return {};
   }
   std::string copyFailure;
   const std::optional<std::string> copy =
       WriteBookCopy(app.files, app.FileStem, app.book, app.keptBook, copyFailure);
-  if (!copy) {
-    ShowFailureOnFrame(app, failure);
-    return;
-  }
-  ShowFailureOnFrame(app,
-                     KeptCopyNotice(cause, ShownPath(app.files, *copy), TopEdgeRoom(app.layout)));
+  if (!copy) return ShowFailureOnFrame(app, changedOnDisk ? cause : result.failure);
+  return ShowFailureOnFrame(
+      app, KeptCopyNotice(cause, ShownPath(app.files, *copy), TopEdgeRoom(app.layout)));
 }
 
 void EndAfterEscape(App& app, int status) {

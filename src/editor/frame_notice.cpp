@@ -19,13 +19,14 @@ void WriteOnTopEdge(App& app, std::string_view text, int width) {
   app.console.WriteText(padded);
 }
 
-void ShowFailureOnFrame(App& app, std::string_view message) {
+KeyText ShowFailureOnFrame(App& app, std::string_view message) {
   // The whole edge, as the saving notice covers it.
   const int room = TopEdgeRoom(app.layout);
   WriteOnTopEdge(app, message, room);
-  app.console.WaitKey();
+  KeyText key = app.console.WaitKey();
   WriteOnTopEdge(app, "", room);
   ShowEditMode(app);
+  return key;
 }
 
 }  // namespace glimwork

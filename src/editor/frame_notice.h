@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "console/key_codes.h"
+
 namespace glimwork {
 
 struct App;
@@ -16,7 +18,8 @@ int TopEdgeRoom(const ScreenLayout& layout);
 void WriteOnTopEdge(App& app, std::string_view text, int width);
 
 // Shows a failure on the frame's top edge until the user presses a key; the
-// key is dropped and the edge is drawn again.
-void ShowFailureOnFrame(App& app, std::string_view message);
+// edge is drawn again, and the key is dropped. Returns it, for a caller to
+// whom one key means more than "seen" (Escape after a failed save).
+KeyText ShowFailureOnFrame(App& app, std::string_view message);
 
 }  // namespace glimwork

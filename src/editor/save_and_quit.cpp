@@ -30,19 +30,24 @@ int SaveSettingsFile(App& app) {
 }  // namespace
 
 void SaveAndQuit(App& app) {
-  // The notice covers the whole edge, the edit-mode word included.
-  WriteOnTopEdge(app, "**SAVING**", TopEdgeRoom(app.layout));
-  app.console.LineEnd();
-  app.console.Present();
-
-  BuildTemplateLines(app.book);
   const std::string puzzleFile = PuzzleFileName(app.FileStem);
-  const std::string failure = app.files.Replace(puzzleFile, PuzzleFileText(app.book));
-  if (!failure.empty()) {
-    KeepBookAfterFailedSave(app, puzzleFile, failure);
-    return;
+  for (;;) {
+    // The notice covers the whole edge, the edit-mode word included.
+    WriteOnTopEdge(app, "**SAVING**", TopEdgeRoom(app.layout));
+    app.console.LineEnd();
+    app.console.Present();
+
+    BuildTemplateLines(app.book);
+    const SaveResult saved =
+        app.files.ReplaceIfUnchanged(puzzleFile, PuzzleFileText(app.book), app.puzzleFileWhenRead);
+    if (saved.saved()) {
+      EndAfterEscape(app, SaveSettingsFile(app));
+      return;
+    }
+    // Escape that takes the notice away is the second Escape.
+    const KeyText key = KeepBookAfterFailedSave(app, puzzleFile, saved);
+    if (app.ended || key != CharKey(key::Escape)) return;
   }
-  EndAfterEscape(app, SaveSettingsFile(app));
 }
 
 }  // namespace glimwork

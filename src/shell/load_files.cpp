@@ -17,6 +17,7 @@ bool LoadPuzzleHalf(App& app) {
   app.console.SetColours(7, 0);
   const std::string name = PuzzleFileName(app.FileStem);
   const FileRead file = app.files.Read(name);
+  app.puzzleFileWhenRead = file.identity;
   if (file.refused()) {
     app.endMessage = CannotRead(name, file);
     return false;

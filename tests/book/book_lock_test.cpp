@@ -40,6 +40,44 @@ TEST(BookLock, KeepsASecondProgramOffTheSameBookHoweverItIsNamed) {
   EXPECT_EQ(AcquireInChild(dir / "books/STORY.DAT"), "locked");
 }
 
+// What a user can do to a book on disk that gives it a name the lock file
+// does not follow: a second, hard link, or the lock file removed by hand.
+// The lock on the book file itself still keeps the second program out.
+struct SecondWayInCase {
+  const char* name;
+  std::string secondName;  // what the second program opens
+  bool removeLockFile;
+};
+
+void PrintTo(const SecondWayInCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SecondWayIn : public ::testing::TestWithParam<SecondWayInCase> {};
+
+TEST_P(SecondWayIn, IsRefusedWhileTheFirstProgramHoldsTheBook) {
+  const SecondWayInCase& c = GetParam();
+  TempDir dir;
+  std::FILE* book = std::fopen((dir / "STORY.DAT").c_str(), "w");
+  std::fclose(book);
+  fs::create_hard_link(dir / "STORY.DAT", dir / "OTHER.DAT");
+  BookLock lock;
+  ASSERT_EQ(lock.Acquire(dir / "STORY.DAT"), "");
+  if (c.removeLockFile) {
+    ASSERT_TRUE(fs::remove(dir / "STORY.DAT.lock"));
+  }
+  EXPECT_EQ(AcquireInChild(dir / c.secondName), kBookInUse);
+  EXPECT_FALSE(fs::exists(dir / (c.secondName + ".lock")))
+      << "the refused program leaves no lock file";
+  lock.Release();
+  EXPECT_EQ(AcquireInChild(dir / c.secondName), "locked");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SecondWayIn,
+                         ::testing::Values(SecondWayInCase{"HardLink", "OTHER.DAT", false},
+                                           SecondWayInCase{"LockFileRemoved", "STORY.DAT", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(BookLock, RemovesItsLockFileWhenLetGoAndNotBefore) {
   TempDir dir;
   {

@@ -1,5 +1,6 @@
 #include "book/posix_file_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/mount.h>
@@ -240,22 +241,128 @@ TEST(InPlace, ANewFileInADirectoryThatTakesNoneIsRefused) {
   EXPECT_TRUE(DirectoryEntries(dir.path()).empty());
 }
 
-TEST(InPlace, ASizeLimitFailsBeforeTheOldContentIsTouched) {
+// A write stops at the soft file-size limit even inside the old length: a
+// save in place that the limit would cut off is refused before anything is
+// written, whether the new content is longer, as long (a book is always
+// 16,230 bytes) or shorter than the old.
+struct SizeLimitCase {
+  const char* name;
+  std::size_t oldSize, newSize;
+  rlim_t limit;
+  bool written;
+};
+
+void PrintTo(const SizeLimitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class InPlaceUnderASizeLimit : public ::testing::TestWithParam<SizeLimitCase> {};
+
+TEST_P(InPlaceUnderASizeLimit, WritesOnlyWhatTheLimitAllowsWhole) {
+  const SizeLimitCase& c = GetParam();
   TempDir dir;
-  const std::string old(3000, 'o');
+  const std::string old(c.oldSize, 'o');
+  const std::string next(c.newSize, 'n');
   WriteWholeFile(dir / "STORY.DAT", old);
   ASSERT_EQ(chown((dir / "STORY.DAT").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
   ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
   const auto result = AnswerAsUnprivilegedUser([&] {
     signal(SIGXFSZ, SIG_IGN);
-    const rlimit small{4096, 4096};
+    const rlimit small{c.limit, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &small);
     PosixFileStore store(dir.path());
-    return store.Replace("STORY.DAT", std::string(20000, 'n'));
+    return store.Replace("STORY.DAT", next);
   });
   chmod(dir.path().c_str(), 0755);
-  EXPECT_EQ(result, "File size limit: STORY.DAT");
-  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
+  EXPECT_EQ(result, c.written ? "" : "File size limit: STORY.DAT");
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), c.written ? next : old);
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InPlaceUnderASizeLimit,
+    ::testing::Values(SizeLimitCase{"Longer", 3000, 20000, 4096, false},
+                      SizeLimitCase{"AsLongAsABook", 16230, 16230, 10000, false},
+                      SizeLimitCase{"ShorterButStillOver", 20000, 5000, 4096, false},
+                      SizeLimitCase{"ShorterAndUnder", 20000, 4000, 4096, true},
+                      SizeLimitCase{"ExactlyTheLimit", 100, 4096, 4096, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A save that checks the file first, by the rename and in place: a file
+// written into since it was read (the same size, and its time put back,
+// too) is left as it is; an untouched one is saved.
+struct AsReadCase {
+  const char* name;
+  bool inPlace;      // the directory takes no new file: the save goes in place
+  bool changed;      // the file is written into after it was read
+  bool timePutBack;  // and its modification time set back as it was
+};
+
+void PrintTo(const AsReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ReplaceIfUnchanged : public ::testing::TestWithParam<AsReadCase> {};
+
+TEST_P(ReplaceIfUnchanged, LeavesAFileChangedSinceItWasRead) {
+  const AsReadCase& c = GetParam();
+  TempDir dir;
+  WriteWholeFile(dir / "STORY.DAT", "old book");
+  ASSERT_EQ(chown((dir / "STORY.DAT").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  ASSERT_EQ(chown(dir.path().c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  ASSERT_EQ(chmod(dir.path().c_str(), c.inPlace ? 0555 : 0755), 0);
+  const auto outcome = AnswerAsUnprivilegedUser([&] {
+    PosixFileStore store(dir.path());
+    const FileRead read = store.Read("STORY.DAT");
+    if (c.changed) {
+      struct stat before {};
+      stat((dir / "STORY.DAT").c_str(), &before);
+      WriteWholeFile(dir / "STORY.DAT", "new book");
+      if (c.timePutBack) {
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        utimensat(AT_FDCWD, (dir / "STORY.DAT").c_str(), times, 0);
+      }
+    }
+    const SaveResult saved = store.ReplaceIfUnchanged("STORY.DAT", "mine", read.identity);
+    return std::string(saved.outcome == SaveResult::Outcome::Saved           ? "saved"
+                       : saved.outcome == SaveResult::Outcome::ChangedOnDisk ? "changed"
+                                                                             : saved.failure);
+  });
+  chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(outcome, c.changed ? "changed" : "saved");
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), std::string(c.changed ? "new book" : "mine"));
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceIfUnchanged,
+    ::testing::Values(AsReadCase{"Untouched", false, false, false},
+                      AsReadCase{"WrittenInto", false, true, false},
+                      AsReadCase{"WrittenIntoWithItsTimePutBack", false, true, true},
+                      AsReadCase{"UntouchedInPlace", true, false, false},
+                      AsReadCase{"WrittenIntoInPlace", true, true, false},
+                      AsReadCase{"WrittenIntoWithItsTimePutBackInPlace", true, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file that cannot be looked at again (its mode now, too many open files)
+// is not said to have changed: the save fails with the cause.
+TEST(ReplaceIfUnchanged, AFileThatCannotBeLookedAtFailsWithTheCause) {
+  TempDir dir;
+  WriteWholeFile(dir / "STORY.DAT", "old book");
+  ASSERT_EQ(chown((dir / "STORY.DAT").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  ASSERT_EQ(chown(dir.path().c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+  const auto outcome = AnswerAsUnprivilegedUser([&] {
+    PosixFileStore store(dir.path());
+    const FileRead read = store.Read("STORY.DAT");
+    chmod((dir / "STORY.DAT").c_str(), 0200);
+    const SaveResult saved = store.ReplaceIfUnchanged("STORY.DAT", "mine", read.identity);
+    return saved.outcome == SaveResult::Outcome::Failed ? saved.failure : std::string("not failed");
+  });
+  chmod((dir / "STORY.DAT").c_str(), 0644);
+  EXPECT_EQ(outcome, "Permission denied: STORY.DAT");
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), std::string("old book"));
+  EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
 }
 
 // HOME set to an absolute path is taken as it stands; unset, empty or

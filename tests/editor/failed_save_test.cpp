@@ -7,6 +7,7 @@
 #include <csignal>
 #include <functional>
 #include <new>
+#include <optional>
 
 #include "book/fatal_failure.h"
 #include "support/rig.h"
@@ -67,6 +68,79 @@ TEST(FailedSave, ASaveThatWorksTheSecondTimeEndsAsUsual) {
   EXPECT_EQ(rig.status, 0);
   EXPECT_EQ(rig.files.files.at("STORY.DAT").substr(0, 34), Line34("A"));
   EXPECT_EQ(rig.files.files.count("STORY.SAV"), 1u) << "the copy is kept";
+}
+
+// The Escape that takes the failure's notice away is the second Escape.
+TEST(FailedSave, TheEscapeThatTakesTheNoticeAwayEnds) {
+  Rig rig;
+  rig.files.refusals["STORY.DAT"] = "Disk full: STORY.DAT";
+  rig.PassTitle();
+  rig.terminal.TypeText("ab\x1b\x1b");
+  ASSERT_FALSE(rig.Run());
+  EXPECT_EQ(EdgeAt(rig, 4), Padded("Disk full: kept in STORY.SAV"));
+  EXPECT_EQ(rig.status, 1);
+  EXPECT_EQ(rig.app.endMessage,
+            "'STORY.DAT' could not be saved (Disk full); the book is kept in 'STORY.SAV'");
+}
+
+// Another program writes the puzzle file, makes it or removes it while the
+// editor has the book: its version stays, the editor's goes to the copy, and
+// a second Escape ends.
+struct BehindTheBackCase {
+  const char* name;
+  std::optional<std::string> before;  // the puzzle file at the start; none: a new book
+  std::optional<std::string> after;   // what the other program leaves; none: removed
+};
+
+void PrintTo(const BehindTheBackCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ChangedOnDisk : public ::testing::TestWithParam<BehindTheBackCase> {};
+
+TEST_P(ChangedOnDisk, KeepsTheOtherVersionAndCopiesTheBook) {
+  const BehindTheBackCase& c = GetParam();
+  Rig rig;
+  if (c.before) rig.files.files["STORY.DAT"] = *c.before;
+  rig.PassTitle();
+  rig.terminal.TypeText("mine");
+  rig.terminal.Do([&] {
+    if (c.after) {
+      rig.files.files["STORY.DAT"] = *c.after;
+    } else {
+      rig.files.files.erase("STORY.DAT");
+    }
+  });
+  rig.terminal.TypeText("\x1b\x1b");
+  ASSERT_FALSE(rig.Run());
+  // Cut to the frame's 37 columns.
+  EXPECT_EQ(EdgeAt(rig, 6), Padded("STORY.DAT changed: kept in STORY.SAV"));
+  if (c.after) {
+    EXPECT_EQ(rig.files.files.at("STORY.DAT"), *c.after) << "the other version is kept";
+  } else {
+    EXPECT_EQ(rig.files.files.count("STORY.DAT"), 0u);
+  }
+  EXPECT_EQ(rig.files.files.at("STORY.SAV").substr(0, 34), Line34("MINE"));
+  EXPECT_EQ(rig.status, 1);
+  EXPECT_EQ(rig.app.endMessage, "'STORY.DAT' changed on disk; the book is kept in 'STORY.SAV'");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangedOnDisk,
+    ::testing::Values(BehindTheBackCase{"Rewritten", BlankBookFile(), "theirs\r\n"},
+                      BehindTheBackCase{"MadeWhereThereWasNone", std::nullopt, "theirs\r\n"},
+                      BehindTheBackCase{"Removed", BlankBookFile(), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChangedOnDisk, AnUntouchedBookIsSavedAsUsual) {
+  Rig rig;
+  rig.files.files["STORY.DAT"] = BlankBookFile();
+  rig.PassTitle();
+  rig.terminal.TypeText("mine\x1b");
+  ASSERT_FALSE(rig.Run());
+  EXPECT_EQ(rig.status, 0);
+  EXPECT_EQ(rig.files.files.at("STORY.DAT").substr(0, 34), Line34("MINE"));
+  EXPECT_EQ(rig.files.files.count("STORY.SAV"), 0u);
 }
 
 struct FallbackCase {
@@ -167,6 +241,8 @@ TEST(KeptCopyNotice, CutsTheCauseSoThatThePlaceShowsWhole) {
             "Path/File: kept in ~/ABCDEFGH-999.SAV"},
            {"Disk full", "/a/very/long/home/directory/STORY.SAV",
             "kept in /a/very/long/home/directory/S"},
+           // Cut just after a word: no blank before the colon.
+           {"STORY.DAT changed on disk", "STORY.SAV", "STORY.DAT changed: kept in STORY.SAV"},
        }) {
     EXPECT_EQ(KeptCopyNotice(c.cause, c.place, 37), c.shown);
     EXPECT_LE(KeptCopyNotice(c.cause, c.place, 37).size(), 37u);

@@ -58,6 +58,21 @@ TEST(Paste, KeysThatCameInOneReadAreAllTyped) {
   EXPECT_EQ(rig.Solution(1), Line34("HELLO THERE"));
 }
 
+// A burst typed while a command ran (a hardcopy waiting for a stalled
+// printer) came after the key that started it: all of it is dropped, not
+// only its first key.
+TEST(Paste, ABurstTypedWhileACommandRanIsDroppedWhole) {
+  Rig rig;
+  rig.PassTitle();
+  rig.terminal.TypeText("a");
+  rig.terminal.Type(CharKey(14));  // Ctrl-N: a hardcopy of the solution
+  rig.terminal.TypeAheadBurst("xyz");
+  rig.terminal.TypeText("b");
+  ASSERT_TRUE(rig.Run());
+  EXPECT_EQ(rig.Solution(1), Line34("AB"));
+  EXPECT_FALSE(rig.printer.received.empty()) << "the hardcopy ran";
+}
+
 // A blank in a paste at the title or on the help page is not the Space bar:
 // the paste is dropped there, and nothing of it lands on the page.
 TEST(Paste, AtTheTitleOrInTheHelpItIsDropped) {

@@ -1,6 +1,8 @@
 // Saves of the built program cut off by a signal or the file-size limit:
 // no temporary file, no lock file, and the book whole.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -79,6 +81,32 @@ INSTANTIATE_TEST_SUITE_P(Signals, InterruptedSave,
                                   std::to_string(std::get<1>(info.param));
                          });
 
+// SIGKILL cannot be held: a kill at the flush of the new file, once it is
+// written, ends the program there. The new file has no name yet, so it goes
+// with the program; the book stays as it was. A killed program's lock file
+// may stay; it means nothing without its holder.
+TEST(KilledSave, LeavesNoTemporaryFileAndTheBookAsItWas) {
+  if (ShellOutput("command -v strace").empty()) GTEST_SKIP() << "strace is not installed";
+  for (const SavingCase& saving : {kAdd, kPdf}) {
+    EditorBook book;
+    std::vector<std::string> command{"strace",
+                                     "-o",
+                                     "/dev/null",
+                                     "-e",
+                                     "trace=fsync",
+                                     "-e",
+                                     "inject=fsync:signal=SIGKILL:when=1"};
+    const std::vector<std::string> glimbook = Glimbook(saving.arguments);
+    command.insert(command.end(), glimbook.begin(), glimbook.end());
+    const GlimbookRun run = RunCommandIn(book.dir.path(), command, "a quotation\n");
+    EXPECT_EQ(run.status, 128 + SIGKILL) << saving.name << run.err;
+    std::set<std::string> left = FileNames(book.dir.path());
+    left.erase("STORY.DAT.lock");
+    EXPECT_EQ(left, book.files) << saving.name;
+    EXPECT_TRUE(ReadWholeFile(book.dir / "STORY.DAT") == book.before) << saving.name;
+  }
+}
+
 // Past the file-size limit the write fails instead of killing the program:
 // a failed save told in one line, the temporary file removed, nothing else
 // changed.
@@ -96,6 +124,44 @@ TEST(FileSizeLimit, MakesAFailedSaveNotAKill) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(FileNames(book.dir.path()), book.files) << saving.name;
     EXPECT_EQ(ReadWholeFile(book.dir / "STORY.DAT"), book.before) << saving.name;
+  }
+}
+
+// A book, and a PDF to be replaced, in a directory that takes no new file
+// for the user who owns them: the save goes in place. Under a size limit
+// smaller than the new content the save is refused with nothing written,
+// so a second try adds nothing twice.
+TEST(FileSizeLimit, RefusesASaveInPlaceBeforeAnyWrite) {
+  if (geteuid() != 0) GTEST_SKIP() << "setpriv needs root to run as another user";
+  if (ShellOutput("command -v setpriv").empty()) GTEST_SKIP() << "setpriv is not installed";
+  const std::string unprivileged = "65534";
+  for (const auto& [saving, told] : std::vector<std::pair<SavingCase, std::string>>{
+           {kAdd, "glimbook add: cannot save 'STORY.DAT': File too large\n"},
+           {kPdf, "glimbook pdf: cannot write 's.pdf': File too large\n"}}) {
+    EditorBook book;
+    const std::string oldPdf(20000, 'p');
+    WriteWholeFile(book.dir / "s.pdf", oldPdf);
+    const std::set<std::string> files = FileNames(book.dir.path());
+    for (const std::string& name : files) {
+      ASSERT_EQ(chown((book.dir / name).c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(chmod(book.dir.path().c_str(), 0555), 0);
+    std::vector<std::string> command{"setpriv",
+                                     "--reuid=" + unprivileged,
+                                     "--regid=" + unprivileged,
+                                     "--clear-groups",
+                                     "prlimit",
+                                     "--fsize=10000",
+                                     "--"};
+    const std::vector<std::string> glimbook = Glimbook(saving.arguments);
+    command.insert(command.end(), glimbook.begin(), glimbook.end());
+    const GlimbookRun run = RunCommandIn(book.dir.path(), command, "a quotation\n");
+    chmod(book.dir.path().c_str(), 0755);
+    EXPECT_EQ(run.status, 1) << saving.name << run.err;
+    EXPECT_EQ(run.err, told);
+    EXPECT_EQ(FileNames(book.dir.path()), files) << saving.name;
+    EXPECT_TRUE(ReadWholeFile(book.dir / "STORY.DAT") == book.before) << saving.name;
+    EXPECT_TRUE(ReadWholeFile(book.dir / "s.pdf") == oldPdf) << saving.name;
   }
 }
 

@@ -30,7 +30,23 @@ class MemoryFileStore : public FileStore {
     }
     auto it = files.find(name);
     if (it == files.end()) return FileRead::Missing();
-    return FileRead::Of(it->second);
+    FileRead read = FileRead::Of(it->second);
+    read.identity = IdentityOf(name);
+    return read;
+  }
+  // A file's identity here is its content: a test changes a file behind the
+  // program's back by writing into `files`.
+  FileIdentity IdentityOf(const std::string& name) const {
+    auto it = files.find(name);
+    if (it == files.end()) return {};
+    return {true, 0, 0, it->second.size(), 0, ContentHash(it->second)};
+  }
+  SaveResult ReplaceIfUnchanged(const std::string& name, const std::string& content,
+                                const FileIdentity& whenRead) override {
+    if (IdentityOf(name) != whenRead) return {SaveResult::Outcome::ChangedOnDisk, {}};
+    std::string failure = Replace(name, content);
+    if (failure.empty()) return {};
+    return {SaveResult::Outcome::Failed, std::move(failure)};
   }
   FileRead ReadList(const std::string& name) override { return Read(name); }
   std::string Replace(const std::string& name, const std::string& content) override {

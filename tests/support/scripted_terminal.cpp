@@ -18,6 +18,14 @@ void ScriptedTerminal::TypeBurst(const std::string& text) {
   }
 }
 
+void ScriptedTerminal::TypeAheadBurst(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    Entry entry{KeyText(1, text[i]), true};
+    entry.withPrevious = i > 0;
+    script_.push_back(entry);
+  }
+}
+
 DecodedKey ScriptedTerminal::ReadKey(bool wait) {
   if (!wait) {
     ++nonWaitingReads_;

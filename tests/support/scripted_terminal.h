@@ -34,6 +34,9 @@ class ScriptedTerminal : public Terminal {
   // slow link, a paste the terminal does not mark): the keys after the first
   // come with the one before them.
   void TypeBurst(const std::string& text);
+  // The same burst typed while a command runs (typed ahead): its first key
+  // did not come with the key before it.
+  void TypeAheadBurst(const std::string& text);
   // Each character of text as a pasted key, a line end as one Enter.
   void Paste(const std::string& text);
   // The program is told to stop by a signal while it waits for this key.

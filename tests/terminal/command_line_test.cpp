@@ -64,12 +64,12 @@ const std::vector<CommandLineCase> kCases = {
     {{"-V"}, 0, Answer::Version, ""},
     {{"story", "--help"}, 0, Answer::Help, ""},
     {{"--version", "--bogus"}, 0, Answer::Version, ""},
-    {{"--bogus"}, 2, Answer::None, "glimwork: unknown option --bogus\n" + kUsage},
-    {{"-x", "--help"}, 2, Answer::None, "glimwork: unknown option -x\n" + kUsage},
-    {{"-"}, 2, Answer::None, "glimwork: unknown option -\n" + kUsage},
-    {{"-H"}, 2, Answer::None, "glimwork: unknown option -H\n" + kUsage},
-    {{"--HELP"}, 2, Answer::None, "glimwork: unknown option --HELP\n" + kUsage},
-    {{"story", "-v"}, 2, Answer::None, "glimwork: unknown option -v\n" + kUsage},
+    {{"--bogus"}, 2, Answer::None, "glimwork: unknown option '--bogus'\n" + kUsage},
+    {{"-x", "--help"}, 2, Answer::None, "glimwork: unknown option '-x'\n" + kUsage},
+    {{"-"}, 2, Answer::None, "glimwork: unknown option '-'\n" + kUsage},
+    {{"-H"}, 2, Answer::None, "glimwork: unknown option '-H'\n" + kUsage},
+    {{"--HELP"}, 2, Answer::None, "glimwork: unknown option '--HELP'\n" + kUsage},
+    {{"story", "-v"}, 2, Answer::None, "glimwork: unknown option '-v'\n" + kUsage},
 };
 
 std::string CaseName(const std::vector<std::string>& args) {

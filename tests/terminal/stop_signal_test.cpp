@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "terminal_fixture.h"
 
@@ -154,6 +155,61 @@ TEST_F(StopSignals, ASignalDuringAHardcopyAbandonsItAtOnce) {
   EXPECT_EQ(ReadWholeFile(dir / "STORY.SAV").value_or("").substr(0, 7), "PRINTED");
   EXPECT_EQ(Errors(), "glimwork: stopped by SIGTERM: the book was saved to 'STORY.SAV'\n");
   ExpectTerminalRestored(s);
+}
+
+// Keys typed in one burst while a hardcopy waits for a printer that is not
+// ready came after the key that started it: the whole burst is dropped,
+// not only its first key.
+TEST_F(StopSignals, ABurstTypedWhileTheHardcopyWaitsIsDropped) {
+  if (std::string(GLIMWORK_PRINTER_DEVICE).rfind("/dev/", 0) != 0 || !MountNamespacesWork()) {
+    GTEST_SKIP() << "no mount namespace can be made here";
+  }
+  const std::string fifo = dir / "printer";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  int filler = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_GE(filler, 0);
+  const int capacity = fcntl(filler, F_SETPIPE_SZ, 4096);
+  ASSERT_GT(capacity, 200);
+  const std::string fill(capacity - 200, 'f');
+  ASSERT_EQ(write(filler, fill.data(), fill.size()), static_cast<ssize_t>(fill.size()));
+
+  PtySession& s = StartCatchingErrors(WithFifoPrinter(dir.path(), fifo));
+  ASSERT_TRUE(PassTitleIfShown(s)) << s.Text() << Errors();
+  TypeText("printed");
+  Settle();
+  s.SendNow("\x1b[1;5Q");  // Ctrl-F2: the solution in normal size
+  ASSERT_TRUE(s.WaitForText("**PRINTING**")) << s.Text();
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  for (int waiting = 0; waiting < capacity;) {
+    ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the printer never filled up";
+    ASSERT_EQ(ioctl(reader, FIONREAD, &waiting), 0);
+    s.Pump(std::chrono::milliseconds(5));
+  }
+  s.SendNow("xyz");  // one burst while the printer is not ready
+  // The printer holds the hardcopy at least this long: longer than a
+  // command so short that no key could have been typed during it, after
+  // which the program does not look for typed keys.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  close(filler);
+  // The printer takes all now, until the hardcopy is done and the program
+  // has read the burst and waits for the next key.
+  while (s.UnreadInput() != 0 || !BlockedOnInput(s.pid())) {
+    ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the hardcopy never ended";
+    char buffer[4096];
+    while (read(reader, buffer, sizeof buffer) > 0) {
+    }
+    s.Pump(std::chrono::milliseconds(5));
+  }
+  close(reader);
+  Settle();
+  TypeText("b");
+  Type("\x1b");
+  const auto exit = s.WaitForExit();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->exitCode, 0) << Errors();
+  EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT").value_or("").substr(0, 12), "PRINTEDB    ");
 }
 
 }  // namespace
