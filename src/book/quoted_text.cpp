@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "book/utf8.h"
+
 namespace glimwork {
 
 namespace {
@@ -9,27 +11,9 @@ namespace {
 // The length of the well-formed UTF-8 sequence of two or more bytes at the
 // start of `text` whose character is printable, or 0.
 std::size_t PrintableSequence(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = 0;
-  char32_t least = 0;
   char32_t codePoint = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, least = 0x80, codePoint = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, least = 0x800, codePoint = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, least = 0x10000, codePoint = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) return 0;
-    codePoint = (codePoint << 6) | (next & 0x3F);
-  }
-  if (codePoint < least || codePoint > 0x10FFFF) return 0;
-  if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return 0;
+  const std::size_t length = DecodeUtf8(text, codePoint);
+  if (length < 2) return 0;
   // C1 controls (U+009B is a one-character CSI to many terminals) and the
   // marks that turn the direction of the text shown after them.
   if (codePoint <= 0x9F) return 0;
