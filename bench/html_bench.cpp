@@ -46,7 +46,7 @@ void BM_HtmlFullBook(benchmark::State& state) {
   std::istringstream none;
   glimbook::CommandStreams streams{none, ignored, ignored};
   const auto puzzles = glimbook::PrintablePuzzles(book, {glimbook::AllPages(), false}, streams);
-  const glimbook::HtmlRequest request{"STORY", false, false, {}};
+  const glimbook::HtmlRequest request{"STORY", false, false};
   std::size_t size = 0;
   for (auto _ : state) {
     const std::string html = glimbook::PuzzleHtml(puzzles, request);

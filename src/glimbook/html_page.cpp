@@ -62,9 +62,9 @@ std::string Stars(int level) {
   return stars;
 }
 
-std::string ClueAttribute(const PuzzleJudgement& judgement) {
+std::string ClueAttribute(const PuzzleNotes& notes) {
   std::string clues;
-  for (const Hint& clue : judgement.clues) {
+  for (const ClueLetter& clue : notes.clues) {
     if (!clues.empty()) clues += ' ';
     clues += clue.cipher;
     clues += clue.plain;
@@ -72,30 +72,30 @@ std::string ClueAttribute(const PuzzleJudgement& judgement) {
   return clues;
 }
 
-std::string ClueText(const PuzzleJudgement& judgement) {
-  std::string text = judgement.clues.size() == 1 ? "Clue: " : "Clues: ";
-  for (std::size_t i = 0; i < judgement.clues.size(); ++i) {
+std::string ClueText(const PuzzleNotes& notes) {
+  std::string text = notes.clues.size() == 1 ? "Clue: " : "Clues: ";
+  for (std::size_t i = 0; i < notes.clues.size(); ++i) {
     if (i > 0) text += ", ";
-    text += judgement.clues[i].cipher;
+    text += notes.clues[i].cipher;
     text += " = ";
-    text += judgement.clues[i].plain;
+    text += notes.clues[i].plain;
   }
   return text;
 }
 
-void AppendPuzzle(std::string& html, const PrintablePuzzle& puzzle, const HtmlRequest& request,
-                  const PuzzleJudgement* judgement) {
+void AppendPuzzle(std::string& html, const PrintablePuzzle& puzzle, const HtmlRequest& request) {
+  const std::optional<PuzzleNotes>& notes = puzzle.notes;
   const std::string page = std::to_string(puzzle.puzzle.page);
   html += "<section class=\"puzzle\" id=\"puzzle-" + page + "\" data-page=\"" + page +
           "\" data-key=\"" + MaskedAnswer(puzzle) + "\"";
-  const bool clues = request.clues && judgement && !judgement->clues.empty();
-  if (clues) html += " data-clues=\"" + ClueAttribute(*judgement) + "\"";
+  const bool clues = request.clues && notes && !notes->clues.empty();
+  if (clues) html += " data-clues=\"" + ClueAttribute(*notes) + "\"";
   html +=
       " aria-labelledby=\"heading-" + page + "\">\n<h2 id=\"heading-" + page + "\">Puzzle " + page;
-  if (request.difficulty && judgement) {
-    const std::string level = std::to_string(judgement->difficulty);
+  if (request.difficulty && notes) {
+    const std::string level = std::to_string(notes->level);
     html += " <span class=\"stars\" role=\"img\" aria-label=\"difficulty " + level +
-            " of 5\" title=\"difficulty " + level + " of 5\">" + Stars(judgement->difficulty) +
+            " of 5\" title=\"difficulty " + level + " of 5\">" + Stars(notes->level) +
             "</span>";
   }
   html += "</h2>\n<pre class=\"text-form\">";
@@ -110,7 +110,7 @@ void AppendPuzzle(std::string& html, const PrintablePuzzle& puzzle, const HtmlRe
     AppendEscaped(html, attribution);
     html += "</p>\n";
   }
-  if (clues) html += "<p class=\"clue\">" + ClueText(*judgement) + "</p>\n";
+  if (clues) html += "<p class=\"clue\">" + ClueText(*notes) + "</p>\n";
   html += "</section>\n";
 }
 
@@ -153,11 +153,7 @@ std::string PuzzleHtml(const std::vector<PrintablePuzzle>& puzzles, const HtmlRe
   html += "</p>\n<p class=\"instruction js-only\">";
   html += kTypingHelp;
   html += "</p>\n";
-  for (std::size_t i = 0; i < puzzles.size(); ++i) {
-    const PuzzleJudgement* judgement =
-        i < request.judgements.size() ? &request.judgements[i] : nullptr;
-    AppendPuzzle(html, puzzles[i], request, judgement);
-  }
+  for (const PrintablePuzzle& puzzle : puzzles) AppendPuzzle(html, puzzle, request);
   html += "</main>\n<script>";
   html += PageScript();
   html += "</script>\n</body>\n</html>\n";

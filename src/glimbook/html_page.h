@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "glimbook/printable_puzzles.h"
-#include "glimbook/puzzle_judgement.h"
 
 namespace glimwork::glimbook {
 
 struct HtmlRequest {
   std::string title;  // valid UTF-8: the heading and the document's title
   bool clues = false;
-  bool difficulty = false;
-  // One for each puzzle when clues or difficulty are asked for.
-  std::vector<PuzzleJudgement> judgements;
+  bool difficulty = false;  // each puzzle's notes hold them when asked for
 };
 
 // The puzzles as one self-contained web page: each puzzle's cipher in the
