@@ -49,10 +49,15 @@ void BM_CheckFullBook(benchmark::State& state) {
       state.SkipWithError("the word list cannot be read (package wamerican)");
       return;
     }
+    const ModelLoad model = LoadLanguageModel(kDefaultModelPath);
+    if (!model.model) {
+      state.SkipWithError("the language model cannot be read (package pocketsphinx-en-us)");
+      return;
+    }
     BookCheck whole;
     for (int page = 1; page <= kPages; ++page) {
       const auto start = std::chrono::steady_clock::now();
-      BookCheck one = CheckBook(book, {page}, *list, {});
+      BookCheck one = CheckBook(book, {page}, *list, *model.model, {});
       pageSeconds[page] +=
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       whole.pages.push_back(std::move(one.pages.front()));

@@ -1,9 +1,9 @@
 #include <charconv>
 #include <ostream>
 
-#include "book/posix_file_store.h"
 #include "glimbook/book_argument.h"
 #include "glimbook/book_loading.h"
+#include "glimbook/check_options.h"
 #include "glimbook/check_report.h"
 #include "glimbook/command_errors.h"
 #include "glimbook/commands.h"
@@ -15,13 +15,9 @@ namespace glimwork::glimbook {
 
 namespace {
 
-constexpr const char* kDefaultWordList = "/usr/share/dict/american-english";
-
 constexpr OptionSpec kCheckOptions[] = {
-    {"pages", 0, true},
-    {"words", 0, true},
-    {"format", 0, true},
-    {"search-limit", 0, true},
+    {"pages", 0, true},  {"words", 0, true},  {"model", 0, true},
+    {"margin", 0, true}, {"format", 0, true}, {"search-limit", 0, true},
 };
 
 std::int64_t ParseSearchLimit(const std::string& text) {
@@ -31,23 +27,6 @@ std::int64_t ParseSearchLimit(const std::string& text) {
     throw UsageError("--search-limit: '" + text + "' is not a whole number above 0");
   }
   return limit;
-}
-
-WordList ReadWordList(const std::string& path) {
-  PosixFileStore store;
-  const FileRead file = store.Read(path);
-  if (!file.read()) {
-    const bool missing = !file.refused();
-    std::string why = "cannot read the word list " + path + ": " +
-                      (missing ? std::string("No such file or directory") : file.cause);
-    if (missing && path == kDefaultWordList) {
-      why += " (install the package wamerican, or give --words FILE)";
-    }
-    throw CommandFailure(why);
-  }
-  WordList list = WordList::FromText(file.content);
-  if (list.size() == 0) throw CommandFailure("the word list " + path + " holds no words");
-  return list;
 }
 
 }  // namespace
@@ -63,20 +42,21 @@ int RunCheck(const std::vector<std::string>& arguments, CommandStreams& streams)
   }
   SolveOptions options;
   if (parsed.Has("search-limit")) options.budget = ParseSearchLimit(*parsed.Value("search-limit"));
+  if (parsed.Has("margin")) options.margin = ParseMargin(*parsed.Value("margin"));
 
-  // A book or a word list that cannot be read is not a finding about the
-  // puzzles, whose failures are status 1.
+  // A book, a word list or a model that cannot be read is not a finding
+  // about the puzzles, whose failures are status 1.
   PuzzleBook book;
-  WordList list;
+  std::unique_ptr<CheckResources> resources;
   try {
     book = LoadBook(location);
-    list = ReadWordList(parsed.Value("words").value_or(kDefaultWordList));
+    resources = ReadCheckResources(parsed);
   } catch (const CommandFailure& failure) {
     streams.err << "glimbook check: " << failure.what() << '\n';
     return kExitUsage;
   }
 
-  const BookCheck check = CheckBook(book, pages, list, options);
+  const BookCheck check = CheckBook(book, pages, resources->list, *resources->model, options);
   streams.out << (format == "json" ? CheckReportJson(location.title, check)
                                    : CheckReportText(check));
   return check.AllSound() ? 0 : kExitFailure;

@@ -31,6 +31,7 @@ class Search {
       alive_.push_back(std::move(all));
       count_.push_back(static_cast<std::uint32_t>(word.count()));
     }
+    settled_.resize(puzzle.words.size());
   }
 
   SearchResult Run(const LetterMap& givens) {
@@ -176,19 +177,34 @@ class Search {
   std::optional<std::size_t> WordToGuess() const {
     std::optional<std::size_t> choice;
     for (std::size_t w = 0; w < count_.size(); ++w) {
+      if (count_[w] > 1 && limits_.guessInOrder) return w;
       if (count_[w] > 1 && (!choice || count_[w] < count_[*choice])) choice = w;
     }
     return choice;
   }
 
+  // Whether the caller wants the branch searched.
+  bool KeepBranch() {
+    if (!limits_.keepBranch) return true;
+    for (std::size_t w = 0; w < count_.size(); ++w) {
+      settled_[w] = count_[w] == 1 ? alive_[w][0] : kUnsettled;
+    }
+    return limits_.keepBranch(settled_);
+  }
+
   void Expand() {
-    if (!Propagate()) return;
+    if (!Propagate() || !KeepBranch()) return;
     const std::optional<std::size_t> choice = WordToGuess();
     if (!choice) {
       std::vector<std::uint32_t> reading;
       for (const std::vector<std::uint32_t>& alive : alive_) reading.push_back(alive[0]);
-      result_.readings.push_back(std::move(reading));
-      if (static_cast<int>(result_.readings.size()) >= limits_.maxReadings) stopped_ = true;
+      ++found_;
+      if (limits_.takeReading) {
+        if (!limits_.takeReading(reading)) stopped_ = true;
+      } else {
+        result_.readings.push_back(std::move(reading));
+      }
+      if (found_ >= limits_.maxReadings) stopped_ = true;
       return;
     }
     ++result_.branchPoints;
@@ -230,7 +246,9 @@ class Search {
   std::vector<std::vector<std::uint32_t>> alive_;
   std::vector<std::uint32_t> count_;
   std::uint32_t stale_ = 0;
+  std::vector<std::int64_t> settled_;
   SearchResult result_;
+  int found_ = 0;
   bool stopped_ = false;
 };
 

@@ -73,7 +73,8 @@ TEST(ReadingSearch, CountsWhatBruteForceCountsOnTinyAlphabets) {
 
     const int expected = BruteForceReadings(cipherWords, listed, letters);
     const CipherPuzzle puzzle = PuzzleOf(cipherWords, WordList::FromText(listText));
-    const SearchResult found = SearchReadings(puzzle, LetterMap{}, {1000000, 1000000});
+    const SearchResult found =
+        SearchReadings(puzzle, LetterMap{}, {.maxReadings = 1000000, .budget = 1000000});
     ASSERT_TRUE(found.complete);
     EXPECT_EQ(static_cast<int>(found.readings.size()), expected) << "trial " << trial;
     puzzlesWithReadings += expected > 0;
@@ -86,10 +87,10 @@ TEST(ReadingSearch, CountsWhatBruteForceCountsOnTinyAlphabets) {
 
 TEST(ReadingSearch, StopsAtTheReadingsAskedFor) {
   const CipherPuzzle puzzle = PuzzleOf({"XY"}, WordList::FromText("ab\ncd\nef\ngh\n"));
-  const SearchResult two = SearchReadings(puzzle, LetterMap{}, {2, 1000});
+  const SearchResult two = SearchReadings(puzzle, LetterMap{}, {.maxReadings = 2, .budget = 1000});
   EXPECT_EQ(two.readings.size(), 2u);
   EXPECT_FALSE(two.complete);
-  const SearchResult all = SearchReadings(puzzle, LetterMap{}, {10, 1000});
+  const SearchResult all = SearchReadings(puzzle, LetterMap{}, {.maxReadings = 10, .budget = 1000});
   EXPECT_EQ(all.readings.size(), 4u);
   EXPECT_TRUE(all.complete);
 }
@@ -98,7 +99,7 @@ TEST(ReadingSearch, GivenLettersNarrowTheReadings) {
   const CipherPuzzle puzzle = PuzzleOf({"XY"}, WordList::FromText("ab\ncd\nef\n"));
   LetterMap givens{};
   givens['X' - 'A'] = 'C';
-  const SearchResult found = SearchReadings(puzzle, givens, {10, 1000});
+  const SearchResult found = SearchReadings(puzzle, givens, {.maxReadings = 10, .budget = 1000});
   ASSERT_EQ(found.readings.size(), 1u);
   EXPECT_EQ(MapOfReading(puzzle, found.readings[0])['Y' - 'A'], 'D');
 }
@@ -106,14 +107,15 @@ TEST(ReadingSearch, GivenLettersNarrowTheReadings) {
 TEST(ReadingSearch, NoLetterStandsForItself) {
   // "AB" could only read as AB or AC, and A may not stand for A.
   const CipherPuzzle puzzle = PuzzleOf({"AB"}, WordList::FromText("ab\nac\nbc\n"));
-  const SearchResult found = SearchReadings(puzzle, LetterMap{}, {10, 1000});
+  const SearchResult found =
+      SearchReadings(puzzle, LetterMap{}, {.maxReadings = 10, .budget = 1000});
   ASSERT_EQ(found.readings.size(), 1u);
   EXPECT_EQ(puzzle.words[0].candidate(found.readings[0][0]), "BC");
 }
 
 TEST(ReadingSearch, GivesUpWhenTheBudgetRunsOut) {
   const CipherPuzzle puzzle = PuzzleOf({"XY", "ZW"}, WordList::FromText("ab\ncd\nef\ngh\n"));
-  const SearchResult found = SearchReadings(puzzle, LetterMap{}, {100, 1});
+  const SearchResult found = SearchReadings(puzzle, LetterMap{}, {.maxReadings = 100, .budget = 1});
   EXPECT_TRUE(found.limitReached);
   EXPECT_FALSE(found.complete);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "solver/language_model.h"
 #include "support/enciphered_book.h"
 
 namespace glimwork::testing {
@@ -19,6 +21,14 @@ inline PuzzleBook BookWithPage(const std::vector<std::string>& lines,
   PuzzleBook book = BlankBook();
   WritePage(book, 1, text, key);
   return book;
+}
+
+// The system's model of English (pocketsphinx-en-us), read once for all
+// the tests of a run; a failure when it cannot be read.
+inline const LanguageModel& EnglishModel() {
+  static const ModelLoad load = LoadLanguageModel(kDefaultModelPath);
+  if (!load.model) throw std::runtime_error("cannot read the model: " + load.failure);
+  return *load.model;
 }
 
 }  // namespace glimwork::testing

@@ -1,0 +1,39 @@
+#include "solver/check_resources.h"
+
+namespace glimwork {
+
+ResourceLoad LoadCheckResources(FileStore& store, const std::string& wordListPath,
+                                const std::string& modelPath) {
+  ResourceLoad load;
+  const FileRead file = store.Read(wordListPath);
+  if (!file.read()) {
+    const bool missing = !file.refused();
+    load.failure = "cannot read the word list " + wordListPath + ": " +
+                   (missing ? std::string("No such file or directory") : file.cause);
+    if (missing && wordListPath == kDefaultWordListPath) {
+      load.failure += std::string(" (install the package ") + kDefaultWordListPackage +
+                      ", or give --words FILE)";
+    }
+    return load;
+  }
+  auto resources = std::make_unique<CheckResources>();
+  resources->list = WordList::FromText(file.content);
+  if (resources->list.size() == 0) {
+    load.failure = "the word list " + wordListPath + " holds no words";
+    return load;
+  }
+  ModelLoad model = LoadLanguageModel(modelPath);
+  if (!model.model) {
+    load.failure = "cannot read the language model " + modelPath + ": " + model.failure;
+    if (model.missing && modelPath == kDefaultModelPath) {
+      load.failure +=
+          std::string(" (install the package ") + kDefaultModelPackage + ", or give --model FILE)";
+    }
+    return load;
+  }
+  resources->model = std::move(model.model);
+  load.resources = std::move(resources);
+  return load;
+}
+
+}  // namespace glimwork
