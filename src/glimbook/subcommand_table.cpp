@@ -80,23 +80,24 @@ States:
 )";
 
 constexpr std::string_view kCheckHelp =
-    R"(usage: glimbook check BOOK [--pages 1,3-5] [--words FILE] [--format text|json]
-                      [--search-limit N]
+    R"(usage: glimbook check BOOK [--pages 1,3-5] [--words FILE] [--model FILE]
+                      [--margin R] [--format text|json] [--search-limit N]
 
-Checks that each page holding text is a sound puzzle with one answer: its
-cipher is the text enciphered by one key in which no letter stands for
-itself, and the cipher has one reading only in which every word is in the
-word list. For each page it reports
+Checks that each page holding text is a sound puzzle that a solver can
+settle: its cipher is the text enciphered by one key in which no letter
+stands for itself, and of the readings of the cipher in which every word is
+in the word list, the text is the only one or by far the most likely, as an
+English language model weighs them. For each page it reports
 
-  unique                the one reading is the page's text
-  N solutions           other readings fit too; up to three are shown, the
-                        words that differ in brackets, with the fewest
-                        letters to give away (X=G) that leave one
-  undetermined          cipher words that no listed word fits (named; the
-                        rest of the page is still checked), or no reading
-                        that is the page's text
-  search limit reached  the search gave up on the page
-  no cipher, broken     the page has no cipher, or one that is not sound
+  unique        the one reading is the page's text
+  clear         the text is at least R times as likely as any other reading
+                (the next one is shown, the words that differ in brackets)
+  ambiguous     another reading is within R, or more likely: it is shown,
+                with the fewest letters to give away (X=G) that settle it
+  undetermined  cipher words that no listed word fits (named; the rest of
+                the page is still checked), a solution word not in the
+                list, or a search that reached its limit first
+  no cipher, broken  the page has no cipher, or one that is not sound
 
 with a difficulty from 1 (easy) to 5 (hard) and any other page with the
 same text. Lines holding "--" (attributions) are left out.
@@ -105,14 +106,18 @@ Options:
   --pages LIST         the pages to check (default: all)
   --words FILE         the word list, one word a line (default:
                        /usr/share/dict/american-english)
+  --model FILE         the language model (default: pocketsphinx-en-us's
+                       /usr/share/pocketsphinx/model/en-us/en-us.lm.bin)
+  --margin R           how many times as likely as any other reading the
+                       text must be to be clear, at least 1 (default: 10)
   --format text|json   the report for people (default) or for scripts
   --search-limit N     candidate words tried per page before the search
                        gives up (default: 200000)
 
-Exit status: 0 when every page with text is soundly enciphered and unique,
-1 when any is not, 2 for a usage error or a book or word list that cannot
-be read. See glimbook(1) for the rule that reads the word list and
-for how the difficulty is rated.
+Exit status: 0 when every page with text is unique or clear, 1 when any is
+not, 2 for a usage error or a book, word list or model that cannot be read.
+See glimbook(1) for the rule that reads the word list and for how the
+difficulty is rated.
 )";
 
 constexpr std::array kSubcommands{
@@ -120,7 +125,7 @@ constexpr std::array kSubcommands{
     Subcommand{"text", "write the puzzles as plain text", kTextHelp, RunText},
     Subcommand{"add", "add quotations from a text file, enciphered", kAddHelp, RunAdd},
     Subcommand{"list", "list the pages that hold text, with their state", kListHelp, RunList},
-    Subcommand{"check", "check that every puzzle has one answer, with hints and difficulty",
+    Subcommand{"check", "check that every puzzle reads clearly, with clues and difficulty",
                kCheckHelp, RunCheck},
 };
 
