@@ -58,7 +58,10 @@ std::string HintText(const Hint& hint) {
 
 std::string CluesText(const std::vector<Hint>& clues) {
   std::string text;
-  for (const Hint& clue : clues) text += (text.empty() ? "" : " ") + HintText(clue);
+  for (const Hint& clue : clues) {
+    if (!text.empty()) text += ' ';
+    text += HintText(clue);
+  }
   return text;
 }
 
