@@ -94,8 +94,15 @@ RankedReadings RankReadings(const CipherPuzzle& puzzle, const ReadingScorer& sco
                             const LetterMap& text, double textScore, double logMargin,
                             const LetterMap& givens, std::int64_t budget) {
   RankedReadings ranked;
-  std::vector<double> floors{textScore - logMargin - std::log(kFirstFloor)};
-  for (double factor : kLaterFloors) floors.push_back(textScore - std::log(factor));
+  // A page that holds every letter has few readings, quickly enumerated
+  // by placing letters: one pass without a floor, guessing where the
+  // letters are fewest, beats passes that each go over the same ground.
+  const bool everyLetter = UsesEveryLetter(puzzle);
+  std::vector<double> floors;
+  if (!everyLetter) {
+    floors.push_back(textScore - logMargin - std::log(kFirstFloor));
+    for (double factor : kLaterFloors) floors.push_back(textScore - std::log(factor));
+  }
   floors.push_back(kNoScore);
   for (std::size_t pass = 0; pass < floors.size(); ++pass) {
     const double floor = floors[pass];
@@ -103,7 +110,7 @@ RankedReadings RankReadings(const CipherPuzzle& puzzle, const ReadingScorer& sco
     SearchLimits limits;
     limits.maxReadings = std::numeric_limits<int>::max();
     limits.budget = budget - ranked.tried;
-    limits.guessInOrder = true;
+    limits.guessInOrder = !everyLetter;
     limits.keepBranch = [&](const std::vector<std::int64_t>& settled) {
       const double bound = scorer.Bound(settled) + kSlack;
       if (bound <= floor) return false;
@@ -153,7 +160,7 @@ RivalSearch FindRival(const CipherPuzzle& puzzle, const ReadingScorer& scorer,
   SearchLimits limits;
   limits.maxReadings = std::numeric_limits<int>::max();
   limits.budget = budget;
-  limits.guessInOrder = true;
+  limits.guessInOrder = !UsesEveryLetter(puzzle);
   limits.keepBranch = [&](const std::vector<std::int64_t>& settled) {
     return scorer.Bound(settled) + kSlack > floor;
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -183,6 +184,15 @@ class Search {
     return choice;
   }
 
+  // The fewest candidates left to a word not settled.
+  std::uint32_t FewestCandidates() const {
+    std::uint32_t fewest = std::numeric_limits<std::uint32_t>::max();
+    for (std::uint32_t count : count_) {
+      if (count > 1) fewest = std::min(fewest, count);
+    }
+    return fewest;
+  }
+
   // Whether the caller wants the branch searched.
   bool KeepBranch() {
     if (!limits_.keepBranch) return true;
@@ -208,6 +218,10 @@ class Search {
       return;
     }
     ++result_.branchPoints;
+    if (const std::optional<int> plain = PlainLetterToPlace(FewestCandidates())) {
+      PlacePlainLetter(*plain);
+      return;
+    }
     const std::size_t w = *choice;
     const Saved saved{possible_, count_};
     std::vector<std::uint32_t>& alive = alive_[w];
@@ -226,6 +240,46 @@ class Search {
       count_ = saved.count;
       stale_ = 0;
       std::swap(alive[0], alive[i]);
+    }
+  }
+
+  // On a page that holds every letter, each plain letter stands behind
+  // exactly one cipher letter: the unplaced plain letter with the fewest
+  // cipher letters left to take it, where those are fewer than `guesses`.
+  // Guessing where a rare letter goes (Q, J, X, Z) cuts the words holding
+  // it to a handful, where guessing whole words would try thousands.
+  std::optional<int> PlainLetterToPlace(std::uint32_t guesses) const {
+    if (used_ != kAllLetters) return std::nullopt;
+    std::optional<int> choice;
+    int fewest = static_cast<int>(guesses);
+    for (int p = 0; p < 26; ++p) {
+      int takers = 0;
+      for (int c = 0; c < 26; ++c) {
+        if (possible_[c] & (1u << p)) ++takers;
+      }
+      if (takers > 1 && takers < fewest) {
+        fewest = takers;
+        choice = p;
+      }
+    }
+    return choice;
+  }
+
+  // Tries each cipher letter that can still take the plain letter.
+  void PlacePlainLetter(int p) {
+    const Saved saved{possible_, count_};
+    for (int c = 0; c < 26 && !stopped_; ++c) {
+      if (!(saved.possible[c] & (1u << p))) continue;
+      if (++result_.tried > limits_.budget) {
+        result_.limitReached = true;
+        stopped_ = true;
+        break;
+      }
+      Narrow(c, 1u << p);
+      Expand();
+      possible_ = saved.possible;
+      count_ = saved.count;
+      stale_ = 0;
     }
   }
 
@@ -257,6 +311,16 @@ class Search {
 SearchResult SearchReadings(const CipherPuzzle& puzzle, const LetterMap& givens,
                             const SearchLimits& limits) {
   return Search(puzzle, limits).Run(givens);
+}
+
+bool UsesEveryLetter(const CipherPuzzle& puzzle) {
+  std::uint32_t letters = 0;
+  for (const CipherPuzzle::Word& word : puzzle.words) {
+    for (char c : word.cipher) {
+      if (c != '\'') letters |= Bit(c);
+    }
+  }
+  return letters == kAllLetters;
 }
 
 LetterMap MapOfReading(const CipherPuzzle& puzzle, const std::vector<std::uint32_t>& reading) {

@@ -54,6 +54,11 @@ struct SearchResult {
 SearchResult SearchReadings(const CipherPuzzle& puzzle, const LetterMap& givens,
                             const SearchLimits& limits);
 
+// Whether the puzzle's words hold all 26 letters: then every plain letter
+// stands behind one of them, and the search places letters rather than
+// words where that is quicker.
+bool UsesEveryLetter(const CipherPuzzle& puzzle);
+
 // The letter map of a reading.
 LetterMap MapOfReading(const CipherPuzzle& puzzle, const std::vector<std::uint32_t>& reading);
 

@@ -152,6 +152,50 @@ TEST(SolvePage, GivesUpAtTheBudgetAndSaysSo) {
   EXPECT_NE(found.verdict, SolutionVerdict::Clear);
 }
 
+// Page 1 of the book enumerated and every reading scored as the ranked
+// search scores it: the text's score, the best other and how many beat it.
+struct Enumerated {
+  std::size_t readings = 0;
+  double textScore = 0;
+  double best = kNoScore;
+  int above = 0;
+};
+
+Enumerated EnumerateAndScore(const PuzzleBook& book, const WordList& list) {
+  const std::vector<PageWord> words = WordsOfPage(book, 1);
+  std::vector<std::string> distinct;
+  for (const PageWord& word : words) {
+    if (std::find(distinct.begin(), distinct.end(), word.cipher) == distinct.end()) {
+      distinct.push_back(word.cipher);
+    }
+  }
+  CipherPuzzle puzzle = PuzzleOf(distinct, list);
+  std::vector<std::size_t> order;
+  for (const PageWord& word : words) {
+    order.push_back(std::find(distinct.begin(), distinct.end(), word.cipher) - distinct.begin());
+  }
+  const ReadingScorer scorer(puzzle, order, EnglishModel());
+  const SearchResult all =
+      SearchReadings(puzzle, LetterMap{}, {.maxReadings = 1 << 30, .budget = 1 << 30});
+  EXPECT_TRUE(all.complete);
+  LetterMap textMap{};
+  for (const PageWord& word : words) {
+    for (std::size_t i = 0; i < word.cipher.size(); ++i) {
+      textMap[word.cipher[i] - 'A'] = word.plain[i];
+    }
+  }
+  Enumerated result;
+  result.readings = all.readings.size();
+  result.textScore = scorer.ScoreOfMap(textMap);
+  for (const std::vector<std::uint32_t>& reading : all.readings) {
+    if (MapOfReading(puzzle, reading) == textMap) continue;
+    const double score = scorer.Score(reading);
+    result.best = std::max(result.best, score);
+    if (score > result.textScore) ++result.above;
+  }
+  return result;
+}
+
 // The ranked search against the plain one: every reading enumerated and
 // scored the same way, on short random puzzles over a small list.
 TEST(RankReadings, AgreesWithEnumeratingEveryReading) {
@@ -179,39 +223,10 @@ TEST(RankReadings, AgreesWithEnumeratingEveryReading) {
     const PageSolutions ranked = Solve(book, list);
     ASSERT_FALSE(ranked.limitReached) << text;
 
-    // The same puzzle, enumerated.
-    const std::vector<PageWord> words = WordsOfPage(book, 1);
-    std::vector<std::string> distinct;
-    for (const PageWord& word : words) {
-      if (std::find(distinct.begin(), distinct.end(), word.cipher) == distinct.end()) {
-        distinct.push_back(word.cipher);
-      }
-    }
-    CipherPuzzle puzzle = PuzzleOf(distinct, list);
-    std::vector<std::size_t> order;
-    for (const PageWord& word : words) {
-      order.push_back(std::find(distinct.begin(), distinct.end(), word.cipher) - distinct.begin());
-    }
-    const ReadingScorer scorer(puzzle, order, EnglishModel());
-    const SearchResult all =
-        SearchReadings(puzzle, LetterMap{}, {.maxReadings = 1 << 30, .budget = 1 << 30});
-    ASSERT_TRUE(all.complete);
-    LetterMap textMap{};
-    for (const PageWord& word : words) {
-      for (std::size_t i = 0; i < word.cipher.size(); ++i) {
-        textMap[word.cipher[i] - 'A'] = word.plain[i];
-      }
-    }
-    const double textScore = scorer.ScoreOfMap(textMap);
-    double best = kNoScore;
-    int above = 0;
-    for (const std::vector<std::uint32_t>& reading : all.readings) {
-      if (MapOfReading(puzzle, reading) == textMap) continue;
-      const double score = scorer.Score(reading);
-      best = std::max(best, score);
-      if (score > textScore) ++above;
-    }
-    if (all.readings.size() == 1) {
+    const Enumerated all = EnumerateAndScore(book, list);
+    const double textScore = all.textScore, best = all.best;
+    const int above = all.above;
+    if (all.readings == 1) {
       EXPECT_EQ(ranked.verdict, SolutionVerdict::Unique) << text;
       ++unique;
       continue;
@@ -229,6 +244,34 @@ TEST(RankReadings, AgreesWithEnumeratingEveryReading) {
   EXPECT_GT(ambiguous, 0);
   EXPECT_GT(clear, 0);
   EXPECT_GT(unique, 0);
+}
+
+// A page that holds every letter is ranked in one pass that places
+// letters: the same best reading and rank as enumerating them all, under
+// keys that give the pangram different candidates. The list holds the
+// pangram's words and others that swap its letters about.
+TEST(RankReadings, AgreesWithEnumeratingOnAPangram) {
+  const WordList list = WordList::FromText(
+      "the\nquick\nbrown\nfox\njumps\nover\nlazy\ndog\ngod\nquack\nbrawn\nfix\njumbo\n"
+      "ever\nhazy\nfog\nwhy\nhot\nlumps\nbumps\nquirk\nbrown\nlazo\nzany\ntug\n");
+  int withRival = 0;
+  for (int shift : {1, 3, 7, 12, 19, 25}) {
+    const PuzzleBook book =
+        BookWithPage({"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."}, ShiftedKey(shift));
+    const PageSolutions ranked = Solve(book, list);
+    ASSERT_FALSE(ranked.limitReached) << shift;
+    const Enumerated all = EnumerateAndScore(book, list);
+    if (all.readings == 1) {
+      EXPECT_EQ(ranked.verdict, SolutionVerdict::Unique) << shift;
+      continue;
+    }
+    ++withRival;
+    ASSERT_TRUE(ranked.runnerUp) << shift;
+    EXPECT_NEAR(std::log(ranked.runnerUp->ratio), all.textScore - all.best, 1e-6) << shift;
+    EXPECT_EQ(ranked.rank, 1 + all.above) << shift;
+    EXPECT_TRUE(ranked.rankExact) << shift;
+  }
+  EXPECT_GT(withRival, 0);
 }
 
 // The clues found make the page clear; a letter fewer does not.
