@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "console/console.h"
 #include "editor/screen_layout.h"
 #include "hardcopy/printer.h"
+#include "solver/check_resources.h"
 
 namespace glimwork {
 
@@ -72,6 +74,11 @@ struct App {
   // The book as it last stood safe in a file; empty until loading has
   // finished.
   std::optional<KeptBook> keptBook;
+
+  // What the check of a page (F2) reads, at its first use, and keeps.
+  std::string checkWordListPath = kDefaultWordListPath;
+  std::string checkModelPath = kDefaultModelPath;
+  std::unique_ptr<CheckResources> checkResources;
 
   // What the program tells on standard error once the terminal is restored.
   std::string endMessage;

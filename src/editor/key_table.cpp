@@ -2,6 +2,7 @@
 
 #include "console/key_codes.h"
 #include "editor/app.h"
+#include "editor/check_page.h"
 #include "editor/colour_commands.h"
 #include "editor/create_cipher.h"
 #include "editor/editing_commands.h"
@@ -48,6 +49,8 @@ KeyText Ctrl(char letter) {
 // Ctrl-letter that every terminal and multiplexer passes on: G for help,
 // K for a new key, W to wipe the page, N O P to print in normal size and
 // D E F in double width (solution, cipher, both, like F2, F3, F4).
+// F2 checks the page (a key the original keys leave unused), T its second
+// key.
 const KeyCommand kKeyCommands[] = {
     {CharKey(key::Escape), "SaveAndQuit", Run<SaveAndQuit>},
     {CharKey(key::Enter), "EditLoop", Run<GoToNextLine>},
@@ -68,6 +71,8 @@ const KeyCommand kKeyCommands[] = {
     {Ctrl('W'), "DeletePage", Run<DeletePageKey>},
     {ExtendedKey(scan::F1), "ShowHelp", Run<ShowHelp>},
     {Ctrl('G'), "ShowHelp", Run<ShowHelp>},
+    {ExtendedKey(scan::F2), "CheckCurrentPage", Run<CheckCurrentPage>},
+    {Ctrl('T'), "CheckCurrentPage", Run<CheckCurrentPage>},
     {ExtendedKey(scan::F5), "CycleBorderFg", Run<CycleBorderFg>},
     {ExtendedKey(scan::ShiftF5), "CycleBorderBg", Run<CycleBorderBg>},
     {ExtendedKey(scan::F6), "CyclePuzzleBg", Run<CyclePuzzleBg>},
