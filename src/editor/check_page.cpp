@@ -73,18 +73,20 @@ std::string VerdictLine(const PageCheck& check, std::size_t width) {
   return "";
 }
 
-void CheckCurrentPage(App& app) {
+std::string CheckOfCurrentPage(App& app) {
+  const std::size_t width = static_cast<std::size_t>(TopEdgeRoom(app.layout));
   if (!app.checkResources) {
     ResourceLoad load = LoadCheckResources(app.files, app.checkWordListPath, app.checkModelPath);
-    if (!load.resources) {
-      ShowFailureOnFrame(app, load.failure);
-      return;
-    }
+    if (!load.resources) return load.failure;
     app.checkResources = std::move(load.resources);
   }
   const PageCheck check = JudgePage(app.book, app.book.CurrentPage, app.checkResources->list,
                                     *app.checkResources->model, {});
-  ShowFailureOnFrame(app, VerdictLine(check, static_cast<std::size_t>(TopEdgeRoom(app.layout))));
+  return VerdictLine(check, width);
+}
+
+void CheckCurrentPage(App& app) {
+  ShowFailureOnFrame(app, CheckOfCurrentPage(app));
 }
 
 }  // namespace glimwork

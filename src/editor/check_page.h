@@ -14,6 +14,10 @@ struct App;
 // that is what the edge shows. The book is not changed.
 void CheckCurrentPage(App& app);
 
+// What F2 shows: the verdict on the current page, or why the word list or
+// the model cannot be read (they are read here the first time).
+std::string CheckOfCurrentPage(App& app);
+
 // The verdict in one line: "Clear", "Unique", "No cipher", or for an
 // ambiguous page the runner-up's differing words with a word either side
 // and the clue, "Ambiguous: ...THE [FORM]...; clue K=W", or where that is
