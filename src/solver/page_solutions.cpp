@@ -74,6 +74,20 @@ std::vector<std::size_t> PlacesInPuzzle(const std::vector<PageWord>& words,
   return places;
 }
 
+// The geometric mean of the candidates of the page's words that have any.
+double CandidatesPerWord(const std::vector<PageWord>& words, const CipherPuzzle& puzzle) {
+  double logSum = 0;
+  int counted = 0;
+  for (const PageWord& word : words) {
+    const auto found = std::find_if(puzzle.words.begin(), puzzle.words.end(),
+                                    [&](const auto& w) { return w.cipher == word.cipher; });
+    if (found == puzzle.words.end()) continue;
+    logSum += std::log(static_cast<double>(found->count()));
+    ++counted;
+  }
+  return counted == 0 ? 1 : std::exp(logSum / counted);
+}
+
 // A page that the readings cannot settle: the readings of the rest counted,
 // as many as are shown.
 void CountReadings(const std::vector<PageWord>& words, const CipherPuzzle& puzzle,
@@ -84,6 +98,7 @@ void CountReadings(const std::vector<PageWord>& words, const CipherPuzzle& puzzl
   result.tried = search.tried;
   result.allReadingsFound = search.complete;
   result.measures = MeasuresOf(words, search.branchPoints);
+  result.measures.candidatesPerWord = CandidatesPerWord(words, puzzle);
   for (const std::vector<std::uint32_t>& reading : search.readings) {
     const LetterMap map = MapOfReading(puzzle, reading);
     if (map == solution) continue;
@@ -106,6 +121,8 @@ void RankPage(const std::vector<PageWord>& words, CipherPuzzle puzzle, const Let
   result.rank = 1 + ranked.moreLikely;
   result.rankExact = ranked.rankExact;
   result.measures = MeasuresOf(words, ranked.branchPoints);
+  result.measures.candidatesPerWord = CandidatesPerWord(words, puzzle);
+  if (ranked.best) result.measures.runnerUpLog10 = (textScore - ranked.bestScore) / std::log(10.0);
   if (ranked.best) {
     result.runnerUp = RunnerUp{AlternativeOf(words, *ranked.best),
                                std::exp(textScore - ranked.bestScore), ranked.complete};

@@ -20,7 +20,7 @@ TEST(GlimbookCheck, ReportsAUniquePageAndEndsWithZero) {
   const GlimbookRun run = RunGlimbookIn(dir.path(), {"check", "story", "--words", "words"});
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "page 1: unique, difficulty 3\n1 page checked: 1 unique\n");
+  EXPECT_EQ(run.out, "page 1: unique, difficulty 4\n1 page checked: 1 unique\n");
 }
 
 TEST(GlimbookCheck, NamesWhatIsWrongAndEndsWithOne) {
@@ -56,7 +56,7 @@ TEST(GlimbookCheck, ShowsTheOtherReadingsAndTheFewestLettersToGive) {
             "it; difficulty 4\n"
             "  same solution as page 5\n"
             "page 2: ambiguous: THE [BAT] is only 6.3 times less likely; clue D=C settles it; "
-            "difficulty 3\n"
+            "difficulty 5\n"
             "page 5: ambiguous: ... CAT [BAT] is only 2.6 times less likely; clue U=S settles "
             "it; difficulty 4\n"
             "  same solution as page 1\n"

@@ -333,15 +333,27 @@ TEST_P(Difficulty, FollowsThePoints) {
   EXPECT_EQ(DifficultyLevel(GetParam().measures), GetParam().level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Measures, Difficulty,
-                         ::testing::Values(
-                             // letters, distinct, words, entry words, guesses
-                             DifficultyCase{"LongRepetitiveNoGuess", {120, 20, 30, 15, 0}, 1},
-                             DifficultyCase{
-                                 "MiddlingEverything", {60, 20, 12, 3, 2}, 3},  // 1 + 1 + 1 + 1
-                             DifficultyCase{"ShortRareWordsManyGuesses", {30, 20, 5, 0, 50}, 5},
-                             DifficultyCase{"LengthAloneAtTheEdges", {50, 10, 10, 10, 0}, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Measures, Difficulty,
+    ::testing::Values(
+        // letters, distinct, words, entry words, guesses, one-letter words,
+        // candidates per word, letter distance, log10 of the runner-up's ratio
+        DifficultyCase{
+            "LongRepetitiveCommonLettersNoRival", {120, 20, 30, 15, 0, 0, 10, 0.2, 99}, 1},
+        // 1 + 1 + 1 + 1 + 1 + 1 points
+        DifficultyCase{"MiddlingEverything", {60, 20, 12, 3, 2, 0, 100, 1.5, 3}, 4},
+        DifficultyCase{"AOneLetterWordTakesAPointOff", {60, 20, 12, 3, 2, 1, 100, 1.5, 3}, 3},
+        DifficultyCase{"MiddlingButCommonLetters", {60, 20, 12, 3, 2, 0, 100, 0.5, 3}, 3},
+        DifficultyCase{"ACloserRivalAddsAPoint", {60, 20, 12, 3, 2, 0, 100, 0.5, 1.5}, 4},
+        DifficultyCase{"ShortRareWordsCloseRival", {30, 20, 5, 0, 50, 0, 500, 2.5, 1}, 5},
+        // The pangram: every letter once or twice, each word a pattern of
+        // thousands, frequencies unlike English.
+        DifficultyCase{"PangramIsHard", {35, 26, 9, 4, 0, 0, 1500, 3.5, 1.3}, 5},
+        DifficultyCase{"LengthAloneAtTheEdges", {50, 10, 10, 10, 0, 0, 1, 0, 99}, 1},
+        DifficultyCase{"FrequenciesAloneAtTheEdge", {100, 20, 10, 10, 0, 0, 1, 1.99, 99}, 1},
+        DifficultyCase{"FarFrequenciesAlone", {100, 20, 10, 10, 0, 0, 1, 2, 99}, 2},
+        DifficultyCase{"RivalAndCandidatesAtTheirEdges", {100, 20, 10, 10, 0, 0, 300, 1, 1.99}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolvePage, MeasuresLettersWordsAndEntryWords) {
   const PuzzleBook book = BookWithPage({"THAT IS A LITTLE", "QUESTION."});
@@ -350,6 +362,21 @@ TEST(SolvePage, MeasuresLettersWordsAndEntryWords) {
   EXPECT_EQ(found.measures.words, 5);
   EXPECT_EQ(found.measures.entryWords, 4);  // THAT, IS, A, LITTLE
   EXPECT_EQ(found.measures.distinctLetters, 11);
+  EXPECT_EQ(found.measures.oneLetterWords, 1);  // A
+}
+
+// The pangram's letters are far from English, an ordinary sentence's near.
+TEST(SolvePage, MeasuresHowFarTheLettersAreFromEnglish) {
+  const WordList list = WordList::FromText(
+      "the\nquick\nbrown\nfox\njumps\nover\nlazy\ndog\nthere\nis\na\nwill\nway\n");
+  const PageSolutions pangram =
+      Solve(BookWithPage({"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."}), list);
+  const PageSolutions saying =
+      Solve(BookWithPage({"WHERE THERE IS A WILL, THERE IS", "A WAY."}), list);
+  EXPECT_GT(pangram.measures.letterDistance, 2);
+  EXPECT_LT(saying.measures.letterDistance, 2);
+  EXPECT_GT(pangram.difficulty, saying.difficulty);
+  EXPECT_GT(pangram.measures.candidatesPerWord, 1);
 }
 
 // Whatever else reads, the page's own text is found among the readings
