@@ -42,6 +42,8 @@ Options:
 )";
 
 constexpr std::string_view kAddHelp = R"(usage: glimbook add BOOK [FILE|-] [--skip]
+                    [--only-clear [--difficulty A-B] [--clues N]
+                     [--words FILE] [--model FILE]]
 
 Adds the quotations of a UTF-8 text file, or of standard input ("-", or no
 FILE), to the book: each paragraph (paragraphs are separated by blank
@@ -61,8 +63,23 @@ All or nothing: when anything is refused, or the book has too few empty
 pages, the book is left as it was. A book open in glimwork is not changed.
 The book is saved as glimwork saves it. Prints the pages it filled.
 
+With --only-clear, each quotation is checked as glimbook check does, on
+the page and under the key it would get, and only those whose page comes
+out unique or clear (or ambiguous but settled by at most N clue letters)
+and whose difficulty lies in A-B are added, in order, until the book is
+full. It tells how many it took and left. Still all or nothing: a run that
+takes none adds nothing and ends with status 1.
+
 Options:
-  --skip   leave refused paragraphs out (with a warning) and add the rest
+  --skip             leave refused paragraphs out (with a warning) and add
+                     the rest
+  --only-clear       only quotations that would read clearly
+  --difficulty A-B   only difficulties A to B (1 to 5; A alone for one)
+  --clues N          also pages that N clue letters or fewer settle (0-6,
+                     default 0)
+  --words FILE       the check's word list (default: wamerican's)
+  --model FILE       the check's language model (default:
+                     pocketsphinx-en-us's)
 )";
 
 constexpr std::string_view kListHelp = R"(usage: glimbook list BOOK
