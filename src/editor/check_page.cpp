@@ -38,6 +38,15 @@ std::string CluesPart(const PageSolutions& solutions) {
   return text;
 }
 
+// Why the check cannot run, short enough for the edge: what to install
+// for a default file that is missing, else the whole failure.
+std::string UnreadText(const ResourceLoad& load) {
+  if (load.missingPackage) {
+    return std::string("No ") + load.unread + ": install " + load.missingPackage;
+  }
+  return load.failure;
+}
+
 }  // namespace
 
 std::string VerdictLine(const PageCheck& check, std::size_t width) {
@@ -77,7 +86,7 @@ std::string CheckOfCurrentPage(App& app) {
   const std::size_t width = static_cast<std::size_t>(TopEdgeRoom(app.layout));
   if (!app.checkResources) {
     ResourceLoad load = LoadCheckResources(app.files, app.checkWordListPath, app.checkModelPath);
-    if (!load.resources) return load.failure;
+    if (!load.resources) return UnreadText(load);
     app.checkResources = std::move(load.resources);
   }
   const PageCheck check = JudgePage(app.book, app.book.CurrentPage, app.checkResources->list,

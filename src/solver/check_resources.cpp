@@ -10,9 +10,11 @@ ResourceLoad LoadCheckResources(FileStore& store, const std::string& wordListPat
     const bool missing = !file.refused();
     load.failure = "cannot read the word list " + wordListPath + ": " +
                    (missing ? std::string("No such file or directory") : file.cause);
+    load.unread = "word list";
     if (missing && wordListPath == kDefaultWordListPath) {
       load.failure += std::string(" (install the package ") + kDefaultWordListPackage +
                       ", or give --words FILE)";
+      load.missingPackage = kDefaultWordListPackage;
     }
     return load;
   }
@@ -20,14 +22,17 @@ ResourceLoad LoadCheckResources(FileStore& store, const std::string& wordListPat
   resources->list = WordList::FromText(file.content);
   if (resources->list.size() == 0) {
     load.failure = "the word list " + wordListPath + " holds no words";
+    load.unread = "word list";
     return load;
   }
   ModelLoad model = LoadLanguageModel(modelPath);
   if (!model.model) {
     load.failure = "cannot read the language model " + modelPath + ": " + model.failure;
+    load.unread = "language model";
     if (model.missing && modelPath == kDefaultModelPath) {
       load.failure +=
           std::string(" (install the package ") + kDefaultModelPackage + ", or give --model FILE)";
+      load.missingPackage = kDefaultModelPackage;
     }
     return load;
   }

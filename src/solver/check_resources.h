@@ -24,6 +24,11 @@ struct CheckResources {
 struct ResourceLoad {
   std::unique_ptr<CheckResources> resources;
   std::string failure;
+  // What could not be read ("word list", "language model"), and for a
+  // default one that is missing the package that brings it; for a caller
+  // with little room to word it.
+  const char* unread = nullptr;
+  const char* missingPackage = nullptr;
 };
 
 ResourceLoad LoadCheckResources(FileStore& store, const std::string& wordListPath,

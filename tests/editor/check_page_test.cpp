@@ -92,7 +92,7 @@ TEST(CheckPage, ShowsTheVerdictOnTheTopEdgeUntilTheNextKey) {
        nullptr,
        true,
        kDefaultModelPath,
-       std::string("cannot read the word list ") + kDefaultWordListPath},
+       "No word list: install wamerican"},
       {"no model",
        {"A STITCH IN TIME"},
        kStitchWords,
