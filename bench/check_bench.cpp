@@ -40,8 +40,7 @@ BENCHMARK(BM_LoadDefaultWordList)->Unit(benchmark::kMillisecond);
 // The whole command's work but for reading the book: the list loaded, each
 // page checked, the report written. Each page is timed on its own, for the
 // median and the worst page.
-void BM_CheckFullBook(benchmark::State& state) {
-  const PuzzleBook book = testing::SayingsBook();
+void CheckWholeBook(benchmark::State& state, const PuzzleBook& book) {
   std::vector<double> pageSeconds(kPages + 1, 0);
   for (auto _ : state) {
     std::optional<WordList> list = LoadWordList();
@@ -49,10 +48,15 @@ void BM_CheckFullBook(benchmark::State& state) {
       state.SkipWithError("the word list cannot be read (package wamerican)");
       return;
     }
+    const ModelLoad model = LoadLanguageModel(kDefaultModelPath);
+    if (!model.model) {
+      state.SkipWithError("the language model cannot be read (package pocketsphinx-en-us)");
+      return;
+    }
     BookCheck whole;
     for (int page = 1; page <= kPages; ++page) {
       const auto start = std::chrono::steady_clock::now();
-      BookCheck one = CheckBook(book, {page}, *list, {});
+      BookCheck one = CheckBook(book, {page}, *list, *model.model, {});
       pageSeconds[page] +=
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       whole.pages.push_back(std::move(one.pages.front()));
@@ -68,7 +72,32 @@ void BM_CheckFullBook(benchmark::State& state) {
   std::nth_element(perPage.begin(), perPage.begin() + kPages / 2, perPage.end());
   state.counters["page_median_seconds"] = perPage[kPages / 2];
 }
+
+void BM_CheckFullBook(benchmark::State& state) {
+  CheckWholeBook(state, testing::SayingsBook());
+}
 BENCHMARK(BM_CheckFullBook)->Unit(benchmark::kMillisecond);
+
+// A book of one text on every page, each under a key of its own.
+PuzzleBook BookOfOneText(const std::string& text) {
+  PuzzleBook book = testing::BlankBook();
+  for (int page = 1; page <= kPages; ++page) {
+    testing::WritePage(book, page, text, testing::ShiftedKey(page));
+  }
+  return book;
+}
+
+// Every letter on every page: each word has thousands of candidates.
+void BM_CheckPangramBook(benchmark::State& state) {
+  CheckWholeBook(state, BookOfOneText("THE QUICK BROWN FOX JUMPS OVER|THE LAZY DOG."));
+}
+BENCHMARK(BM_CheckPangramBook)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every letter once on every page, some words not in the list.
+void BM_CheckEveryLetterOnceBook(benchmark::State& state) {
+  CheckWholeBook(state, BookOfOneText("CWM FJORD BANK GLYPHS VEXT QUIZ"));
+}
+BENCHMARK(BM_CheckEveryLetterOnceBook)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace glimwork::bench

@@ -10,7 +10,7 @@ namespace glimwork {
 using KeyText = std::string;
 
 namespace scan {
-inline constexpr int F1 = 59, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67, F10 = 68;
+inline constexpr int F1 = 59, F2 = 60, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67, F10 = 68;
 inline constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79;
 inline constexpr int Down = 80, PgDn = 81, Insert = 82, Delete = 83;
 inline constexpr int ShiftF2 = 85, ShiftF3 = 86, ShiftF4 = 87, ShiftF5 = 88, ShiftF6 = 89;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "editor/screen_layout.h"
 #include "editor/undo_history.h"
 #include "hardcopy/printer.h"
+#include "solver/check_resources.h"
 
 namespace glimwork {
 
@@ -83,6 +85,10 @@ struct App {
   // A word shown after the book name on the frame's top edge until the next
   // key ("Undone").
   std::string edgeNotice;
+  // What the check of a page (F2) reads, at its first use, and keeps.
+  std::string checkWordListPath = kDefaultWordListPath;
+  std::string checkModelPath = kDefaultModelPath;
+  std::unique_ptr<CheckResources> checkResources;
 
   // What the program tells on standard error once the terminal is restored.
   std::string endMessage;

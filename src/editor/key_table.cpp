@@ -2,6 +2,7 @@
 
 #include "console/key_codes.h"
 #include "editor/app.h"
+#include "editor/check_page.h"
 #include "editor/colour_commands.h"
 #include "editor/create_cipher.h"
 #include "editor/editing_commands.h"
@@ -49,7 +50,8 @@ KeyText Ctrl(char letter) {
 // Ctrl-letter that every terminal and multiplexer passes on: G for help,
 // K for a new key, W to wipe the page, N O P to print in normal size and
 // D E F in double width (solution, cipher, both, like F2, F3, F4). Ctrl-U,
-// undo, has no function key.
+// undo, has no function key. F2 checks the page (a key the original keys
+// leave unused), T its second key.
 // The help lists every key here: the keys its first page does not name
 // come on its added page, with the purpose given here.
 const KeyCommand kKeyCommands[] = {
@@ -78,6 +80,10 @@ const KeyCommand kKeyCommands[] = {
      UndoStep::None},
     {ExtendedKey(scan::F1), "ShowHelp", Run<ShowHelp>, "F1", "Help"},
     {Ctrl('G'), "ShowHelp", Run<ShowHelp>, "Ctrl-G", "Help"},
+    {ExtendedKey(scan::F2), "CheckCurrentPage", Run<CheckCurrentPage>, "F2", "Check the page",
+     UndoStep::None},
+    {Ctrl('T'), "CheckCurrentPage", Run<CheckCurrentPage>, "Ctrl-T", "Check the page",
+     UndoStep::None},
     {ExtendedKey(scan::F5), "CycleBorderFg", Run<CycleBorderFg>, "F5", "Border characters"},
     {ExtendedKey(scan::ShiftF5), "CycleBorderBg", Run<CycleBorderBg>, "Shift-F5",
      "Border background"},

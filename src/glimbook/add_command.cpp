@@ -1,3 +1,7 @@
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <optional>
 #include <ostream>
 
 #include "book/posix_file_store.h"
@@ -6,6 +10,8 @@
 #include "cipher/system_random.h"
 #include "glimbook/book_argument.h"
 #include "glimbook/book_loading.h"
+#include "glimbook/check_options.h"
+#include "glimbook/clear_quotations.h"
 #include "glimbook/command_errors.h"
 #include "glimbook/commands.h"
 #include "glimbook/file_saving.h"
@@ -19,7 +25,61 @@ namespace glimwork::glimbook {
 
 namespace {
 
-constexpr OptionSpec kAddOptions[] = {{"skip", 0, false}};
+constexpr OptionSpec kAddOptions[] = {
+    {"skip", 0, false}, {"only-clear", 0, false}, {"difficulty", 0, true},
+    {"clues", 0, true}, {"words", 0, true},       {"model", 0, true},
+};
+
+int WholeNumber(const std::string& text, const std::string& option, int lowest, int highest) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number < lowest ||
+      number > highest) {
+    throw UsageError(option + ": '" + text + "' is not a whole number from " +
+                     std::to_string(lowest) + " to " + std::to_string(highest));
+  }
+  return number;
+}
+
+// --only-clear's choice from --difficulty A-B (or A) and --clues N.
+ClearChoice ParseClearChoice(const ParsedArguments& parsed) {
+  ClearChoice choice;
+  if (parsed.Has("clues"))
+    choice.fewestClues = WholeNumber(*parsed.Value("clues"), "--clues", 0, 6);
+  if (parsed.Has("difficulty")) {
+    const std::string range = *parsed.Value("difficulty");
+    const std::size_t dash = range.find('-');
+    choice.easiest = WholeNumber(range.substr(0, dash), "--difficulty", 1, 5);
+    choice.hardest = dash == std::string::npos
+                         ? choice.easiest
+                         : WholeNumber(range.substr(dash + 1), "--difficulty", 1, 5);
+    if (choice.hardest < choice.easiest) {
+      throw UsageError("--difficulty: '" + range + "' runs backwards");
+    }
+  }
+  if (!parsed.Has("only-clear")) {
+    for (const char* option : {"difficulty", "clues", "words", "model"}) {
+      if (parsed.Has(option))
+        throw UsageError(std::string("--") + option + " goes with --only-clear");
+    }
+  }
+  return choice;
+}
+
+// Copies the filled pages of the draft into the book, whose pages must still
+// be empty.
+void CopyFilledPages(const PuzzleBook& draft, const std::vector<FilledPage>& filled,
+                     PuzzleBook& book, const std::string& shownName) {
+  for (const FilledPage& page : filled) {
+    if (!IsEmptyPage(book, page.page)) {
+      throw CommandFailure(shownName + " changed while the quotations were checked; nothing added");
+    }
+  }
+  for (const FilledPage& page : filled) {
+    book.SolutionLines[page.page] = draft.SolutionLines[page.page];
+    book.CipherLines[page.page] = draft.CipherLines[page.page];
+  }
+}
 
 std::string RefusalText(const Refusal& refusal) {
   return "paragraph " + std::to_string(refusal.paragraph) + ": " + refusal.reason;
@@ -42,13 +102,15 @@ std::vector<Quotation> AcceptedQuotations(const QuotationInput& input, bool skip
   return input.quotations;
 }
 
-// The pages filled, once the book is saved. A failure to tell them says
-// that the book was saved, so that a script does not add the same again.
-void TellFilledPages(const std::vector<FilledPage>& filled, const BookLocation& location,
-                     CommandStreams& streams) {
+// The pages filled, once the book is saved, and a closing line when there
+// is one. A failure to tell them says that the book was saved, so that a
+// script does not add the same again.
+void TellFilledPages(const std::vector<FilledPage>& filled, const std::string& closing,
+                     const BookLocation& location, CommandStreams& streams) {
   for (const FilledPage& page : filled) {
     streams.out << "page " << page.page << ": paragraph " << page.paragraph << '\n';
   }
+  streams.out << closing;
   if (const std::string cause = OutputFailure(streams); !cause.empty()) {
     throw OutputFailed(Quoted(location.shownName) +
                        " was saved, but the list of filled pages could not be written: " + cause);
@@ -64,6 +126,32 @@ int RunAdd(const std::vector<std::string>& arguments, CommandStreams& streams) {
   const std::string input = ReadInput(operands.size() > 1 ? operands[1] : "-", streams.in);
   const std::vector<Quotation> quotations =
       AcceptedQuotations(ReadQuotations(input), parsed.Has("skip"), streams);
+  const ClearChoice choice = ParseClearChoice(parsed);
+  const bool onlyClear = parsed.Has("only-clear");
+
+  // --only-clear: the quotations are checked on a draft of the book before
+  // its lock is taken, as that takes a while; their pages are copied in
+  // under the lock.
+  std::optional<PuzzleBook> draft;
+  ClearSelection selection;
+  if (onlyClear) {
+    std::unique_ptr<CheckResources> resources;
+    try {
+      resources = ReadCheckResources(parsed);
+    } catch (const CommandFailure& failure) {
+      streams.err << "glimbook add: " << failure.what() << '\n';
+      return kExitUsage;
+    }
+    PosixFileStore store(location.directory);
+    draft = LoadBookOrStartNew(store, location);
+    SystemClock clock;
+    MixingGenerator random;
+    selection = FillWithClearQuotations(*draft, quotations, *resources, choice, random, clock);
+    if (selection.filled.empty()) {
+      throw CommandFailure("nothing added: none of the " + std::to_string(selection.examined) +
+                           " quotations looked at was clear enough");
+    }
+  }
 
   std::vector<FilledPage> filled;
   {
@@ -81,7 +169,12 @@ int RunAdd(const std::vector<std::string>& arguments, CommandStreams& streams) {
     PuzzleBook book = LoadBookOrStartNew(store, location);
     SystemClock clock;
     MixingGenerator random;
-    filled = FillEmptyPages(book, quotations, random, clock);
+    if (draft) {
+      CopyFilledPages(*draft, selection.filled, book, location.shownName);
+      filled = selection.filled;
+    } else {
+      filled = FillEmptyPages(book, quotations, random, clock);
+    }
 
     BuildTemplateLines(book);
     const std::string failure = ReplaceWhole(store, location.fileName, PuzzleFileText(book));
@@ -89,7 +182,15 @@ int RunAdd(const std::vector<std::string>& arguments, CommandStreams& streams) {
       throw CommandFailure("cannot save " + Quoted(location.shownName) + ": " + failure);
     }
   }
-  TellFilledPages(filled, location, streams);
+  std::string closing;
+  if (onlyClear) {
+    const std::size_t left = quotations.size() - filled.size();
+    closing = "took " + std::to_string(filled.size()) + " of " +
+              std::to_string(quotations.size()) + " quotations, left " + std::to_string(left) +
+              " (" + std::to_string(quotations.size() - static_cast<std::size_t>(selection.examined)) +
+              " not looked at, the book being full)\n";
+  }
+  TellFilledPages(filled, closing, location, streams);
   return 0;
 }
 

@@ -3,12 +3,12 @@
 
 #include "glimbook/book_argument.h"
 #include "glimbook/book_loading.h"
+#include "glimbook/check_options.h"
 #include "glimbook/check_report.h"
 #include "glimbook/command_errors.h"
 #include "glimbook/commands.h"
 #include "glimbook/option_parser.h"
 #include "glimbook/page_selection.h"
-#include "glimbook/word_list_file.h"
 #include "solver/book_check.h"
 
 namespace glimwork::glimbook {
@@ -16,10 +16,8 @@ namespace glimwork::glimbook {
 namespace {
 
 constexpr OptionSpec kCheckOptions[] = {
-    {"pages", 0, true},
-    {"words", 0, true},
-    {"format", 0, true},
-    {"search-limit", 0, true},
+    {"pages", 0, true},  {"words", 0, true},  {"model", 0, true},
+    {"margin", 0, true}, {"format", 0, true}, {"search-limit", 0, true},
 };
 
 std::int64_t ParseSearchLimit(const std::string& text) {
@@ -44,20 +42,21 @@ int RunCheck(const std::vector<std::string>& arguments, CommandStreams& streams)
   }
   SolveOptions options;
   if (parsed.Has("search-limit")) options.budget = ParseSearchLimit(*parsed.Value("search-limit"));
+  if (parsed.Has("margin")) options.margin = ParseMargin(*parsed.Value("margin"));
 
-  // A book or a word list that cannot be read is not a finding about the
-  // puzzles, whose failures are status 1.
+  // A book, a word list or a model that cannot be read is not a finding
+  // about the puzzles, whose failures are status 1.
   PuzzleBook book;
-  WordList list;
+  std::unique_ptr<CheckResources> resources;
   try {
     book = LoadBook(location);
-    list = ReadWordList(parsed.Value("words").value_or(kDefaultWordList));
+    resources = ReadCheckResources(parsed);
   } catch (const CommandFailure& failure) {
     streams.err << "glimbook check: " << failure.what() << '\n';
     return kExitUsage;
   }
 
-  const BookCheck check = CheckBook(book, pages, list, options);
+  const BookCheck check = CheckBook(book, pages, resources->list, *resources->model, options);
   streams.out << (format == "json" ? CheckReportJson(location.title, check)
                                    : CheckReportText(check));
   return check.AllSound() ? 0 : kExitFailure;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
@@ -117,18 +118,40 @@ std::string AlternativeJson(const Alternative& alternative) {
       .Json();
 }
 
+// A ratio as a JSON number: finite, in six figures.
+std::string RatioJson(double ratio) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", std::isfinite(ratio) ? ratio : 1e300);
+  return text;
+}
+
+std::string RunnerUpJson(const std::optional<RunnerUp>& runnerUp) {
+  if (!runnerUp) return "null";
+  return JsonObject()
+      .Text("reading", Reading(runnerUp->reading))
+      .Text("marked", MarkedReading(runnerUp->reading))
+      .Raw("ratio", RatioJson(runnerUp->ratio))
+      .Flag("exact", runnerUp->exact)
+      .Json();
+}
+
 void AddSolutions(const PageSolutions& s, JsonObject& page) {
   const DifficultyMeasures& m = s.measures;
   std::string hints = "null";
-  if (s.hints) hints = List(*s.hints, [](const Hint& hint) { return Quoted(HintText(hint)); });
-  page.Number("solutions", s.readings)
+  if (s.clues) hints = List(*s.clues, [](const Hint& hint) { return Quoted(HintText(hint)); });
+  page.Raw("runner_up", RunnerUpJson(s.runnerUp))
+      .Raw("clues", hints)
+      .Number("rank", s.rank)
+      .Flag("rank_exact", s.rankExact)
+      .Flag("search_limit_reached", s.limitReached)
+      .Number("solutions", s.readings)
       .Flag("all_solutions_found", s.allReadingsFound)
       .Flag("solution_is_a_reading", s.solutionIsAReading)
       .Raw("alternatives", List(s.alternatives, AlternativeJson))
       .Raw("without_candidates", WordsJson(s.withoutCandidates))
       .Raw("not_in_word_list", WordsJson(s.unlisted))
       .Raw("hints", hints)
-      .Flag("hint_search_limit_reached", s.hintLimitReached)
+      .Flag("hint_search_limit_reached", s.clueLimitReached)
       .Number("candidates_tried", s.tried)
       .Number("difficulty", s.difficulty)
       .Raw("measures", JsonObject()
@@ -145,6 +168,7 @@ std::string PageJson(const PageCheck& page) {
   json.Number("page", page.page)
       .Text("cipher", CipherStateName(page.cipher.state))
       .Raw("cipher_problems", List(page.cipher.problems, QuotedBookText))
+      .Text("verdict", PageResultText(page))
       .Text("result", PageResultText(page))
       .Flag("sound", page.IsSound());
   if (page.solutions) AddSolutions(*page.solutions, json);
@@ -157,7 +181,9 @@ std::string SummaryJson(const BookCheck& check) {
   return JsonObject()
       .Number("pages", static_cast<std::int64_t>(check.pages.size()))
       .Number("unique", counts.unique)
-      .Number("several_solutions", counts.several)
+      .Number("clear", counts.clear)
+      .Number("several_solutions", counts.clear + counts.ambiguous)
+      .Number("ambiguous", counts.ambiguous)
       .Number("undetermined", counts.undetermined)
       .Number("search_limit_reached", counts.limitReached)
       .Number("no_cipher", counts.noCipher)

@@ -36,21 +36,24 @@ void SolutionLines(const PageSolutions& solutions, std::string& text) {
   if (solutions.unlisted.size() > solutions.withoutCandidates.size()) {
     text += "  not in the word list: " + WordsNamed(solutions.unlisted) + "\n";
   }
+  if (solutions.verdict != SolutionVerdict::Undetermined) return;
   for (const Alternative& alternative : solutions.alternatives) {
     text += "  also: " + MarkedReading(alternative) + "\n";
   }
-  if (solutions.hints) {
-    text += "  hint:";
-    for (const Hint& hint : *solutions.hints) {
-      text += ' ';
-      text += HintText(hint);
-    }
-    text += "\n";
-  } else if (solutions.hintLimitReached) {
-    text += "  hint: search limit reached\n";
-  } else if (solutions.verdict == SolutionVerdict::Several && solutions.solutionIsAReading) {
-    text += "  hint: none of up to " + std::to_string(kMostHints) + " letters\n";
+}
+
+// "clear (next reading ...), difficulty 2", "ambiguous: ...; difficulty 3".
+std::string VerdictLine(const PageCheck& page) {
+  std::string text = PageResultText(page);
+  if (!page.solutions) return text;
+  const PageSolutions& solutions = *page.solutions;
+  const std::string judgement = JudgementText(solutions);
+  const std::string difficulty = "difficulty " + std::to_string(solutions.difficulty);
+  if (solutions.verdict == SolutionVerdict::Ambiguous) {
+    return text + ": " + judgement + "; " + difficulty;
   }
+  if (!judgement.empty()) text += " (" + judgement + ")";
+  return text + ", " + difficulty;
 }
 
 std::string SummaryLine(const BookCheck& check) {
@@ -61,7 +64,8 @@ std::string SummaryLine(const BookCheck& check) {
   auto add = [&](int count, const char* what) {
     if (count > 0) text += ", " + std::to_string(count) + " " + what;
   };
-  add(counts.several, "with several solutions");
+  add(counts.clear, "clear");
+  add(counts.ambiguous, "ambiguous");
   add(counts.undetermined, "undetermined");
   add(counts.limitReached, "search limit reached");
   add(counts.noCipher, "no cipher");
@@ -75,9 +79,7 @@ std::string SummaryLine(const BookCheck& check) {
 std::string CheckReportText(const BookCheck& check) {
   std::string text;
   for (const PageCheck& page : check.pages) {
-    text += "page " + std::to_string(page.page) + ": " + PageResultText(page);
-    if (page.solutions) text += ", difficulty " + std::to_string(page.solutions->difficulty);
-    text += "\n";
+    text += "page " + std::to_string(page.page) + ": " + VerdictLine(page) + "\n";
     for (const std::string& problem : page.cipher.problems) {
       text += "  " + DisplayText(problem) + "\n";
     }

@@ -1,17 +1,22 @@
 #include "glimbook/puzzle_notes.h"
 
-#include "solver/page_solutions.h"
+#include "solver/book_check.h"
 
 namespace glimwork::glimbook {
 
-PuzzleNotes NotesFor(const PuzzleBook& book, int page, const WordList& words) {
-  const PageSolutions solutions = SolvePage(book, page, words, SolveOptions{});
+PuzzleNotes NotesFor(const PuzzleBook& book, int page, const CheckResources& check) {
+  const PageCheck judged = JudgePage(book, page, check.list, *check.model, SolveOptions{});
   PuzzleNotes notes;
-  notes.level = solutions.difficulty;
-  if (solutions.hints) {
-    for (const Hint& hint : *solutions.hints) notes.clues.push_back({hint.cipher, hint.plain});
+  if (!judged.solutions) {
+    notes.unsettled = true;
+    return notes;
   }
-  notes.unsettled = solutions.verdict != SolutionVerdict::Unique && !solutions.hints;
+  const PageSolutions& solutions = *judged.solutions;
+  notes.level = solutions.difficulty;
+  if (solutions.clues) {
+    for (const Hint& hint : *solutions.clues) notes.clues.push_back({hint.cipher, hint.plain});
+  }
+  notes.unsettled = !judged.IsSound() && !solutions.clues;
   return notes;
 }
 

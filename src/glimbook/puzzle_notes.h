@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "book/puzzle_book.h"
-#include "solver/word_list.h"
+#include "solver/check_resources.h"
 
 namespace glimwork::glimbook {
 
@@ -26,6 +26,6 @@ struct PuzzleNotes {
 
 // The clues and difficulty of a soundly enciphered page, as glimbook check
 // finds them. The one place the sheets (pdf, html) ask the check.
-PuzzleNotes NotesFor(const PuzzleBook& book, int page, const WordList& words);
+PuzzleNotes NotesFor(const PuzzleBook& book, int page, const CheckResources& check);
 
 }  // namespace glimwork::glimbook

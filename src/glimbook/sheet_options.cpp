@@ -3,7 +3,8 @@
 #include <glib.h>
 
 #include "glimbook/command_errors.h"
-#include "glimbook/word_list_file.h"
+#include "book/posix_file_store.h"
+#include "solver/check_resources.h"
 
 namespace glimwork::glimbook {
 
@@ -34,19 +35,25 @@ SheetChoices ReadSheetChoices(const ParsedArguments& parsed, const std::string& 
   choices.title = ShowableText(title.value_or(bookTitle));
   choices.clues = parsed.Has("clues");
   choices.difficulty = parsed.Has("difficulty");
-  if (parsed.Has("words") && !choices.NeedsNotes()) {
-    throw UsageError("option --words is used only with --clues or --difficulty");
+  for (const char* option : {"words", "model"}) {
+    if (parsed.Has(option) && !choices.NeedsNotes()) {
+      throw UsageError("option --" + std::string(option) +
+                       " is used only with --clues or --difficulty");
+    }
   }
-  choices.words = parsed.Value("words").value_or(kDefaultWordList);
+  choices.words = parsed.Value("words").value_or(kDefaultWordListPath);
+  choices.model = parsed.Value("model").value_or(kDefaultModelPath);
   return choices;
 }
 
 void AttachNotes(std::vector<PrintablePuzzle>& puzzles, const PuzzleBook& book,
                  const SheetChoices& choices, CommandStreams& streams) {
   if (!choices.NeedsNotes()) return;
-  const WordList words = ReadWordList(choices.words);
+  PosixFileStore store;
+  const ResourceLoad load = LoadCheckResources(store, choices.words, choices.model);
+  if (!load.resources) throw CommandFailure(load.failure);
   for (PrintablePuzzle& puzzle : puzzles) {
-    puzzle.notes = NotesFor(book, puzzle.number, words);
+    puzzle.notes = NotesFor(book, puzzle.number, *load.resources);
     if (choices.clues && puzzle.notes->unsettled) {
       Warn(streams, "page " + std::to_string(puzzle.number) +
                         ": no clue of a few letters settles it (see glimbook check); printed "

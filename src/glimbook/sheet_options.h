@@ -15,7 +15,7 @@ namespace glimwork::glimbook {
 // that they read alike.
 inline constexpr OptionSpec kSheetOptions[] = {
     {"pages", 0, true},       {"title", 0, true}, {"clues", 0, false},
-    {"difficulty", 0, false}, {"words", 0, true},
+    {"difficulty", 0, false}, {"words", 0, true}, {"model", 0, true},
 };
 
 // The sheet options followed by a command's own.
@@ -35,18 +35,19 @@ struct SheetChoices {
   std::string title;  // valid UTF-8, without control characters
   bool clues = false;
   bool difficulty = false;
-  std::string words;  // the word list for clues and difficulty
+  std::string words;  // the word list and the model for clues and difficulty
+  std::string model;
   bool NeedsNotes() const { return clues || difficulty; }
 };
 
 // The choices, with the book's name as the title unless --title gives one.
-// Throws UsageError for an empty title, or a word list named without
-// --clues or --difficulty to use it.
+// Throws UsageError for an empty title, or a word list or model named
+// without --clues or --difficulty to use it.
 SheetChoices ReadSheetChoices(const ParsedArguments& parsed, const std::string& bookTitle);
 
 // Gives each puzzle its clues and difficulty when the choices ask for them,
 // with a warning for a puzzle that --clues cannot settle. Throws
-// CommandFailure when the word list cannot be read.
+// CommandFailure when the word list or the model cannot be read.
 void AttachNotes(std::vector<PrintablePuzzle>& puzzles, const PuzzleBook& book,
                  const SheetChoices& choices, CommandStreams& streams);
 

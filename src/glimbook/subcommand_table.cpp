@@ -85,6 +85,8 @@ Options:
 )";
 
 constexpr std::string_view kAddHelp = R"(usage: glimbook add BOOK [FILE|-] [--skip]
+                    [--only-clear [--difficulty A-B] [--clues N]
+                     [--words FILE] [--model FILE]]
 
 Adds the quotations of a UTF-8 text file, or of standard input ("-", or no
 FILE), to the book: each paragraph (paragraphs are separated by blank
@@ -104,8 +106,23 @@ All or nothing: when anything is refused, or the book has too few empty
 pages, the book is left as it was. A book open in glimwork is not changed.
 The book is saved as glimwork saves it. Prints the pages it filled.
 
+With --only-clear, each quotation is checked as glimbook check does, on
+the page and under the key it would get, and only those whose page comes
+out unique or clear (or ambiguous but settled by at most N clue letters)
+and whose difficulty lies in A-B are added, in order, until the book is
+full. It tells how many it took and left. Still all or nothing: a run that
+takes none adds nothing and ends with status 1.
+
 Options:
-  --skip   leave refused paragraphs out (with a warning) and add the rest
+  --skip             leave refused paragraphs out (with a warning) and add
+                     the rest
+  --only-clear       only quotations that would read clearly
+  --difficulty A-B   only difficulties A to B (1 to 5; A alone for one)
+  --clues N          also pages that N clue letters or fewer settle (0-6,
+                     default 0)
+  --words FILE       the check's word list (default: wamerican's)
+  --model FILE       the check's language model (default:
+                     pocketsphinx-en-us's)
 )";
 
 constexpr std::string_view kListHelp = R"(usage: glimbook list BOOK
@@ -126,23 +143,24 @@ States:
 )";
 
 constexpr std::string_view kCheckHelp =
-    R"(usage: glimbook check BOOK [--pages 1,3-5] [--words FILE] [--format text|json]
-                      [--search-limit N]
+    R"(usage: glimbook check BOOK [--pages 1,3-5] [--words FILE] [--model FILE]
+                      [--margin R] [--format text|json] [--search-limit N]
 
-Checks that each page holding text is a sound puzzle with one answer: its
-cipher is the text enciphered by one key in which no letter stands for
-itself, and the cipher has one reading only in which every word is in the
-word list. For each page it reports
+Checks that each page holding text is a sound puzzle that a solver can
+settle: its cipher is the text enciphered by one key in which no letter
+stands for itself, and of the readings of the cipher in which every word is
+in the word list, the text is the only one or by far the most likely, as an
+English language model weighs them. For each page it reports
 
-  unique                the one reading is the page's text
-  N solutions           other readings fit too; up to three are shown, the
-                        words that differ in brackets, with the fewest
-                        letters to give away (X=G) that leave one
-  undetermined          cipher words that no listed word fits (named; the
-                        rest of the page is still checked), or no reading
-                        that is the page's text
-  search limit reached  the search gave up on the page
-  no cipher, broken     the page has no cipher, or one that is not sound
+  unique        the one reading is the page's text
+  clear         the text is at least R times as likely as any other reading
+                (the next one is shown, the words that differ in brackets)
+  ambiguous     another reading is within R, or more likely: it is shown,
+                with the fewest letters to give away (X=G) that settle it
+  undetermined  cipher words that no listed word fits (named; the rest of
+                the page is still checked), a solution word not in the
+                list, or a search that reached its limit first
+  no cipher, broken  the page has no cipher, or one that is not sound
 
 with a difficulty from 1 (easy) to 5 (hard) and any other page with the
 same text. Attributions (lines starting with "--") are left out.
@@ -151,14 +169,18 @@ Options:
   --pages LIST         the pages to check (default: all)
   --words FILE         the word list, one word a line (default:
                        /usr/share/dict/american-english)
+  --model FILE         the language model (default: pocketsphinx-en-us's
+                       /usr/share/pocketsphinx/model/en-us/en-us.lm.bin)
+  --margin R           how many times as likely as any other reading the
+                       text must be to be clear, at least 1 (default: 10)
   --format text|json   the report for people (default) or for scripts
   --search-limit N     candidate words tried per page before the search
                        gives up (default: 200000)
 
-Exit status: 0 when every page with text is soundly enciphered and unique,
-1 when any is not, 2 for a usage error or a book or word list that cannot
-be read. See glimbook(1) for the rule that reads the word list and
-for how the difficulty is rated.
+Exit status: 0 when every page with text is unique or clear, 1 when any is
+not, 2 for a usage error or a book, word list or model that cannot be read.
+See glimbook(1) for the rule that reads the word list and for how the
+difficulty is rated.
 )";
 
 constexpr std::array kSubcommands{
@@ -167,7 +189,7 @@ constexpr std::array kSubcommands{
     Subcommand{"text", "write the puzzles as plain text", kTextHelp, RunText},
     Subcommand{"add", "add quotations from a text file, enciphered", kAddHelp, RunAdd},
     Subcommand{"list", "list the pages that hold text, with their state", kListHelp, RunList},
-    Subcommand{"check", "check that every puzzle has one answer, with hints and difficulty",
+    Subcommand{"check", "check that every puzzle reads clearly, with clues and difficulty",
                kCheckHelp, RunCheck},
 };
 

@@ -6,6 +6,40 @@
 
 namespace glimwork {
 
+PageVerdict VerdictOf(const PageCheck& page) {
+  if (page.cipher.state == CipherState::NoCipher) return PageVerdict::NoCipher;
+  if (page.cipher.state == CipherState::Broken || !page.solutions) return PageVerdict::Broken;
+  switch (page.solutions->verdict) {
+    case SolutionVerdict::Unique:
+      return PageVerdict::Unique;
+    case SolutionVerdict::Clear:
+      return PageVerdict::Clear;
+    case SolutionVerdict::Ambiguous:
+      return PageVerdict::Ambiguous;
+    case SolutionVerdict::Undetermined:
+      break;
+  }
+  return PageVerdict::Undetermined;
+}
+
+const char* VerdictName(PageVerdict verdict) {
+  switch (verdict) {
+    case PageVerdict::Unique:
+      return "unique";
+    case PageVerdict::Clear:
+      return "clear";
+    case PageVerdict::Ambiguous:
+      return "ambiguous";
+    case PageVerdict::Undetermined:
+      return "undetermined";
+    case PageVerdict::NoCipher:
+      return "no cipher";
+    case PageVerdict::Broken:
+      return "broken";
+  }
+  return "";
+}
+
 bool BookCheck::AllSound() const {
   return std::all_of(pages.begin(), pages.end(), [](const PageCheck& p) { return p.IsSound(); });
 }
@@ -14,39 +48,49 @@ CheckCounts BookCheck::Counts() const {
   CheckCounts counts;
   for (const PageCheck& page : pages) {
     if (!page.duplicates.empty()) ++counts.withDuplicate;
-    if (page.cipher.state == CipherState::NoCipher) ++counts.noCipher;
-    if (page.cipher.state == CipherState::Broken) ++counts.broken;
-    if (!page.solutions) continue;
-    switch (page.solutions->verdict) {
-      case SolutionVerdict::Unique:
+    if (page.solutions && page.solutions->limitReached) ++counts.limitReached;
+    switch (VerdictOf(page)) {
+      case PageVerdict::Unique:
         ++counts.unique;
         break;
-      case SolutionVerdict::Several:
-        ++counts.several;
+      case PageVerdict::Clear:
+        ++counts.clear;
         break;
-      case SolutionVerdict::Undetermined:
+      case PageVerdict::Ambiguous:
+        ++counts.ambiguous;
+        break;
+      case PageVerdict::Undetermined:
         ++counts.undetermined;
         break;
-      case SolutionVerdict::LimitReached:
-        ++counts.limitReached;
+      case PageVerdict::NoCipher:
+        ++counts.noCipher;
+        break;
+      case PageVerdict::Broken:
+        ++counts.broken;
         break;
     }
   }
   return counts;
 }
 
+PageCheck JudgePage(const PuzzleBook& book, int page, const WordList& list,
+                    const LanguageModel& model, const SolveOptions& options) {
+  PageCheck result;
+  result.page = page;
+  result.cipher = CheckPageCipher(book, page);
+  if (result.cipher.state == CipherState::Enciphered) {
+    result.solutions = SolvePage(book, page, list, model, options);
+  }
+  return result;
+}
+
 BookCheck CheckBook(const PuzzleBook& book, const std::vector<int>& pages, const WordList& list,
-                    const SolveOptions& options) {
+                    const LanguageModel& model, const SolveOptions& options) {
   BookCheck check;
   const auto duplicates = DuplicatePages(book);
   for (int page : pages) {
-    PageCheck result;
-    result.page = page;
-    result.cipher = CheckPageCipher(book, page);
-    if (result.cipher.state == CipherState::Empty) continue;
-    if (result.cipher.state == CipherState::Enciphered) {
-      result.solutions = SolvePage(book, page, list, options);
-    }
+    if (CheckPageCipher(book, page).state == CipherState::Empty) continue;
+    PageCheck result = JudgePage(book, page, list, model, options);
     result.duplicates = duplicates[page];
     check.pages.push_back(std::move(result));
   }

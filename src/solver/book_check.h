@@ -21,17 +21,32 @@ struct PageCheck {
   // Other pages with the same solution text.
   std::vector<int> duplicates;
 
-  // Soundly enciphered, and one reading only.
+  // Soundly enciphered, and the text the only reading or clearly the most
+  // likely.
   bool IsSound() const {
     return cipher.state == CipherState::Enciphered && solutions &&
-           solutions->verdict == SolutionVerdict::Unique;
+           (solutions->verdict == SolutionVerdict::Unique ||
+            solutions->verdict == SolutionVerdict::Clear);
   }
 };
+
+// The verdict on a page in one word: the readings' for a sound cipher.
+enum class PageVerdict { Unique, Clear, Ambiguous, Undetermined, NoCipher, Broken };
+PageVerdict VerdictOf(const PageCheck& page);
+// "unique", "clear", "ambiguous", "undetermined", "no cipher", "broken".
+const char* VerdictName(PageVerdict verdict);
+
+// The check of one page that holds text: its cipher, and for a sound one its
+// readings, their runner-up, the clues and the difficulty. Duplicates are a
+// matter of the book and left empty.
+PageCheck JudgePage(const PuzzleBook& book, int page, const WordList& list,
+                    const LanguageModel& model, const SolveOptions& options);
 
 // How many pages came out each way.
 struct CheckCounts {
   int unique = 0;
-  int several = 0;
+  int clear = 0;
+  int ambiguous = 0;
   int undetermined = 0;
   int limitReached = 0;
   int noCipher = 0;
@@ -48,6 +63,6 @@ struct BookCheck {
 // Checks the given pages of the book: the cipher of each, and for a sound
 // one its readings; pages without text are left out.
 BookCheck CheckBook(const PuzzleBook& book, const std::vector<int>& pages, const WordList& list,
-                    const SolveOptions& options);
+                    const LanguageModel& model, const SolveOptions& options);
 
 }  // namespace glimwork

@@ -1,14 +1,19 @@
 #include "solver/page_solutions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "solver/cipher_puzzle.h"
+#include "solver/ranked_readings.h"
 #include "solver/reading_search.h"
 
 namespace glimwork {
 
 namespace {
+
+// Candidates tried to count the readings of a page that they cannot settle.
+constexpr std::int64_t kCountingBudget = 5000;
 
 bool IsCandidate(const CipherPuzzle::Word& word, const std::string& plain) {
   const std::size_t length = word.cipher.size();
@@ -57,13 +62,95 @@ Alternative AlternativeOf(const std::vector<PageWord>& words, const LetterMap& m
   return alternative;
 }
 
-SolutionVerdict VerdictOf(const PageSolutions& page, const SearchResult& search) {
-  if (!page.withoutCandidates.empty()) return SolutionVerdict::Undetermined;
-  // Two readings settle it, however far the search got.
-  if (page.readings > 1) return SolutionVerdict::Several;
-  if (search.limitReached) return SolutionVerdict::LimitReached;
-  if (page.readings == 0) return SolutionVerdict::Undetermined;
-  return page.solutionIsAReading ? SolutionVerdict::Unique : SolutionVerdict::Undetermined;
+// The place of each page word in the puzzle, in page order.
+std::vector<std::size_t> PlacesInPuzzle(const std::vector<PageWord>& words,
+                                        const CipherPuzzle& puzzle) {
+  std::vector<std::size_t> places;
+  for (const PageWord& word : words) {
+    const auto found = std::find_if(puzzle.words.begin(), puzzle.words.end(),
+                                    [&](const auto& w) { return w.cipher == word.cipher; });
+    places.push_back(static_cast<std::size_t>(found - puzzle.words.begin()));
+  }
+  return places;
+}
+
+// The geometric mean of the candidates of the page's words that have any.
+double CandidatesPerWord(const std::vector<PageWord>& words, const CipherPuzzle& puzzle) {
+  double logSum = 0;
+  int counted = 0;
+  for (const PageWord& word : words) {
+    const auto found = std::find_if(puzzle.words.begin(), puzzle.words.end(),
+                                    [&](const auto& w) { return w.cipher == word.cipher; });
+    if (found == puzzle.words.end()) continue;
+    logSum += std::log(static_cast<double>(found->count()));
+    ++counted;
+  }
+  return counted == 0 ? 1 : std::exp(logSum / counted);
+}
+
+// A page that the readings cannot settle: the readings of the rest counted,
+// as many as are shown.
+void CountReadings(const std::vector<PageWord>& words, const CipherPuzzle& puzzle,
+                   const LetterMap& solution, std::int64_t budget, PageSolutions& result) {
+  const SearchResult search = SearchReadings(
+      puzzle, LetterMap{}, {.maxReadings = 1 + kShownAlternatives, .budget = budget});
+  result.readings = static_cast<int>(search.readings.size());
+  result.tried = search.tried;
+  result.allReadingsFound = search.complete;
+  result.measures = MeasuresOf(words, search.branchPoints);
+  result.measures.candidatesPerWord = CandidatesPerWord(words, puzzle);
+  for (const std::vector<std::uint32_t>& reading : search.readings) {
+    const LetterMap map = MapOfReading(puzzle, reading);
+    if (map == solution) continue;
+    if (static_cast<int>(result.alternatives.size()) < kShownAlternatives) {
+      result.alternatives.push_back(AlternativeOf(words, map));
+    }
+  }
+}
+
+// A page whose solution is a reading: its readings ranked by the model.
+void RankPage(const std::vector<PageWord>& words, CipherPuzzle puzzle, const LetterMap& solution,
+              const LanguageModel& model, const SolveOptions& options, PageSolutions& result) {
+  const ReadingScorer scorer(puzzle, PlacesInPuzzle(words, puzzle), model);
+  const double textScore = scorer.ScoreOfMap(solution);
+  const double logMargin = std::log(std::max(1.0, options.margin));
+  const RankedReadings ranked =
+      RankReadings(puzzle, scorer, solution, textScore, logMargin, LetterMap{}, options.budget);
+  result.tried = ranked.tried;
+  result.limitReached = ranked.limitReached;
+  result.rank = 1 + ranked.moreLikely;
+  result.rankExact = ranked.rankExact;
+  result.measures = MeasuresOf(words, ranked.branchPoints);
+  result.measures.candidatesPerWord = CandidatesPerWord(words, puzzle);
+  if (ranked.best) result.measures.runnerUpLog10 = (textScore - ranked.bestScore) / std::log(10.0);
+  if (ranked.best) {
+    result.runnerUp = RunnerUp{AlternativeOf(words, *ranked.best),
+                               std::exp(textScore - ranked.bestScore), ranked.complete};
+    result.alternatives.push_back(result.runnerUp->reading);
+  }
+  const bool rivalKnown = ranked.best && ranked.bestScore > textScore - logMargin;
+  if (ranked.complete && !ranked.best) {
+    result.verdict = SolutionVerdict::Unique;
+  } else if (rivalKnown) {
+    result.verdict = SolutionVerdict::Ambiguous;
+  } else if (ranked.rankExact) {
+    result.verdict = SolutionVerdict::Clear;
+  } else {
+    result.verdict = SolutionVerdict::Undetermined;
+  }
+  result.readings = result.verdict == SolutionVerdict::Unique ? 1 : 2;
+  result.allReadingsFound = result.verdict == SolutionVerdict::Unique;
+  if (result.verdict == SolutionVerdict::Unique || result.verdict == SolutionVerdict::Clear) {
+    result.clues = std::vector<Hint>{};
+    return;
+  }
+  if (!options.findClues || !rivalKnown) return;
+  result.cluesSought = true;
+  ClueSearch clues =
+      FindClues(puzzle, scorer, solution, textScore, logMargin, ranked.rivals, options.budget);
+  result.clues = std::move(clues.clues);
+  result.clueLimitReached = clues.limitReached;
+  result.tried += clues.tried;
 }
 
 // The distinct cipher words of the page that some listed word fits; the
@@ -99,36 +186,18 @@ CipherPuzzle PuzzleOfPage(const std::vector<PageWord>& words, const WordList& li
 }  // namespace
 
 PageSolutions SolvePage(const PuzzleBook& book, int page, const WordList& list,
-                        const SolveOptions& options) {
+                        const LanguageModel& model, const SolveOptions& options) {
   PageSolutions result;
   const std::vector<PageWord> words = WordsOfPage(book, page);
-  const CipherPuzzle puzzle = PuzzleOfPage(words, list, result);
-
-  const SearchResult search =
-      SearchReadings(puzzle, LetterMap{}, {1 + kShownAlternatives, options.budget});
-  result.readings = static_cast<int>(search.readings.size());
-  result.tried = search.tried;
-  result.allReadingsFound = search.complete;
+  CipherPuzzle puzzle = PuzzleOfPage(words, list, result);
   const LetterMap solution = SolutionMap(words, puzzle);
-  std::vector<LetterMap> others;
-  for (const std::vector<std::uint32_t>& reading : search.readings) {
-    const LetterMap map = MapOfReading(puzzle, reading);
-    if (map == solution) continue;
-    others.push_back(map);
-    if (static_cast<int>(result.alternatives.size()) < kShownAlternatives) {
-      result.alternatives.push_back(AlternativeOf(words, map));
-    }
+  if (!result.withoutCandidates.empty() || !result.solutionIsAReading) {
+    // The verdict is known already: the count is only a help, and cheap.
+    CountReadings(words, puzzle, solution, std::min(options.budget, kCountingBudget), result);
+    result.verdict = SolutionVerdict::Undetermined;
+  } else {
+    RankPage(words, std::move(puzzle), solution, model, options, result);
   }
-  result.verdict = VerdictOf(result, search);
-  if (result.verdict == SolutionVerdict::Several && result.solutionIsAReading) {
-    // The hints spend what the count left of the page's budget.
-    HintSearch hints =
-        FindMinimalHints(puzzle, solution, std::move(others), options.budget - search.tried);
-    result.hints = std::move(hints.hints);
-    result.hintLimitReached = hints.limitReached;
-    result.tried += hints.tried;
-  }
-  result.measures = MeasuresOf(words, search.branchPoints);
   result.difficulty = DifficultyLevel(result.measures);
   return result;
 }

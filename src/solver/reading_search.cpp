@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -31,6 +32,7 @@ class Search {
       alive_.push_back(std::move(all));
       count_.push_back(static_cast<std::uint32_t>(word.count()));
     }
+    settled_.resize(puzzle.words.size());
   }
 
   SearchResult Run(const LetterMap& givens) {
@@ -176,22 +178,50 @@ class Search {
   std::optional<std::size_t> WordToGuess() const {
     std::optional<std::size_t> choice;
     for (std::size_t w = 0; w < count_.size(); ++w) {
+      if (count_[w] > 1 && limits_.guessInOrder) return w;
       if (count_[w] > 1 && (!choice || count_[w] < count_[*choice])) choice = w;
     }
     return choice;
   }
 
+  // The fewest candidates left to a word not settled.
+  std::uint32_t FewestCandidates() const {
+    std::uint32_t fewest = std::numeric_limits<std::uint32_t>::max();
+    for (std::uint32_t count : count_) {
+      if (count > 1) fewest = std::min(fewest, count);
+    }
+    return fewest;
+  }
+
+  // Whether the caller wants the branch searched.
+  bool KeepBranch() {
+    if (!limits_.keepBranch) return true;
+    for (std::size_t w = 0; w < count_.size(); ++w) {
+      settled_[w] = count_[w] == 1 ? alive_[w][0] : kUnsettled;
+    }
+    return limits_.keepBranch(settled_);
+  }
+
   void Expand() {
-    if (!Propagate()) return;
+    if (!Propagate() || !KeepBranch()) return;
     const std::optional<std::size_t> choice = WordToGuess();
     if (!choice) {
       std::vector<std::uint32_t> reading;
       for (const std::vector<std::uint32_t>& alive : alive_) reading.push_back(alive[0]);
-      result_.readings.push_back(std::move(reading));
-      if (static_cast<int>(result_.readings.size()) >= limits_.maxReadings) stopped_ = true;
+      ++found_;
+      if (limits_.takeReading) {
+        if (!limits_.takeReading(reading)) stopped_ = true;
+      } else {
+        result_.readings.push_back(std::move(reading));
+      }
+      if (found_ >= limits_.maxReadings) stopped_ = true;
       return;
     }
     ++result_.branchPoints;
+    if (const std::optional<int> plain = PlainLetterToPlace(FewestCandidates())) {
+      PlacePlainLetter(*plain);
+      return;
+    }
     const std::size_t w = *choice;
     const Saved saved{possible_, count_};
     std::vector<std::uint32_t>& alive = alive_[w];
@@ -213,6 +243,46 @@ class Search {
     }
   }
 
+  // On a page that holds every letter, each plain letter stands behind
+  // exactly one cipher letter: the unplaced plain letter with the fewest
+  // cipher letters left to take it, where those are fewer than `guesses`.
+  // Guessing where a rare letter goes (Q, J, X, Z) cuts the words holding
+  // it to a handful, where guessing whole words would try thousands.
+  std::optional<int> PlainLetterToPlace(std::uint32_t guesses) const {
+    if (used_ != kAllLetters) return std::nullopt;
+    std::optional<int> choice;
+    int fewest = static_cast<int>(guesses);
+    for (int p = 0; p < 26; ++p) {
+      int takers = 0;
+      for (int c = 0; c < 26; ++c) {
+        if (possible_[c] & (1u << p)) ++takers;
+      }
+      if (takers > 1 && takers < fewest) {
+        fewest = takers;
+        choice = p;
+      }
+    }
+    return choice;
+  }
+
+  // Tries each cipher letter that can still take the plain letter.
+  void PlacePlainLetter(int p) {
+    const Saved saved{possible_, count_};
+    for (int c = 0; c < 26 && !stopped_; ++c) {
+      if (!(saved.possible[c] & (1u << p))) continue;
+      if (++result_.tried > limits_.budget) {
+        result_.limitReached = true;
+        stopped_ = true;
+        break;
+      }
+      Narrow(c, 1u << p);
+      Expand();
+      possible_ = saved.possible;
+      count_ = saved.count;
+      stale_ = 0;
+    }
+  }
+
   // Narrows the letters of a word to one of its candidates.
   void Choose(std::size_t w, std::uint32_t k) {
     const CipherPuzzle::Word& word = puzzle_.words[w];
@@ -230,7 +300,9 @@ class Search {
   std::vector<std::vector<std::uint32_t>> alive_;
   std::vector<std::uint32_t> count_;
   std::uint32_t stale_ = 0;
+  std::vector<std::int64_t> settled_;
   SearchResult result_;
+  int found_ = 0;
   bool stopped_ = false;
 };
 
@@ -239,6 +311,16 @@ class Search {
 SearchResult SearchReadings(const CipherPuzzle& puzzle, const LetterMap& givens,
                             const SearchLimits& limits) {
   return Search(puzzle, limits).Run(givens);
+}
+
+bool UsesEveryLetter(const CipherPuzzle& puzzle) {
+  std::uint32_t letters = 0;
+  for (const CipherPuzzle::Word& word : puzzle.words) {
+    for (char c : word.cipher) {
+      if (c != '\'') letters |= Bit(c);
+    }
+  }
+  return letters == kAllLetters;
 }
 
 LetterMap MapOfReading(const CipherPuzzle& puzzle, const std::vector<std::uint32_t>& reading) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "solver/cipher_puzzle.h"
@@ -11,11 +12,24 @@ namespace glimwork {
 // a few hundred at most; the limit is there for pathological pages.
 inline constexpr std::int64_t kDefaultSearchBudget = 200000;
 
+// A word of the puzzle not yet settled on one candidate.
+inline constexpr std::int64_t kUnsettled = -1;
+
 struct SearchLimits {
   // The search stops when it has found this many readings.
   int maxReadings = 2;
   // Candidates tried before it gives up.
   std::int64_t budget = kDefaultSearchBudget;
+  // Where set, asked at every branch with the candidate each word is
+  // settled on (or kUnsettled): false cuts the branch.
+  std::function<bool(const std::vector<std::int64_t>& settled)> keepBranch = nullptr;
+  // Guess in the first word not settled, in the puzzle's order, rather than
+  // in the one with the fewest candidates: with `keepBranch` bounding a
+  // score from the words settled, a settled beginning bounds it best.
+  bool guessInOrder = false;
+  // Where set, takes each reading instead of `readings`; false stops the
+  // search.
+  std::function<bool(const std::vector<std::uint32_t>& reading)> takeReading = nullptr;
 };
 
 struct SearchResult {
@@ -39,6 +53,11 @@ struct SearchResult {
 // candidates left.
 SearchResult SearchReadings(const CipherPuzzle& puzzle, const LetterMap& givens,
                             const SearchLimits& limits);
+
+// Whether the puzzle's words hold all 26 letters: then every plain letter
+// stands behind one of them, and the search places letters rather than
+// words where that is quicker.
+bool UsesEveryLetter(const CipherPuzzle& puzzle);
 
 // The letter map of a reading.
 LetterMap MapOfReading(const CipherPuzzle& puzzle, const std::vector<std::uint32_t>& reading);

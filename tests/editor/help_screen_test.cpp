@@ -94,14 +94,16 @@ PcScreen ExpectedAddedPage(int width) {
   panel(1, 1,
         {std::string(37, ' '), " SECOND KEYS                  KEY    ",
          " ----------------------------------- ", " Delete page................. Ctrl-W ",
-         " Help........................ Ctrl-G ", " Create cipher............... Ctrl-K ",
+         " Help........................ Ctrl-G ", " Check the page.............. Ctrl-T ",
+         " Create cipher............... Ctrl-K ",
          " Solution only-normal size... Ctrl-N ", " Cipher only-normal size..... Ctrl-O ",
          " Both-normal size............ Ctrl-P ", " Solution only-double wide... Ctrl-D ",
          " Cipher only-double wide..... Ctrl-E ", " Both-double wide............ Ctrl-F "});
-  panel(width == 80 ? 1 : 14, width == 80 ? 42 : 2,
+  panel(width == 80 ? 1 : 15, width == 80 ? 42 : 2,
         {std::string(34, ' '), " MORE KEYS             KEY        ",
          " -------------------------------- ", " Type at the cursor... Characters ",
-         " Undo last change..... Ctrl-U     ", " Help................. F1         "});
+         " Undo last change..... Ctrl-U     ", " Help................. F1         ",
+         " Check the page....... F2         "});
   page.Put(25, 2, "PgUp = back");
   page.Put(25, 22, "Press Spacebar", 23, 0);
   return page.screen();

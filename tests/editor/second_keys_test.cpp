@@ -59,6 +59,7 @@ struct SecondKeyCase {
 TEST(SecondKeys, RunTheCommandOfTheirFunctionKey) {
   const std::vector<SecondKeyCase> cases = {
       {"help", ExtendedKey(scan::F1), Ctrl('G'), {" "}},
+      {"check the page", ExtendedKey(scan::F2), Ctrl('T'), {" "}},
       {"encipher", ExtendedKey(scan::F10), Ctrl('K'), {}},
       {"delete the page", ExtendedKey(scan::ShiftF10), Ctrl('W'), {}},
       {"print the solution", ExtendedKey(scan::CtrlF2), Ctrl('N'), {}},
@@ -85,7 +86,7 @@ TEST(SecondKeys, RunTheCommandOfTheirFunctionKey) {
 // multiplexers' prefixes (Ctrl-A, Ctrl-B) among them.
 TEST(SecondKeys, OtherControlKeysDoNothing) {
   const Outcome without = RunWith({});
-  for (const char letter : std::string("ABCILQRSTUVXYZ\\]^_")) {
+  for (const char letter : std::string("ABCILQRSUVXYZ\\]^_")) {
     SCOPED_TRACE(std::string("Ctrl-") + letter);
     Outcome with = RunWith({Ctrl(letter)});
     // One more wait for the key itself; the screen at it is unchanged.

@@ -63,27 +63,39 @@ def main():
     assert sorted(pages) == [1, 2, 3, 4, 6, 9], sorted(pages)
 
     assert pages[1]["result"] == "unique" and pages[1]["sound"] is True
+    assert pages[1]["verdict"] == "unique" and pages[1]["runner_up"] is None
+    # A page that needs no clue has an empty list of them.
+    assert pages[1]["clues"] == [] and pages[1]["rank"] == 1
     assert pages[1]["duplicates"] == [9] and pages[9]["duplicates"] == [1]
     assert 1 <= pages[1]["difficulty"] <= 5
 
-    # THE BAT reads as well; giving the cipher of C away (D, shift 1) leaves one.
-    assert pages[2]["result"] == "2 solutions", pages[2]["result"]
+    # THE BAT is not ten times less likely; giving the cipher of C away (D,
+    # shift 1) settles it.
+    assert pages[2]["verdict"] == "ambiguous", pages[2]["verdict"]
+    runner_up = pages[2]["runner_up"]
+    assert runner_up["reading"] == "THE BAT" and runner_up["marked"] == "THE [BAT]", runner_up
+    assert isinstance(runner_up["ratio"], (int, float)) and 1 <= runner_up["ratio"] < 10, runner_up
     assert pages[2]["alternatives"][0]["differing_words"] == ["BAT"]
+    assert pages[2]["clues"] == ["D=C"], pages[2]["clues"]
     assert pages[2]["hints"] == ["D=C"], pages[2]["hints"]
 
-    assert pages[3]["result"] == "undetermined"
+    assert pages[3]["result"] == "undetermined" and pages[3]["verdict"] == "undetermined"
+    # No clue is looked for where the page cannot be read at all.
+    assert pages[3]["clues"] is None and pages[3]["runner_up"] is None
     assert pages[3]["without_candidates"] == [
         {"cipher": shifted("SEES", 2), "solution": "SEES", "line": 1, "column": 9}]
 
     assert pages[4]["cipher"] == "no cipher" and "solutions" not in pages[4]
+    assert pages[4]["verdict"] == "no cipher"
     assert pages[6]["cipher"] == "broken" and pages[6]["result"] == "broken"
+    assert pages[6]["verdict"] == "broken"
     assert '"A" and "B" both enciphered as "B"' in pages[6]["cipher_problems"], pages[6]
     assert len(pages[6]["cipher_problems"]) == 3, pages[6]["cipher_problems"]
     # Bytes of the book are the PC character set: 0x8e is \u00c4, 0x84 \u00e4.
     assert pages[6]["cipher_problems"][2] == 'line 1, column 5: "\u00c4" enciphered as "\u00e4"', \
         pages[6]["cipher_problems"]
-    assert report["summary"] == {"pages": 6, "unique": 2, "several_solutions": 1,
-                                 "undetermined": 1, "search_limit_reached": 0, "no_cipher": 1,
+    assert report["summary"] == {"pages": 6, "unique": 2, "clear": 0, "several_solutions": 1,
+                                 "ambiguous": 1, "undetermined": 1, "search_limit_reached": 0, "no_cipher": 1,
                                  "broken": 1, "with_duplicate": 2}, report["summary"]
     assert odd_run.returncode == 1, odd_run.stderr
     assert json.loads(odd_run.stdout.decode("ascii"))["book"] == "b\ufffd\U0001f600"

@@ -21,7 +21,7 @@ TEST(GlimbookCheck, ReportsAUniquePageAndEndsWithZero) {
   const GlimbookRun run = RunGlimbookIn(dir.path(), {"check", "story", "--words", "words"});
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "page 1: unique, difficulty 3\n1 page checked: 1 unique\n");
+  EXPECT_EQ(run.out, "page 1: unique, difficulty 4\n1 page checked: 1 unique\n");
 }
 
 TEST(GlimbookCheck, NamesWhatIsWrongAndEndsWithOne) {
@@ -49,27 +49,43 @@ TEST(GlimbookCheck, ShowsTheOtherReadingsAndTheFewestLettersToGive) {
   WriteWholeFile(dir / "words", "the\ncat\nbat\nsat\n");
   const GlimbookRun run = RunGlimbookIn(dir.path(), {"check", "STORY", "--words", "words"});
   EXPECT_EQ(run.status, 1);
-  // CAT and SAT may be any two of CAT, BAT and SAT: six readings, the
-  // search stops at four. Giving away the ciphers of C and S leaves one;
-  // on page 2 the cipher of C alone.
+  // CAT and SAT may be any two of CAT, BAT and SAT; the model finds THE CAT
+  // BAT close behind. Giving away the cipher of S settles it; on page 2 the
+  // cipher of C.
   EXPECT_EQ(run.out,
-            "page 1: 4 or more solutions, difficulty 3\n"
-            "  also: THE [BAT] SAT\n"
-            "  also: THE [BAT] [CAT]\n"
-            "  also: THE CAT [BAT]\n"
-            "  hint: D=C T=S\n"
+            "page 1: ambiguous: ... CAT [BAT] is only 2.6 times less likely; clue T=S settles "
+            "it; difficulty 4\n"
             "  same solution as page 5\n"
-            "page 2: 3 solutions, difficulty 3\n"
-            "  also: THE [BAT]\n"
-            "  also: THE [SAT]\n"
-            "  hint: D=C\n"
-            "page 5: 4 or more solutions, difficulty 3\n"
-            "  also: THE [BAT] SAT\n"
-            "  also: THE [BAT] [CAT]\n"
-            "  also: THE CAT [BAT]\n"
-            "  hint: E=C U=S\n"
+            "page 2: ambiguous: THE [BAT] is only 6.3 times less likely; clue D=C settles it; "
+            "difficulty 5\n"
+            "page 5: ambiguous: ... CAT [BAT] is only 2.6 times less likely; clue U=S settles "
+            "it; difficulty 4\n"
             "  same solution as page 1\n"
-            "3 pages checked: 0 unique, 3 with several solutions, 2 with a duplicate\n");
+            "3 pages checked: 0 unique, 3 ambiguous, 2 with a duplicate\n");
+}
+
+TEST(GlimbookCheck, TheMarginAndTheModelAreOptions) {
+  TempDir dir;
+  PuzzleBook book = BlankBook();
+  WritePage(book, 1, "A STITCH IN TIME SAVES NINE.", ShiftedKey(3));
+  WriteWholeFile(dir / "STORY.DAT", PuzzleFileText(book));
+  WriteWholeFile(dir / "words", "a\nstitch\nin\ntime\nsaves\nsales\nnine\n");
+  const GlimbookRun clear = RunGlimbookIn(dir.path(), {"check", "STORY", "--words", "words"});
+  EXPECT_EQ(clear.status, 0) << clear.err;
+  EXPECT_EQ(clear.out.substr(0, 52), "page 1: clear (next reading 15 times less likely: ..")
+      << clear.out;
+  EXPECT_NE(clear.out.find("TIME [SALES] NINE), difficulty"), std::string::npos) << clear.out;
+  const GlimbookRun strict =
+      RunGlimbookIn(dir.path(), {"check", "STORY", "--words", "words", "--margin", "100"});
+  EXPECT_EQ(strict.status, 1);
+  EXPECT_EQ(strict.out.substr(0, 19), "page 1: ambiguous: ") << strict.out;
+  EXPECT_NE(strict.out.find("; clue Y=V settles it;"), std::string::npos) << strict.out;
+  const GlimbookRun missing =
+      RunGlimbookIn(dir.path(), {"check", "STORY", "--words", "words", "--model", "no-such-model"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err,
+            "glimbook check: cannot read the language model 'no-such-model': No such file or "
+            "directory\n");
 }
 
 TEST(GlimbookCheck, ReadsTheSystemWordListByDefault) {
@@ -101,8 +117,8 @@ TEST(GlimbookCheck, ReadsWordListsUpToSixtyFourMebibytes) {
   EXPECT_EQ(insane.out.substr(0, 7), "page 3:") << insane.out;
 
   for (const auto& [size, error] :
-       {std::pair<off_t, std::string>{64 << 20, "the word list big holds no words"},
-        {(64 << 20) + 1, "cannot read the word list big: File larger than 64 MiB"}}) {
+       {std::pair<off_t, std::string>{64 << 20, "the word list 'big' holds no words"},
+        {(64 << 20) + 1, "cannot read the word list 'big': File larger than 64 MiB"}}) {
     WriteWholeFile(dir / "big", "");
     ASSERT_EQ(truncate((dir / "big").c_str(), size), 0);
     const GlimbookRun run = RunGlimbookIn(dir.path(), {"check", "STORY", "--words", "big"});
@@ -192,6 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"EmptyWordList", {"check", "STORY", "--words", "empty"}},
                       RefusalCase{"UnknownFormat", {"check", "STORY", "--format", "xml"}},
                       RefusalCase{"ZeroSearchLimit", {"check", "STORY", "--search-limit", "0"}},
+                      RefusalCase{"MarginBelowOne", {"check", "STORY", "--margin", "0.5"}},
+                      RefusalCase{"MarginNotANumber", {"check", "STORY", "--margin", "ten"}},
+                      RefusalCase{"ModelNotAModel", {"check", "STORY", "--model", "words"}},
                       RefusalCase{"NoBook", {"check"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -70,7 +70,7 @@ TEST(GlimbookHtml, RefusesWhatCannotBeDoneBeforeWritingAnything) {
             "glimbook html: no page to print: the chosen pages are empty\n"},
            {{"html", "STORY", "--clues", "--words", "none.txt"},
             1,
-            "glimbook html: cannot read the word list none.txt: No such file or directory\n"},
+            "glimbook html: cannot read the word list 'none.txt': No such file or directory\n"},
        }) {
     const GlimbookRun run = RunGlimbookIn(book.dir.path(), c.arguments);
     EXPECT_EQ(run.status, c.status) << c.arguments.back();
@@ -96,7 +96,7 @@ TEST(GlimbookHtml, CluesAndDifficultyComeFromTheCheck) {
   const GlimbookRun check =
       RunGlimbookIn(book.dir.path(), {"check", "STORY", "--words", "words", "--pages", "1"});
   std::smatch hint;
-  ASSERT_TRUE(std::regex_search(check.out, hint, std::regex("hint: ([A-Z])=C\n"))) << check.out;
+  ASSERT_TRUE(std::regex_search(check.out, hint, std::regex("clue ([A-Z])=C settles it"))) << check.out;
   const std::string cipher = hint[1];
   EXPECT_NE(judged.out.find("data-clues=\"" + cipher + "C\""), std::string::npos) << judged.out;
   EXPECT_NE(judged.out.find("<p class=\"clue\">Clue: " + cipher + " = C</p>"), std::string::npos);

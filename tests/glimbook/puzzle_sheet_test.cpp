@@ -59,10 +59,11 @@ struct SheetBook {
                                         {{"A STITCH IN TIME SAVES NINE.", "-- PROVERB"}},
                                         {{}, false},
                                         {{}, false},
-                                        {{"CAT"}}});
+                                        {{"THE CAT"}}});
     ReadPuzzleFile(file, book);
-    WriteWholeFile(dir / "words",
-                   "A\nSTITCH\nIN\nTIME\nSAVES\nNINE\nCAT\nDOG\nPIG\nCOW\nHEN\nRAT\nBAT\nOWL\n");
+    WriteWholeFile(
+        dir / "words",
+        "A\nSTITCH\nIN\nTIME\nSAVES\nNINE\nTHE\nCAT\nDOG\nPIG\nCOW\nHEN\nRAT\nBAT\nOWL\n");
   }
   std::string Cipher(int page, int line) const { return Trimmed(book.CipherLines[page][line]); }
   // The plain letter that the cipher letter stands for on the page.
@@ -118,7 +119,8 @@ TEST(GlimbookSheet, CluesSettleThePuzzleThatNeedsOneAndStarsAgreeWithTheCheck) {
   // The clue letters are the check's hint, under page 5 only, and true.
   const GlimbookRun check = RunGlimbookIn(sheet.dir.path(), {"check", "STORY", "--words", "words"});
   std::smatch hint;
-  ASSERT_TRUE(std::regex_search(check.out, hint, std::regex("hint: ([^\n]*)"))) << check.out;
+  ASSERT_TRUE(std::regex_search(check.out, hint, std::regex("clues? ([A-Z= ]*) settles? it")))
+      << check.out;
   std::string expected;
   int letters = 0;
   for (std::istringstream in(hint.str(1)); in >> std::ws && !in.eof(); ++letters) {
@@ -223,7 +225,7 @@ TEST(GlimbookSheet, RefusesOptionsItCannotUse) {
   const GlimbookRun noList = sheet.Pdf({"--clues", "--words", "nowhere"});
   EXPECT_EQ(noList.status, 1);
   EXPECT_EQ(noList.err,
-            "glimbook pdf: cannot read the word list nowhere: No such file or directory\n");
+            "glimbook pdf: cannot read the word list 'nowhere': No such file or directory\n");
   EXPECT_FALSE(ReadWholeFile(sheet.dir / "sheet.pdf"));
 }
 

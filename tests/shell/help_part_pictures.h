@@ -68,14 +68,14 @@ inline const std::vector<HelpPartPictures> kHelpPartPictures = {
 #-----------------------------------#    #--------------------------------#     
 #Delete#page.................#Ctrl-W#    #Type#at#the#cursor...#Characters#     
 #Help........................#Ctrl-G#    #Undo#last#change.....#Ctrl-U#####     
-#Create#cipher...............#Ctrl-K#    #Help.................#F1#########     
+#Check#the#page..............#Ctrl-T#    #Help.................#F1#########     
+#Create#cipher...............#Ctrl-K#    #Check#the#page.......#F2#########     
 #Solution#only-normal#size...#Ctrl-N#                                           
 #Cipher#only-normal#size.....#Ctrl-O#                                           
 #Both-normal#size............#Ctrl-P#                                           
 #Solution#only-double#wide...#Ctrl-D#                                           
 #Cipher#only-double#wide.....#Ctrl-E#                                           
 #Both-double#wide............#Ctrl-F#                                           
-                                                                                
                                                                                 
                                                                                 
                                                                                 
@@ -141,14 +141,14 @@ inline const std::vector<HelpPartPictures> kHelpPartPictures = {
 #-----------------------------------#    #--------------------------------#     
 #Delete#page.................#Ctrl-W#    #Type#at#the#cursor...#Characters#     
 #Help........................#Ctrl-G#    #Undo#last#change.....#Ctrl-U#####     
-#Create#cipher...............#Ctrl-K#    #Help.................#F1#########     
+#Check#the#page..............#Ctrl-T#    #Help.................#F1#########     
+#Create#cipher...............#Ctrl-K#    #Check#the#page.......#F2#########     
 #Solution#only-normal#size...#Ctrl-N#                                           
 #Cipher#only-normal#size.....#Ctrl-O#                                           
 #Both-normal#size............#Ctrl-P#                                           
 #Solution#only-double#wide...#Ctrl-D#                                           
 #Cipher#only-double#wide.....#Ctrl-E#                                           
 #Both-double#wide............#Ctrl-F#                                           
-                                                                                
                                                                                 
                                                                                 
                                                                                 
@@ -236,6 +236,7 @@ inline const std::vector<HelpPartPictures> kHelpPartPictures = {
 #-----------------------------------#   
 #Delete#page.................#Ctrl-W#   
 #Help........................#Ctrl-G#   
+#Check#the#page..............#Ctrl-T#   
 #Create#cipher...............#Ctrl-K#   
 #Solution#only-normal#size...#Ctrl-N#   
 #Cipher#only-normal#size.....#Ctrl-O#   
@@ -250,8 +251,7 @@ inline const std::vector<HelpPartPictures> kHelpPartPictures = {
  #Type#at#the#cursor...#Characters#     
  #Undo#last#change.....#Ctrl-U#####     
  #Help.................#F1#########     
-                                        
-                                        
+ #Check#the#page.......#F2#########     
  PgUp = back         Press Spacebar     
 )",
      }},
@@ -334,6 +334,7 @@ inline const std::vector<HelpPartPictures> kHelpPartPictures = {
 #-----------------------------------#   
 #Delete#page.................#Ctrl-W#   
 #Help........................#Ctrl-G#   
+#Check#the#page..............#Ctrl-T#   
 #Create#cipher...............#Ctrl-K#   
 #Solution#only-normal#size...#Ctrl-N#   
 #Cipher#only-normal#size.....#Ctrl-O#   
@@ -341,7 +342,6 @@ inline const std::vector<HelpPartPictures> kHelpPartPictures = {
 #Solution#only-double#wide...#Ctrl-D#   
 #Cipher#only-double#wide.....#Ctrl-E#   
 #Both-double#wide............#Ctrl-F#   
-                                        
                                         
                                         
                                         
@@ -353,7 +353,7 @@ inline const std::vector<HelpPartPictures> kHelpPartPictures = {
  #Type#at#the#cursor...#Characters#     
  #Undo#last#change.....#Ctrl-U#####     
  #Help.................#F1#########     
-                                        
+ #Check#the#page.......#F2#########     
                                         
                                         
                                         
@@ -441,6 +441,7 @@ inline const std::vector<HelpPartPictures> kHelpPartPictures = {
 #-----------------------------------#   
 #Delete#page.................#Ctrl-W#   
 #Help........................#Ctrl-G#   
+#Check#the#page..............#Ctrl-T#   
 #Create#cipher...............#Ctrl-K#   
 #Solution#only-normal#size...#Ctrl-N#   
 #Cipher#only-normal#size.....#Ctrl-O#   
@@ -448,7 +449,6 @@ inline const std::vector<HelpPartPictures> kHelpPartPictures = {
 #Solution#only-double#wide...#Ctrl-D#   
 #Cipher#only-double#wide.....#Ctrl-E#   
 #Both-double#wide............#Ctrl-F#   
-                                        
                                         
                                         
  PgUp/PgDn = more    Press Spacebar     
@@ -459,7 +459,7 @@ inline const std::vector<HelpPartPictures> kHelpPartPictures = {
  #Type#at#the#cursor...#Characters#     
  #Undo#last#change.....#Ctrl-U#####     
  #Help.................#F1#########     
-                                        
+ #Check#the#page.......#F2#########     
                                         
                                         
                                         
@@ -542,6 +542,7 @@ Window#too#small,#need#40x16###########
 #-----------------------------------#   
 #Delete#page.................#Ctrl-W#   
 #Help........................#Ctrl-G#   
+#Check#the#page..............#Ctrl-T#   
 #Create#cipher...............#Ctrl-K#   
 #Solution#only-normal#size...#Ctrl-N#   
 #Cipher#only-normal#size.....#Ctrl-O#   
@@ -549,7 +550,6 @@ Window#too#small,#need#40x16###########
 #Solution#only-double#wide...#Ctrl-D#   
 #Cipher#only-double#wide.....#Ctrl-E#   
 #Both-double#wide............#Ctrl-F#   
-                                        
                                         
 Window#too#small,#need#40x16########### 
 )",
@@ -559,7 +559,7 @@ Window#too#small,#need#40x16###########
  #Type#at#the#cursor...#Characters#     
  #Undo#last#change.....#Ctrl-U#####     
  #Help.................#F1#########     
-                                        
+ #Check#the#page.......#F2#########     
                                         
                                         
                                         

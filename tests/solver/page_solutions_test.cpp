@@ -2,19 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "solver/book_check.h"
 #include "solver/duplicate_pages.h"
+#include "solver/ranked_readings.h"
 #include "solver/solver_fixture.h"
 
 namespace glimwork::testing {
 namespace {
+
+PageSolutions Solve(const PuzzleBook& book, const WordList& list, SolveOptions options = {}) {
+  return SolvePage(book, 1, list, EnglishModel(), options);
+}
 
 struct PuzzleCase {
   const char* name;
   std::vector<std::string> lines;
   const char* words;  // the word list
   SolutionVerdict verdict;
-  int readings;
-  bool allFound;
 };
 
 void PrintTo(const PuzzleCase& c, std::ostream* out) {
@@ -23,81 +31,106 @@ void PrintTo(const PuzzleCase& c, std::ostream* out) {
 
 class KnownPuzzle : public ::testing::TestWithParam<PuzzleCase> {};
 
-TEST_P(KnownPuzzle, HasItsKnownReadings) {
+TEST_P(KnownPuzzle, HasItsKnownVerdict) {
   const PuzzleCase& c = GetParam();
-  const PuzzleBook book = BookWithPage(c.lines);
-  const PageSolutions found = SolvePage(book, 1, WordList::FromText(c.words), {});
+  const PageSolutions found = Solve(BookWithPage(c.lines), WordList::FromText(c.words));
   EXPECT_EQ(found.verdict, c.verdict);
-  EXPECT_EQ(found.readings, c.readings);
-  EXPECT_EQ(found.allReadingsFound, c.allFound);
+  EXPECT_FALSE(found.limitReached);
+  if (c.verdict == SolutionVerdict::Unique) {
+    EXPECT_FALSE(found.runnerUp);
+    EXPECT_EQ(found.rank, 1);
+  }
+  if (c.verdict == SolutionVerdict::Clear) {
+    ASSERT_TRUE(found.runnerUp);
+    EXPECT_GE(found.runnerUp->ratio, kDefaultMargin);
+    EXPECT_EQ(found.rank, 1);
+  }
+  if (c.verdict == SolutionVerdict::Ambiguous) {
+    ASSERT_TRUE(found.runnerUp);
+    EXPECT_LT(found.runnerUp->ratio, kDefaultMargin);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Puzzles, KnownPuzzle,
     ::testing::Values(
-        // ?AT reads as CAT, BAT or SAT twice over: six readings, four sought.
-        PuzzleCase{"ShortAndAmbiguous",
-                   {"THE CAT SAT."},
-                   "the\ncat\nbat\nhat\nsat\n",
-                   SolutionVerdict::Several,
-                   4,
-                   false},
         PuzzleCase{"PangramRichUnique",
                    {"PACK MY BOX WITH FIVE DOZEN", "LIQUOR JUGS."},
                    "pack\nmy\nbox\nwith\nfive\ndozen\nliquor\njugs\npick\nby\nfox\nhive\n"
                    "dive\nmugs\nhugs\nrugs\nback\nsack\nmix\nfix\n",
-                   SolutionVerdict::Unique,
-                   1,
-                   true},
-        // QUICK and JUMPS, FOX and DOG can change places: four readings.
-        PuzzleCase{"PangramWithWordsThatChangePlaces",
-                   {"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."},
-                   "the\nquick\nbrown\nfox\njumps\nover\nlazy\ndog\nbox\nfog\nlog\ndumps\n"
-                   "hazy\nlumps\nquack\nbrawn\nshe\ntho\ncover\nlover\n",
-                   SolutionVerdict::Several,
-                   4,
-                   false},
+                   SolutionVerdict::Unique},
+        // SALES for SAVES: about 15 times less likely.
+        PuzzleCase{"StitchInTimeIsClear",
+                   {"A STITCH IN TIME SAVES NINE."},
+                   "a\nstitch\nin\ntime\nsaves\nsales\nnine\n",
+                   SolutionVerdict::Clear},
+        // The form against the worm: about 250 times.
+        PuzzleCase{"EarlyBirdIsClear",
+                   {"THE EARLY BIRD CATCHES THE WORM."},
+                   "the\nearly\nbird\ncatches\nworm\nform\n",
+                   SolutionVerdict::Clear},
+        // HAT and CAT are much alike to the model.
+        PuzzleCase{"DogBitTheManIsAmbiguous",
+                   {"THE DOG BIT THE MAN."},
+                   "the\ndog\nbit\nman\ncan\nfan\npan\nbut\nhit\nsit\n",
+                   SolutionVerdict::Ambiguous},
         PuzzleCase{"WordWithoutCandidates",
                    {"THE CAT SEES."},
                    "the\ncat\n",
-                   SolutionVerdict::Undetermined,
-                   1,
-                   true},
+                   SolutionVerdict::Undetermined},
         PuzzleCase{"OneReadingThatIsNotTheSolution",
                    {"THE COT."},
                    "the\ncat\n",
-                   SolutionVerdict::Undetermined,
-                   1,
-                   true},
+                   SolutionVerdict::Undetermined},
         PuzzleCase{"PossessiveAndContraction",
                    {"THE CAT'S HAT,", "DON'T!"},
                    "the\ncat\nhat\ndon't\n",
-                   SolutionVerdict::Unique,
-                   1,
-                   true},
+                   SolutionVerdict::Unique},
+        PuzzleCase{"HyphenSplitsWords", {"WELL-KNOWN"}, "well\nknown\n", SolutionVerdict::Unique},
         PuzzleCase{
-            "HyphenSplitsWords", {"WELL-KNOWN"}, "well\nknown\n", SolutionVerdict::Unique, 1, true},
-        PuzzleCase{"AttributionLeftOut",
-                   {"THE CAT.", "-- ZQXJ"},
-                   "the\ncat\n",
-                   SolutionVerdict::Unique,
-                   1,
-                   true}),
+            "AttributionLeftOut", {"THE CAT.", "-- ZQXJ"}, "the\ncat\n", SolutionVerdict::Unique}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SolvePage, ShowsAlternativesWithTheirDifferingWordsMarked) {
-  const PuzzleBook book = BookWithPage({"THE CAT."});
-  const PageSolutions found = SolvePage(book, 1, WordList::FromText("the\ncat\nbat\n"), {});
-  ASSERT_EQ(found.verdict, SolutionVerdict::Several);
-  EXPECT_TRUE(found.solutionIsAReading);
-  ASSERT_EQ(found.alternatives.size(), 1u);
-  EXPECT_EQ(found.alternatives[0].words, (std::vector<std::string>{"THE", "BAT"}));
-  EXPECT_EQ(found.alternatives[0].differs, (std::vector<bool>{false, true}));
+TEST(SolvePage, RanksByTheModelWithTheRatiosOfEnglish) {
+  const PageSolutions stitch =
+      Solve(BookWithPage({"A STITCH IN TIME SAVES NINE."}),
+            WordList::FromText("a\nstitch\nin\ntime\nsaves\nsales\nnine\n"));
+  ASSERT_TRUE(stitch.runnerUp);
+  EXPECT_NEAR(stitch.runnerUp->ratio, 15, 3);
+  EXPECT_EQ(stitch.runnerUp->reading.words[4], "SALES");
+  EXPECT_EQ(stitch.runnerUp->reading.differs,
+            (std::vector<bool>{false, false, false, false, true, false}));
+  const PageSolutions worm = Solve(BookWithPage({"THE EARLY BIRD CATCHES THE WORM."}),
+                                   WordList::FromText("the\nearly\nbird\ncatches\nworm\nform\n"));
+  ASSERT_TRUE(worm.runnerUp);
+  EXPECT_NEAR(worm.runnerUp->ratio, 250, 50);
+}
+
+TEST(SolvePage, TheMarginDecidesBetweenClearAndAmbiguous) {
+  const PuzzleBook book = BookWithPage({"A STITCH IN TIME SAVES NINE."});
+  const WordList list = WordList::FromText("a\nstitch\nin\ntime\nsaves\nsales\nnine\n");
+  SolveOptions options;
+  options.margin = 100;
+  const PageSolutions strict = Solve(book, list, options);
+  EXPECT_EQ(strict.verdict, SolutionVerdict::Ambiguous);
+  // One letter, the cipher of V, rules SALES out.
+  ASSERT_TRUE(strict.clues);
+  ASSERT_EQ(strict.clues->size(), 1u);
+  EXPECT_EQ((*strict.clues)[0].plain, 'V');
+  options.margin = 2;
+  EXPECT_EQ(Solve(book, list, options).verdict, SolutionVerdict::Clear);
+}
+
+TEST(SolvePage, AClearOrUniquePageNeedsNoClue) {
+  const PageSolutions clear = Solve(BookWithPage({"THE EARLY BIRD CATCHES THE WORM."}),
+                                    WordList::FromText("the\nearly\nbird\ncatches\nworm\nform\n"));
+  ASSERT_TRUE(clear.clues);
+  EXPECT_TRUE(clear.clues->empty());
 }
 
 TEST(SolvePage, NamesTheWordsWithoutCandidatesAndChecksTheRest) {
   const PuzzleBook book = BookWithPage({"THE CAT SEES", "A BAT."});
-  const PageSolutions found = SolvePage(book, 1, WordList::FromText("the\ncat\nbat\na\n"), {});
+  const PageSolutions found = Solve(book, WordList::FromText("the\ncat\nbat\na\n"));
   EXPECT_EQ(found.verdict, SolutionVerdict::Undetermined);
   ASSERT_EQ(found.withoutCandidates.size(), 1u);
   EXPECT_EQ(found.withoutCandidates[0].plain, "SEES");
@@ -108,58 +141,180 @@ TEST(SolvePage, NamesTheWordsWithoutCandidatesAndChecksTheRest) {
   EXPECT_EQ(found.readings, 1);
 }
 
-struct HintCase {
-  const char* name;
-  std::vector<std::string> lines;
-  const char* words;
-  std::vector<Hint> hints;
+TEST(SolvePage, GivesUpAtTheBudgetAndSaysSo) {
+  const PuzzleBook book = BookWithPage({"THE CAT SAT ON THE MAT."});
+  SolveOptions options;
+  options.budget = 1;
+  const PageSolutions found =
+      Solve(book, WordList::FromText("the\ncat\nbat\nhat\nsat\nrat\non\nmat\nin\nan\n"), options);
+  EXPECT_TRUE(found.limitReached);
+  EXPECT_NE(found.verdict, SolutionVerdict::Unique);
+  EXPECT_NE(found.verdict, SolutionVerdict::Clear);
+}
+
+// Page 1 of the book enumerated and every reading scored as the ranked
+// search scores it: the text's score, the best other and how many beat it.
+struct Enumerated {
+  std::size_t readings = 0;
+  double textScore = 0;
+  double best = kNoScore;
+  int above = 0;
 };
 
-void PrintTo(const HintCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class MinimalHint : public ::testing::TestWithParam<HintCase> {};
-
-TEST_P(MinimalHint, IsTheFewestLettersThatLeaveOneReading) {
-  const HintCase& c = GetParam();
-  const PuzzleBook book = BookWithPage(c.lines);
-  const WordList list = WordList::FromText(c.words);
-  const PageSolutions found = SolvePage(book, 1, list, {});
-  ASSERT_EQ(found.verdict, SolutionVerdict::Several);
-  ASSERT_TRUE(found.hints);
-  EXPECT_EQ(*found.hints, c.hints);
-
-  // Given away, the hint leaves the page unique; one letter fewer does not.
-  LetterMap givens{};
-  for (const Hint& hint : *found.hints) givens[hint.cipher - 'A'] = hint.plain;
+Enumerated EnumerateAndScore(const PuzzleBook& book, const WordList& list) {
+  const std::vector<PageWord> words = WordsOfPage(book, 1);
   std::vector<std::string> distinct;
-  for (const PageWord& word : WordsOfPage(book, 1)) distinct.push_back(word.cipher);
-  std::sort(distinct.begin(), distinct.end());
-  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-  const CipherPuzzle puzzle = PuzzleOf(distinct, list);
-  EXPECT_EQ(SearchReadings(puzzle, givens, {2, 100000}).readings.size(), 1u);
-  for (const Hint& left : *found.hints) {
-    LetterMap fewer = givens;
-    fewer[left.cipher - 'A'] = 0;
-    EXPECT_GT(SearchReadings(puzzle, fewer, {2, 100000}).readings.size(), 1u);
+  for (const PageWord& word : words) {
+    if (std::find(distinct.begin(), distinct.end(), word.cipher) == distinct.end()) {
+      distinct.push_back(word.cipher);
+    }
   }
+  CipherPuzzle puzzle = PuzzleOf(distinct, list);
+  std::vector<std::size_t> order;
+  for (const PageWord& word : words) {
+    order.push_back(std::find(distinct.begin(), distinct.end(), word.cipher) - distinct.begin());
+  }
+  const ReadingScorer scorer(puzzle, order, EnglishModel());
+  const SearchResult all =
+      SearchReadings(puzzle, LetterMap{}, {.maxReadings = 1 << 30, .budget = 1 << 30});
+  EXPECT_TRUE(all.complete);
+  LetterMap textMap{};
+  for (const PageWord& word : words) {
+    for (std::size_t i = 0; i < word.cipher.size(); ++i) {
+      textMap[word.cipher[i] - 'A'] = word.plain[i];
+    }
+  }
+  Enumerated result;
+  result.readings = all.readings.size();
+  result.textScore = scorer.ScoreOfMap(textMap);
+  for (const std::vector<std::uint32_t>& reading : all.readings) {
+    if (MapOfReading(puzzle, reading) == textMap) continue;
+    const double score = scorer.Score(reading);
+    result.best = std::max(result.best, score);
+    if (score > result.textScore) ++result.above;
+  }
+  return result;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, MinimalHint,
-    ::testing::Values(
-        // The key gives each letter the next: C is D in the cipher.
-        HintCase{"OneLetter", {"THE CAT."}, "the\ncat\nbat\n", {{'D', 'C'}}},
-        // CAT and SAT may be any two of CAT, BAT, SAT: both first letters.
-        HintCase{"TwoLetters", {"THE CAT SAT."}, "the\ncat\nbat\nsat\n", {{'D', 'C'}, {'T', 'S'}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+// The ranked search against the plain one: every reading enumerated and
+// scored the same way, on short random puzzles over a small list.
+TEST(RankReadings, AgreesWithEnumeratingEveryReading) {
+  const std::vector<std::string> vocabulary = {
+      "the",   "cat",  "sat",     "on",     "mat",   "a",     "dog",    "bit",    "man",
+      "can",   "ran",  "hat",     "is",     "in",    "it",    "at",     "an",     "not",
+      "but",   "hot",  "pot",     "top",    "tan",   "tin",   "son",    "sun",    "run",
+      "fun",   "was",  "saw",     "war",    "raw",   "no",    "so",     "to",     "do",
+      "early", "bird", "worm",    "form",   "saves", "sales", "stitch", "little", "question",
+      "nine",  "time", "catches", "people", "should"};
+  std::string listText;
+  for (const std::string& word : vocabulary) listText += word + "\n";
+  const WordList list = WordList::FromText(listText);
+  std::mt19937 random(19);
+  int ambiguous = 0, clear = 0, unique = 0;
+  for (int round = 0; round < 60; ++round) {
+    std::string text;
+    const int length = 1 + static_cast<int>(random() % 4);
+    for (int w = 0; w < length; ++w) {
+      std::string word = vocabulary[random() % vocabulary.size()];
+      for (char& c : word) c = static_cast<char>(c - 'a' + 'A');
+      text += (w ? " " : "") + word;
+    }
+    const PuzzleBook book = BookWithPage({text}, ShiftedKey(1 + static_cast<int>(random() % 25)));
+    const PageSolutions ranked = Solve(book, list);
+    ASSERT_FALSE(ranked.limitReached) << text;
 
-TEST(SolvePage, GivesUpAtTheBudgetAndSaysSo) {
-  const PuzzleBook book = BookWithPage({"THE CAT SAT."});
-  const PageSolutions found =
-      SolvePage(book, 1, WordList::FromText("the\ncat\nbat\nhat\nsat\nrat\n"), {0});
-  EXPECT_EQ(found.verdict, SolutionVerdict::LimitReached);
+    const Enumerated all = EnumerateAndScore(book, list);
+    const double textScore = all.textScore, best = all.best;
+    const int above = all.above;
+    if (all.readings == 1) {
+      EXPECT_EQ(ranked.verdict, SolutionVerdict::Unique) << text;
+      ++unique;
+      continue;
+    }
+    ASSERT_TRUE(ranked.runnerUp) << text;
+    EXPECT_NEAR(std::log(ranked.runnerUp->ratio), textScore - best, 1e-6) << text;
+    EXPECT_EQ(ranked.rank, 1 + above) << text;
+    EXPECT_TRUE(ranked.rankExact) << text;
+    const bool withinMargin = textScore - best < std::log(kDefaultMargin);
+    EXPECT_EQ(ranked.verdict, withinMargin ? SolutionVerdict::Ambiguous : SolutionVerdict::Clear)
+        << text;
+    ++(withinMargin ? ambiguous : clear);
+  }
+  // The rounds met every kind of page.
+  EXPECT_GT(ambiguous, 0);
+  EXPECT_GT(clear, 0);
+  EXPECT_GT(unique, 0);
+}
+
+// A page that holds every letter is ranked in one pass that places
+// letters: the same best reading and rank as enumerating them all, under
+// keys that give the pangram different candidates. The list holds the
+// pangram's words and others that swap its letters about.
+TEST(RankReadings, AgreesWithEnumeratingOnAPangram) {
+  const WordList list = WordList::FromText(
+      "the\nquick\nbrown\nfox\njumps\nover\nlazy\ndog\ngod\nquack\nbrawn\nfix\njumbo\n"
+      "ever\nhazy\nfog\nwhy\nhot\nlumps\nbumps\nquirk\nbrown\nlazo\nzany\ntug\n");
+  int withRival = 0;
+  for (int shift : {1, 3, 7, 12, 19, 25}) {
+    const PuzzleBook book =
+        BookWithPage({"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."}, ShiftedKey(shift));
+    const PageSolutions ranked = Solve(book, list);
+    ASSERT_FALSE(ranked.limitReached) << shift;
+    const Enumerated all = EnumerateAndScore(book, list);
+    if (all.readings == 1) {
+      EXPECT_EQ(ranked.verdict, SolutionVerdict::Unique) << shift;
+      continue;
+    }
+    ++withRival;
+    ASSERT_TRUE(ranked.runnerUp) << shift;
+    EXPECT_NEAR(std::log(ranked.runnerUp->ratio), all.textScore - all.best, 1e-6) << shift;
+    EXPECT_EQ(ranked.rank, 1 + all.above) << shift;
+    EXPECT_TRUE(ranked.rankExact) << shift;
+  }
+  EXPECT_GT(withRival, 0);
+}
+
+// The clues found make the page clear; a letter fewer does not.
+TEST(FindClues, AreTheFewestLettersThatSettleThePage) {
+  const PuzzleBook book = BookWithPage({"THE DOG BIT THE MAN."});
+  const WordList list = WordList::FromText("the\ndog\nbit\nman\ncan\nfan\npan\nbut\nhit\nsit\n");
+  const PageSolutions found = Solve(book, list);
+  ASSERT_EQ(found.verdict, SolutionVerdict::Ambiguous);
+  ASSERT_TRUE(found.clues);
+  ASSERT_FALSE(found.clues->empty());
+  const auto verdictWith = [&](const std::vector<Hint>& clues) {
+    // Giving a letter away is writing it into the cipher's own place: the
+    // word list then holds only readings that keep it.
+    std::vector<std::string> distinct;
+    const std::vector<PageWord> words = WordsOfPage(book, 1);
+    for (const PageWord& word : words) {
+      if (std::find(distinct.begin(), distinct.end(), word.cipher) == distinct.end()) {
+        distinct.push_back(word.cipher);
+      }
+    }
+    CipherPuzzle puzzle = PuzzleOf(distinct, list);
+    std::vector<std::size_t> order;
+    for (const PageWord& word : words) {
+      order.push_back(std::find(distinct.begin(), distinct.end(), word.cipher) - distinct.begin());
+    }
+    const ReadingScorer scorer(puzzle, order, EnglishModel());
+    LetterMap text{}, givens{};
+    for (const PageWord& word : words) {
+      for (std::size_t i = 0; i < word.cipher.size(); ++i)
+        text[word.cipher[i] - 'A'] = word.plain[i];
+    }
+    for (const Hint& clue : clues) givens[clue.cipher - 'A'] = clue.plain;
+    const double textScore = scorer.ScoreOfMap(text);
+    const RankedReadings ranked =
+        RankReadings(puzzle, scorer, text, textScore, std::log(kDefaultMargin), givens, 1 << 30);
+    return !ranked.best || ranked.bestScore <= textScore - std::log(kDefaultMargin);
+  };
+  EXPECT_TRUE(verdictWith(*found.clues));
+  for (std::size_t left = 0; left < found.clues->size(); ++left) {
+    std::vector<Hint> fewer = *found.clues;
+    fewer.erase(fewer.begin() + static_cast<long>(left));
+    EXPECT_FALSE(verdictWith(fewer));
+  }
 }
 
 struct DifficultyCase {
@@ -178,28 +333,54 @@ TEST_P(Difficulty, FollowsThePoints) {
   EXPECT_EQ(DifficultyLevel(GetParam().measures), GetParam().level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Measures, Difficulty,
-                         ::testing::Values(
-                             // letters, distinct, words, entry words, guesses
-                             DifficultyCase{"LongRepetitiveNoGuess", {120, 20, 30, 15, 0}, 1},
-                             DifficultyCase{
-                                 "MiddlingEverything", {60, 20, 12, 3, 2}, 3},  // 1 + 1 + 1 + 1
-                             DifficultyCase{"ShortRareWordsManyGuesses", {30, 20, 5, 0, 50}, 5},
-                             DifficultyCase{"LengthAloneAtTheEdges", {50, 10, 10, 10, 0}, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Measures, Difficulty,
+    ::testing::Values(
+        // letters, distinct, words, entry words, guesses, one-letter words,
+        // candidates per word, letter distance, log10 of the runner-up's ratio
+        DifficultyCase{
+            "LongRepetitiveCommonLettersNoRival", {120, 20, 30, 15, 0, 0, 10, 0.2, 99}, 1},
+        // 1 + 1 + 1 + 1 + 1 + 1 points
+        DifficultyCase{"MiddlingEverything", {60, 20, 12, 3, 2, 0, 100, 1.5, 3}, 4},
+        DifficultyCase{"AOneLetterWordTakesAPointOff", {60, 20, 12, 3, 2, 1, 100, 1.5, 3}, 3},
+        DifficultyCase{"MiddlingButCommonLetters", {60, 20, 12, 3, 2, 0, 100, 0.5, 3}, 3},
+        DifficultyCase{"ACloserRivalAddsAPoint", {60, 20, 12, 3, 2, 0, 100, 0.5, 1.5}, 4},
+        DifficultyCase{"ShortRareWordsCloseRival", {30, 20, 5, 0, 50, 0, 500, 2.5, 1}, 5},
+        // The pangram: every letter once or twice, each word a pattern of
+        // thousands, frequencies unlike English.
+        DifficultyCase{"PangramIsHard", {35, 26, 9, 4, 0, 0, 1500, 3.5, 1.3}, 5},
+        DifficultyCase{"LengthAloneAtTheEdges", {50, 10, 10, 10, 0, 0, 1, 0, 99}, 1},
+        DifficultyCase{"FrequenciesAloneAtTheEdge", {100, 20, 10, 10, 0, 0, 1, 1.99, 99}, 1},
+        DifficultyCase{"FarFrequenciesAlone", {100, 20, 10, 10, 0, 0, 1, 2, 99}, 2},
+        DifficultyCase{"RivalAndCandidatesAtTheirEdges", {100, 20, 10, 10, 0, 0, 300, 1, 1.99}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolvePage, MeasuresLettersWordsAndEntryWords) {
   const PuzzleBook book = BookWithPage({"THAT IS A LITTLE", "QUESTION."});
-  const PageSolutions found =
-      SolvePage(book, 1, WordList::FromText("that\nis\na\nlittle\nquestion\n"), {});
+  const PageSolutions found = Solve(book, WordList::FromText("that\nis\na\nlittle\nquestion\n"));
   EXPECT_EQ(found.measures.letters, 21);
   EXPECT_EQ(found.measures.words, 5);
   EXPECT_EQ(found.measures.entryWords, 4);  // THAT, IS, A, LITTLE
   EXPECT_EQ(found.measures.distinctLetters, 11);
+  EXPECT_EQ(found.measures.oneLetterWords, 1);  // A
 }
 
-// Whatever else reads, the page's own text is among the readings when all
-// its words are listed: the search never prunes it.
+// The pangram's letters are far from English, an ordinary sentence's near.
+TEST(SolvePage, MeasuresHowFarTheLettersAreFromEnglish) {
+  const WordList list = WordList::FromText(
+      "the\nquick\nbrown\nfox\njumps\nover\nlazy\ndog\nthere\nis\na\nwill\nway\n");
+  const PageSolutions pangram =
+      Solve(BookWithPage({"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."}), list);
+  const PageSolutions saying =
+      Solve(BookWithPage({"WHERE THERE IS A WILL, THERE IS", "A WAY."}), list);
+  EXPECT_GT(pangram.measures.letterDistance, 2);
+  EXPECT_LT(saying.measures.letterDistance, 2);
+  EXPECT_GT(pangram.difficulty, saying.difficulty);
+  EXPECT_GT(pangram.measures.candidatesPerWord, 1);
+}
+
+// Whatever else reads, the page's own text is found among the readings
+// when all its words are listed: the search never prunes it.
 TEST(SolvePage, FindsEachSayingWhenAllItsWordsAreListed) {
   std::string words;
   for (const std::string& saying : Sayings()) {
@@ -212,17 +393,9 @@ TEST(SolvePage, FindsEachSayingWhenAllItsWordsAreListed) {
   const WordList list = WordList::FromText(words);
   const PuzzleBook book = SayingsBook();
   for (int page = 1; page <= kPages; ++page) {
-    const PageSolutions found = SolvePage(book, page, list, {});
+    const PageSolutions found = SolvePage(book, page, list, EnglishModel(), {});
     EXPECT_TRUE(found.solutionIsAReading) << Sayings()[page - 1];
-    ASSERT_TRUE(found.verdict == SolutionVerdict::Unique ||
-                found.verdict == SolutionVerdict::Several)
-        << Sayings()[page - 1];
-    // The readings other than the text are the alternatives: so the text was
-    // found among them.
-    if (found.allReadingsFound) {
-      EXPECT_EQ(static_cast<int>(found.alternatives.size()), found.readings - 1)
-          << Sayings()[page - 1];
-    }
+    EXPECT_NE(found.verdict, SolutionVerdict::Undetermined) << Sayings()[page - 1];
   }
 }
 

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "solver/check_resources.h"
+#include "solver/language_model.h"
+#include "solver/word_list.h"
 #include "support/enciphered_book.h"
 
 namespace glimwork::testing {
@@ -19,6 +25,27 @@ inline PuzzleBook BookWithPage(const std::vector<std::string>& lines,
   PuzzleBook book = BlankBook();
   WritePage(book, 1, text, key);
   return book;
+}
+
+// The system's model of English (pocketsphinx-en-us), read once for all
+// the tests of a run; a failure when it cannot be read.
+inline const LanguageModel& EnglishModel() {
+  static const ModelLoad load = LoadLanguageModel(kDefaultModelPath);
+  if (!load.model) throw std::runtime_error("cannot read the model: " + load.failure);
+  return *load.model;
+}
+
+// The system's word list (wamerican), read once for all the tests of a
+// run; a failure when it cannot be read.
+inline const WordList& SystemWordList() {
+  static const WordList list = [] {
+    std::ifstream file(kDefaultWordListPath);
+    if (!file) throw std::runtime_error(std::string("cannot read ") + kDefaultWordListPath);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return WordList::FromText(text.str());
+  }();
+  return list;
 }
 
 }  // namespace glimwork::testing

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "glimbook/option_parser.h"
+#include "solver/check_resources.h"
+
+namespace glimwork::glimbook {
+
+// --margin R: a number of at least 1; throws UsageError otherwise.
+double ParseMargin(const std::string& text);
+
+// The word list (--words) and the model (--model) of the check, or the
+// system's; throws CommandFailure naming what cannot be read.
+std::unique_ptr<CheckResources> ReadCheckResources(const ParsedArguments& parsed);
+
+}  // namespace glimwork::glimbook

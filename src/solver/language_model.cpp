@@ -1,0 +1,93 @@
+#include "solver/language_model.h"
+
+#include <sphinxbase/err.h>
+#include <sphinxbase/logmath.h>
+#include <sphinxbase/ngram_model.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace glimwork {
+
+struct ModelData {
+  logmath_t* logmath = nullptr;
+  ngram_model_t* model = nullptr;
+  ~ModelData() {
+    // The model owns the log tables it was read with.
+    if (model) {
+      ngram_model_free(model);
+    } else if (logmath) {
+      logmath_free(logmath);
+    }
+  }
+};
+
+LanguageModel::LanguageModel(std::unique_ptr<ModelData> data) : data_(std::move(data)) {}
+LanguageModel::~LanguageModel() = default;
+LanguageModel::LanguageModel(LanguageModel&&) noexcept = default;
+LanguageModel& LanguageModel::operator=(LanguageModel&&) noexcept = default;
+
+ModelWord LanguageModel::Word(std::string_view word) const {
+  std::string small(word);
+  for (char& c : small) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  const int32 id = ngram_wid(data_->model, small.c_str());
+  return id < 0 || id == ngram_unknown_wid(data_->model) ? kUnknownWord : id;
+}
+
+double LanguageModel::LogProb(ModelWord word, ModelWord previous, ModelWord beforePrevious) const {
+  if (word == kUnknownWord) return unknownLogProb_;
+  int32 history[2] = {previous, beforePrevious};
+  const int32 known = previous == kUnknownWord ? 0 : beforePrevious == kUnknownWord ? 1 : 2;
+  int32 used = 0;
+  const int32 score = ngram_ng_prob(data_->model, word, history, known, &used);
+  return logmath_log_to_ln(data_->logmath, score);
+}
+
+ModelLoad LoadLanguageModel(const std::string& path) {
+  ModelLoad load;
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) {
+    load.missing = errno == ENOENT;
+    load.failure = std::strerror(errno);
+    return load;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    load.failure = "not a regular file";
+    return load;
+  }
+  if (access(path.c_str(), R_OK) != 0) {
+    load.failure = std::strerror(errno);
+    return load;
+  }
+  // The library tells its progress on standard error otherwise.
+  err_set_logfp(nullptr);
+  auto data = std::make_unique<ModelData>();
+  data->logmath = logmath_init(1.0001, 0, 0);
+  data->model = ngram_model_read(nullptr, path.c_str(), NGRAM_AUTO, data->logmath);
+  if (!data->model || ngram_model_get_size(data->model) < 1) {
+    load.failure = "not a language model the reader knows";
+    return load;
+  }
+  LanguageModel model(std::move(data));
+  model.start_ = model.Word("<s>");
+  model.end_ = model.Word("</s>");
+  // The rarest word the model knows sets the floor for the words it does not.
+  const int32 words = static_cast<int32>(ngram_model_get_counts(model.data_->model)[0]);
+  double rarest = 0;
+  for (int32 w = 0; w < words; ++w) {
+    if (w == model.start_) continue;
+    rarest = std::min(rarest, model.LogProb(w, kUnknownWord, kUnknownWord));
+  }
+  model.unknownLogProb_ = rarest - std::log(10.0);
+  load.model = std::make_unique<LanguageModel>(std::move(model));
+  return load;
+}
+
+}  // namespace glimwork

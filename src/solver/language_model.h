@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace glimwork {
+
+// Where Debian's package pocketsphinx-en-us puts its trigram model of US
+// English.
+inline constexpr const char* kDefaultModelPath = "/usr/share/pocketsphinx/model/en-us/en-us.lm.bin";
+inline constexpr const char* kDefaultModelPackage = "pocketsphinx-en-us";
+
+// A word of the model: its number, or kUnknownWord for one the model does
+// not know.
+using ModelWord = int;
+inline constexpr ModelWord kUnknownWord = -1;
+
+struct ModelData;
+struct ModelLoad;
+ModelLoad LoadLanguageModel(const std::string& path);
+
+// An n-gram model of English read through the speech library's reader. The
+// log-probabilities are natural logarithms.
+class LanguageModel {
+ public:
+  ~LanguageModel();
+  LanguageModel(LanguageModel&&) noexcept;
+  LanguageModel& operator=(LanguageModel&&) noexcept;
+
+  // The word's number; a word of capitals and apostrophes is looked up in
+  // small letters.
+  ModelWord Word(std::string_view word) const;
+  ModelWord SentenceStart() const { return start_; }
+  ModelWord SentenceEnd() const { return end_; }
+
+  // ln P(word | before, previous); a history word that is unknown cuts the
+  // history there. An unknown word gets a tenth of the rarest known word's
+  // probability, without history.
+  double LogProb(ModelWord word, ModelWord previous, ModelWord beforePrevious) const;
+
+ private:
+  friend ModelLoad LoadLanguageModel(const std::string& path);
+  explicit LanguageModel(std::unique_ptr<ModelData> data);
+  std::unique_ptr<ModelData> data_;
+  ModelWord start_ = kUnknownWord;
+  ModelWord end_ = kUnknownWord;
+  double unknownLogProb_ = 0;
+};
+
+// A model read, or why not: `missing` when the file is not there.
+struct ModelLoad {
+  std::unique_ptr<LanguageModel> model;
+  bool missing = false;
+  std::string failure;
+};
+
+ModelLoad LoadLanguageModel(const std::string& path);
+
+}  // namespace glimwork

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "solver/cipher_puzzle.h"
+#include "solver/language_model.h"
+#include "solver/reading_search.h"
+
+namespace glimwork {
+
+inline constexpr double kNoScore = -std::numeric_limits<double>::infinity();
+
+// A page's readings scored by a language model: the words in page order as
+// words of the puzzle, with sentence start and end.
+class ReadingScorer {
+ public:
+  // `order[i]` is the puzzle word standing at place i of the page. The
+  // candidates of `puzzle` are put in the order of their likelihood alone,
+  // most likely first, so that good readings are found early.
+  ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> order, const LanguageModel& model);
+
+  // The log-likelihood of a reading (a candidate for every word).
+  double Score(const std::vector<std::uint32_t>& reading) const;
+  // The log-likelihood of a letter map that reads every word; kNoScore when
+  // a word's reading is no candidate.
+  double ScoreOfMap(const LetterMap& map) const;
+  // At least the score of every reading that keeps the words settled so
+  // far: the places whose word and history are settled are counted, the
+  // rest as certain.
+  double Bound(const std::vector<std::int64_t>& settled) const;
+
+ private:
+  ModelWord At(const std::vector<std::int64_t>& settled, long place) const;
+  const CipherPuzzle& puzzle_;
+  std::vector<std::size_t> order_;
+  const LanguageModel& model_;
+  // The model word of each candidate of each puzzle word.
+  std::vector<std::vector<ModelWord>> words_;
+};
+
+// What the ranked search learnt of the readings other than the text.
+struct RankedReadings {
+  // The most likely other reading and its score.
+  std::optional<LetterMap> best;
+  double bestScore = kNoScore;
+  // Other readings more likely than the text, and whether that count is
+  // all of them.
+  int moreLikely = 0;
+  bool rankExact = false;
+  // The search looked at every reading above its floors: no other reading
+  // at all when `best` is empty.
+  bool complete = false;
+  // Some pass was cut by the budget.
+  bool limitReached = false;
+  // Other readings found within the margin of the text (for the clues).
+  std::vector<LetterMap> rivals;
+  std::int64_t tried = 0;
+  std::int64_t branchPoints = 0;
+};
+
+// Searches the readings of the puzzle by branch and bound on the model's
+// score, for the text (letter map `text`, score `textScore`): the best other
+// reading exactly, and how many readings beat the text. `logMargin` is
+// ln R: readings within it are rivals. Floors below the text's score keep
+// the first passes small; a pass that finds no other reading is followed
+// by one with a lower floor, the last with none.
+RankedReadings RankReadings(const CipherPuzzle& puzzle, const ReadingScorer& scorer,
+                            const LetterMap& text, double textScore, double logMargin,
+                            const LetterMap& givens, std::int64_t budget);
+
+// Whether some reading other than the text scores above `floor` under the
+// givens: the first one found joins `rivals`. `limitReached` when the
+// budget ran out first.
+struct RivalSearch {
+  bool rivalFound = false;
+  bool limitReached = false;
+  std::int64_t tried = 0;
+};
+RivalSearch FindRival(const CipherPuzzle& puzzle, const ReadingScorer& scorer,
+                      const LetterMap& text, double floor, const LetterMap& givens,
+                      std::int64_t budget, std::vector<LetterMap>& rivals);
+
+}  // namespace glimwork
