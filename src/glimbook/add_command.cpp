@@ -25,7 +25,7 @@ namespace glimwork::glimbook {
 
 namespace {
 
-constexpr OptionSpec kAddOptions[] = {
+constexpr KnownOption kAddOptions[] = {
     {"skip", 0, false}, {"only-clear", 0, false}, {"difficulty", 0, true},
     {"clues", 0, true}, {"words", 0, true},       {"model", 0, true},
 };

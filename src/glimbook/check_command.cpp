@@ -15,7 +15,7 @@ namespace glimwork::glimbook {
 
 namespace {
 
-constexpr OptionSpec kCheckOptions[] = {
+constexpr KnownOption kCheckOptions[] = {
     {"pages", 0, true},  {"words", 0, true},  {"model", 0, true},
     {"margin", 0, true}, {"format", 0, true}, {"search-limit", 0, true},
 };

@@ -11,7 +11,7 @@ namespace glimwork::glimbook {
 
 namespace {
 
-constexpr OptionSpec kHtmlOwnOptions[] = {{"output", 'o', true}};
+constexpr KnownOption kHtmlOwnOptions[] = {{"output", 'o', true}};
 constexpr auto kHtmlOptions = WithSheetOptions(kHtmlOwnOptions);
 
 }  // namespace

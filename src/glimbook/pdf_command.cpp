@@ -19,7 +19,7 @@ namespace glimwork::glimbook {
 
 namespace {
 
-constexpr OptionSpec kPdfOwnOptions[] = {{"output", 'o', true},
+constexpr KnownOption kPdfOwnOptions[] = {{"output", 'o', true},
                                          {"paper", 0, true},
                                          {"no-answers", 0, false},
                                          {"grid", 0, false},

@@ -319,7 +319,7 @@ TEST_P(ReplaceIfUnchanged, LeavesAFileChangedSinceItWasRead) {
       stat((dir / "STORY.DAT").c_str(), &before);
       WriteWholeFile(dir / "STORY.DAT", "new book");
       if (c.timePutBack) {
-        const timespec times[2] = {before.st_atim, before.st_mtim};
+        const decltype(before.st_mtim) times[2] = {before.st_atim, before.st_mtim};
         utimensat(AT_FDCWD, (dir / "STORY.DAT").c_str(), times, 0);
       }
     }

@@ -220,7 +220,7 @@ TEST(HelpPage, ASpaceTypedWhileItWasDrawnClosesItAtOnce) {
 // PgDn shows the next part and PgUp the one before, none beyond the first
 // or the last; every key that does nothing on the whole page does nothing
 // here either. Under 80 columns the parts are the halves and the added page.
-TEST(HelpPage, PgDnAndPgUpTurnThroughThePartsAndTheAddedPage) {
+TEST(HelpPage, PgDnAndPgUpTurnThroughItsPartsAndTheAddedPage) {
   for (const int cols : {79, 80}) {
     SCOPED_TRACE(cols);
     Rig rig;

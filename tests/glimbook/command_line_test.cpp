@@ -183,16 +183,16 @@ TEST(PageSelection, RefusesWhatIsNotAListOfBookPages) {
 }
 
 TEST(OptionParser, SortsOptionsInEveryFormFromOperands) {
-  const glimbook::OptionSpec specs[] = {{"output", 'o', true}, {"no-answers", 0, false}};
+  const glimbook::KnownOption options[] = {{"output", 'o', true}, {"no-answers", 0, false}};
   const auto parsed = glimbook::ParseArguments(
-      {"STORY", "-o", "a.pdf", "--no-answers", "-", "--output=b.pdf", "--", "--x"}, specs);
+      {"STORY", "-o", "a.pdf", "--no-answers", "-", "--output=b.pdf", "--", "--x"}, options);
   EXPECT_EQ(parsed.Value("output"), "b.pdf");
   EXPECT_TRUE(parsed.Has("no-answers"));
   EXPECT_EQ(parsed.operands(), (std::vector<std::string>{"STORY", "-", "--x"}));
-  EXPECT_EQ(glimbook::ParseArguments({"-oc.pdf"}, specs).Value("output"), "c.pdf");
-  EXPECT_THROW(glimbook::ParseArguments({"--output"}, specs), UsageError);
-  EXPECT_THROW(glimbook::ParseArguments({"--no-answers=1"}, specs), UsageError);
-  EXPECT_THROW(glimbook::ParseArguments({"-x"}, specs), UsageError);
+  EXPECT_EQ(glimbook::ParseArguments({"-oc.pdf"}, options).Value("output"), "c.pdf");
+  EXPECT_THROW(glimbook::ParseArguments({"--output"}, options), UsageError);
+  EXPECT_THROW(glimbook::ParseArguments({"--no-answers=1"}, options), UsageError);
+  EXPECT_THROW(glimbook::ParseArguments({"-x"}, options), UsageError);
 }
 
 TEST(BookArgument, ANameIsTakenAsTheEditorTakesItAndAPathAsItStands) {
