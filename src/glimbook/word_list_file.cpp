@@ -1,6 +1,7 @@
 #include "glimbook/word_list_file.h"
 
 #include "book/posix_file_store.h"
+#include "book/quoted_text.h"
 #include "glimbook/command_errors.h"
 
 namespace glimwork::glimbook {
@@ -10,7 +11,7 @@ WordList ReadWordList(const std::string& path) {
   const FileRead file = store.ReadList(path);
   if (!file.read()) {
     const bool missing = !file.refused();
-    std::string why = "cannot read the word list " + path + ": " +
+    std::string why = "cannot read the word list " + Quoted(path) + ": " +
                       (missing ? std::string("No such file or directory") : file.cause);
     if (missing && path == kDefaultWordList) {
       why += " (install the package wamerican, or give --words FILE)";
@@ -18,7 +19,7 @@ WordList ReadWordList(const std::string& path) {
     throw CommandFailure(why);
   }
   WordList list = WordList::FromText(file.content);
-  if (list.size() == 0) throw CommandFailure("the word list " + path + " holds no words");
+  if (list.size() == 0) throw CommandFailure("the word list " + Quoted(path) + " holds no words");
   return list;
 }
 

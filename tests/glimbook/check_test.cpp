@@ -101,8 +101,8 @@ TEST(GlimbookCheck, ReadsWordListsUpToSixtyFourMebibytes) {
   EXPECT_EQ(insane.out.substr(0, 7), "page 3:") << insane.out;
 
   for (const auto& [size, error] :
-       {std::pair<off_t, std::string>{64 << 20, "the word list big holds no words"},
-        {(64 << 20) + 1, "cannot read the word list big: File larger than 64 MiB"}}) {
+       {std::pair<off_t, std::string>{64 << 20, "the word list 'big' holds no words"},
+        {(64 << 20) + 1, "cannot read the word list 'big': File larger than 64 MiB"}}) {
     WriteWholeFile(dir / "big", "");
     ASSERT_EQ(truncate((dir / "big").c_str(), size), 0);
     const GlimbookRun run = RunGlimbookIn(dir.path(), {"check", "STORY", "--words", "big"});

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "book/puzzle_file.h"
 #include "glimbook/book_argument.h"
 #include "glimbook/command_errors.h"
 #include "glimbook/option_parser.h"
 #include "glimbook/page_selection.h"
 #include "glimbook_run.h"
+#include "support/enciphered_book.h"
 #include "support/rig.h"
 #include "support/temp_dir.h"
 
@@ -36,6 +38,7 @@ TEST_P(GlimbookCommandLine, AnswersWithItsStatusAndOneLineOfError) {
   mkdir((dir / "DIR.DAT").c_str(), 0700);
   mkfifo((dir / "FIFO.DAT").c_str(), 0600);
   WriteWholeFile(dir / "BIG.DAT", std::string(5 << 20, ' '));
+  WriteWholeFile(dir / "STORY.DAT", PuzzleFileText(BlankBook()));
   const GlimbookRun run = RunGlimbookIn(dir.path(), c.arguments);
   EXPECT_EQ(run.status, c.status);
   EXPECT_EQ(run.out.substr(0, c.outStart.size()), c.outStart);
@@ -162,6 +165,24 @@ INSTANTIATE_TEST_SUITE_P(
                         "",
                         "glimbook text: --pages: '1\\t2' is not a list of pages like 1,3-5 (see "
                         "glimbook text --help)\n"},
+        CommandLineCase{"FormatThatClearsTheScreen",
+                        {"check", "STORY", "--format", "x\x1b[2J"},
+                        2,
+                        "",
+                        "glimbook check: --format: 'x\\e[2J' is neither text nor json (see "
+                        "glimbook check --help)\n"},
+        CommandLineCase{"SearchLimitWithALineFeed",
+                        {"check", "STORY", "--search-limit", "1\n2"},
+                        2,
+                        "",
+                        "glimbook check: --search-limit: '1\\n2' is not a whole number above 0 "
+                        "(see glimbook check --help)\n"},
+        CommandLineCase{"WordListWithControlBytes",
+                        {"check", "STORY", "--words", "no\x1b[2J\nlist"},
+                        2,
+                        "",
+                        "glimbook check: cannot read the word list 'no\\e[2J\\nlist': No such "
+                        "file or directory\n"},
         CommandLineCase{"InputFileWithALineFeed",
                         {"add", "STORY", "no\nfile"},
                         1,

@@ -70,7 +70,7 @@ TEST(GlimbookHtml, RefusesWhatCannotBeDoneBeforeWritingAnything) {
             "glimbook html: no page to print: the chosen pages are empty\n"},
            {{"html", "STORY", "--clues", "--words", "none.txt"},
             1,
-            "glimbook html: cannot read the word list none.txt: No such file or directory\n"},
+            "glimbook html: cannot read the word list 'none.txt': No such file or directory\n"},
        }) {
     const GlimbookRun run = RunGlimbookIn(book.dir.path(), c.arguments);
     EXPECT_EQ(run.status, c.status) << c.arguments.back();

@@ -223,7 +223,7 @@ TEST(GlimbookSheet, RefusesOptionsItCannotUse) {
   const GlimbookRun noList = sheet.Pdf({"--clues", "--words", "nowhere"});
   EXPECT_EQ(noList.status, 1);
   EXPECT_EQ(noList.err,
-            "glimbook pdf: cannot read the word list nowhere: No such file or directory\n");
+            "glimbook pdf: cannot read the word list 'nowhere': No such file or directory\n");
   EXPECT_FALSE(ReadWholeFile(sheet.dir / "sheet.pdf"));
 }
 
