@@ -19,7 +19,7 @@ namespace glimwork::glimbook {
 
 namespace {
 
-constexpr OptionSpec kAddOptions[] = {{"skip", 0, false}};
+constexpr KnownOption kAddOptions[] = {{"skip", 0, false}};
 
 std::string RefusalText(const Refusal& refusal) {
   return "paragraph " + std::to_string(refusal.paragraph) + ": " + refusal.reason;

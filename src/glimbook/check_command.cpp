@@ -16,7 +16,7 @@ namespace glimwork::glimbook {
 
 namespace {
 
-constexpr OptionSpec kCheckOptions[] = {
+constexpr KnownOption kCheckOptions[] = {
     {"pages", 0, true},
     {"words", 0, true},
     {"format", 0, true},

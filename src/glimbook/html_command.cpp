@@ -13,9 +13,9 @@ namespace glimwork::glimbook {
 
 namespace {
 
-constexpr OptionSpec kHtmlOptions[] = {{"output", 'o', true},    {"pages", 0, true},
-                                       {"title", 0, true},       {"clues", 0, false},
-                                       {"difficulty", 0, false}, {"words", 0, true}};
+constexpr KnownOption kHtmlOptions[] = {{"output", 'o', true},    {"pages", 0, true},
+                                        {"title", 0, true},       {"clues", 0, false},
+                                        {"difficulty", 0, false}, {"words", 0, true}};
 
 }  // namespace
 

@@ -7,16 +7,16 @@ namespace glimwork::glimbook {
 
 namespace {
 
-const OptionSpec* FindLong(std::span<const OptionSpec> specs, std::string_view name) {
-  for (const OptionSpec& spec : specs) {
-    if (spec.longName == name) return &spec;
+const KnownOption* FindLong(std::span<const KnownOption> known, std::string_view name) {
+  for (const KnownOption& option : known) {
+    if (option.longName == name) return &option;
   }
   return nullptr;
 }
 
-const OptionSpec* FindShort(std::span<const OptionSpec> specs, char name) {
-  for (const OptionSpec& spec : specs) {
-    if (spec.shortName != 0 && spec.shortName == name) return &spec;
+const KnownOption* FindShort(std::span<const KnownOption> known, char name) {
+  for (const KnownOption& option : known) {
+    if (option.shortName != 0 && option.shortName == name) return &option;
   }
   return nullptr;
 }
@@ -43,7 +43,7 @@ const std::vector<std::string>& ParsedArguments::Operands(std::size_t least, std
 }
 
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
-                               std::span<const OptionSpec> specs) {
+                               std::span<const KnownOption> known) {
   ParsedArguments parsed;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -56,28 +56,28 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
       continue;
     }
     const bool isLong = argument[1] == '-';
-    const OptionSpec* spec = nullptr;
+    const KnownOption* match = nullptr;
     std::optional<std::string> attached;
     if (isLong) {
       const std::size_t equals = argument.find('=');
-      spec = FindLong(specs, std::string_view(argument).substr(2, equals - 2));
+      match = FindLong(known, std::string_view(argument).substr(2, equals - 2));
       if (equals != std::string::npos) attached = argument.substr(equals + 1);
     } else {
-      spec = FindShort(specs, argument[1]);
+      match = FindShort(known, argument[1]);
       if (argument.size() > 2) attached = argument.substr(2);
     }
-    if (spec == nullptr) throw UsageError("unknown option " + Quoted(argument));
-    const std::string shown = "--" + std::string(spec->longName);
-    if (!spec->takesValue) {
+    if (match == nullptr) throw UsageError("unknown option " + Quoted(argument));
+    const std::string shown = "--" + std::string(match->longName);
+    if (!match->takesValue) {
       if (attached) throw UsageError("option " + shown + " takes no value");
-      parsed.options_[std::string(spec->longName)] = "";
+      parsed.options_[std::string(match->longName)] = "";
       continue;
     }
     if (!attached) {
       if (i + 1 >= arguments.size()) throw UsageError("option " + shown + " needs a value");
       attached = arguments[++i];
     }
-    parsed.options_[std::string(spec->longName)] = *attached;
+    parsed.options_[std::string(match->longName)] = *attached;
   }
   return parsed;
 }

@@ -9,7 +9,7 @@
 
 namespace glimwork::glimbook {
 
-struct OptionSpec {
+struct KnownOption {
   std::string_view longName;  // "pages" for --pages
   char shortName = 0;         // 'o' for -o, 0 for none
   bool takesValue = false;
@@ -30,7 +30,7 @@ class ParsedArguments {
 
  private:
   friend ParsedArguments ParseArguments(const std::vector<std::string>&,
-                                        std::span<const OptionSpec>);
+                                        std::span<const KnownOption>);
   std::map<std::string, std::string, std::less<>> options_;
   std::vector<std::string> operands_;
 };
@@ -39,6 +39,6 @@ class ParsedArguments {
 // any place; "-" is an operand and "--" ends the options. Throws UsageError
 // for an unknown option or a missing value.
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
-                               std::span<const OptionSpec> specs);
+                               std::span<const KnownOption> known);
 
 }  // namespace glimwork::glimbook

@@ -19,11 +19,11 @@ namespace glimwork::glimbook {
 
 namespace {
 
-constexpr OptionSpec kPdfOwnOptions[] = {{"output", 'o', true},
-                                         {"paper", 0, true},
-                                         {"no-answers", 0, false},
-                                         {"grid", 0, false},
-                                         {"groups", 0, true}};
+constexpr KnownOption kPdfOwnOptions[] = {{"output", 'o', true},
+                                          {"paper", 0, true},
+                                          {"no-answers", 0, false},
+                                          {"grid", 0, false},
+                                          {"groups", 0, true}};
 constexpr auto kPdfOptions = WithSheetOptions(kPdfOwnOptions);
 
 constexpr int kFewestInAGroup = 2;

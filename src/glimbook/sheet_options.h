@@ -13,19 +13,19 @@ namespace glimwork::glimbook {
 
 // The options of every command that makes puzzle sheets (pdf, html), so
 // that they read alike.
-inline constexpr OptionSpec kSheetOptions[] = {
+inline constexpr KnownOption kSheetOptions[] = {
     {"pages", 0, true},       {"title", 0, true}, {"clues", 0, false},
     {"difficulty", 0, false}, {"words", 0, true},
 };
 
 // The sheet options followed by a command's own.
 template <std::size_t N>
-constexpr std::array<OptionSpec, std::size(kSheetOptions) + N> WithSheetOptions(
-    const OptionSpec (&own)[N]) {
-  std::array<OptionSpec, std::size(kSheetOptions) + N> all{};
+constexpr std::array<KnownOption, std::size(kSheetOptions) + N> WithSheetOptions(
+    const KnownOption (&own)[N]) {
+  std::array<KnownOption, std::size(kSheetOptions) + N> all{};
   std::size_t i = 0;
-  for (const OptionSpec& option : kSheetOptions) all[i++] = option;
-  for (const OptionSpec& option : own) all[i++] = option;
+  for (const KnownOption& option : kSheetOptions) all[i++] = option;
+  for (const KnownOption& option : own) all[i++] = option;
   return all;
 }
 

@@ -11,7 +11,7 @@ namespace glimwork::glimbook {
 
 namespace {
 
-constexpr OptionSpec kTextOptions[] = {{"pages", 0, true}, {"answers", 0, false}};
+constexpr KnownOption kTextOptions[] = {{"pages", 0, true}, {"answers", 0, false}};
 
 void WritePuzzle(std::ostream& out, const PrintablePuzzle& puzzle) {
   out << "Puzzle " << puzzle.number << "\n\n";

@@ -204,16 +204,16 @@ TEST(PageSelection, RefusesWhatIsNotAListOfBookPages) {
 }
 
 TEST(OptionParser, SortsOptionsInEveryFormFromOperands) {
-  const glimbook::OptionSpec specs[] = {{"output", 'o', true}, {"no-answers", 0, false}};
+  const glimbook::KnownOption known[] = {{"output", 'o', true}, {"no-answers", 0, false}};
   const auto parsed = glimbook::ParseArguments(
-      {"STORY", "-o", "a.pdf", "--no-answers", "-", "--output=b.pdf", "--", "--x"}, specs);
+      {"STORY", "-o", "a.pdf", "--no-answers", "-", "--output=b.pdf", "--", "--x"}, known);
   EXPECT_EQ(parsed.Value("output"), "b.pdf");
   EXPECT_TRUE(parsed.Has("no-answers"));
   EXPECT_EQ(parsed.operands(), (std::vector<std::string>{"STORY", "-", "--x"}));
-  EXPECT_EQ(glimbook::ParseArguments({"-oc.pdf"}, specs).Value("output"), "c.pdf");
-  EXPECT_THROW(glimbook::ParseArguments({"--output"}, specs), UsageError);
-  EXPECT_THROW(glimbook::ParseArguments({"--no-answers=1"}, specs), UsageError);
-  EXPECT_THROW(glimbook::ParseArguments({"-x"}, specs), UsageError);
+  EXPECT_EQ(glimbook::ParseArguments({"-oc.pdf"}, known).Value("output"), "c.pdf");
+  EXPECT_THROW(glimbook::ParseArguments({"--output"}, known), UsageError);
+  EXPECT_THROW(glimbook::ParseArguments({"--no-answers=1"}, known), UsageError);
+  EXPECT_THROW(glimbook::ParseArguments({"-x"}, known), UsageError);
 }
 
 TEST(BookArgument, ANameIsTakenAsTheEditorTakesItAndAPathAsItStands) {
