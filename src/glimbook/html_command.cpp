@@ -1,12 +1,11 @@
 #include "glimbook/book_argument.h"
 #include "glimbook/book_loading.h"
 #include "glimbook/commands.h"
-#include "glimbook/display_text.h"
 #include "glimbook/html_page.h"
 #include "glimbook/option_parser.h"
 #include "glimbook/output_target.h"
-#include "glimbook/page_selection.h"
 #include "glimbook/printable_puzzles.h"
+#include "glimbook/sheet_options.h"
 #include "glimbook/word_list_file.h"
 
 namespace glimwork::glimbook {
@@ -22,17 +21,19 @@ constexpr KnownOption kHtmlOptions[] = {{"output", 'o', true},    {"pages", 0, t
 int RunHtml(const std::vector<std::string>& arguments, CommandStreams& streams) {
   const ParsedArguments parsed = ParseArguments(arguments, kHtmlOptions);
   const BookLocation location = LocateBook(parsed.Operands(1, 1, "BOOK").front());
-  const PageChoice pages = PagesOption(parsed);
+  // The same choices as pdf, read by the same rule: a title without
+  // control characters, no empty one, no --words without a use for it.
+  const SheetChoices choices = ReadSheetChoices(parsed, location.title);
   HtmlRequest request;
-  request.title = ValidUtf8(parsed.Value("title").value_or(location.title));
-  request.clues = parsed.Has("clues");
-  request.difficulty = parsed.Has("difficulty");
+  request.title = choices.title;
+  request.clues = choices.clues;
+  request.difficulty = choices.difficulty;
   const OutputTarget target = ChooseOutput(parsed, location, ".html", "web page");
 
   const PuzzleBook book = LoadBook(location);
-  const std::vector<PrintablePuzzle> puzzles = PrintablePuzzles(book, pages, streams);
-  if (request.clues || request.difficulty) {
-    const WordList list = ReadWordList(parsed.Value("words").value_or(kDefaultWordList));
+  const std::vector<PrintablePuzzle> puzzles = PrintablePuzzles(book, choices.pages, streams);
+  if (choices.NeedsNotes()) {
+    const WordList list = ReadWordList(choices.words);
     for (const PrintablePuzzle& puzzle : puzzles) {
       request.judgements.push_back(JudgePuzzle(book, puzzle.puzzle.page, list));
       if (request.clues && !request.judgements.back().settled) {
