@@ -1,8 +1,10 @@
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
@@ -32,11 +34,13 @@ void Note(const std::string& message) {
 }
 
 // Writes an answer to an option on standard output; a write that fails (a
-// full disk, a closed pipe) is a failure.
+// full disk, a closed pipe) is a failure, told with its cause in glimbook's
+// words.
 int Answer(const std::string& text) {
   const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-  if (!written) Note("cannot write the answer");
-  return written ? 0 : 1;
+  if (written) return 0;
+  Note(std::string("cannot write to standard output: ") + std::strerror(errno));
+  return 1;
 }
 
 int RunOnTerminal(const std::string& commandTail) {

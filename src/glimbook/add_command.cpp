@@ -35,7 +35,7 @@ int WholeNumber(const std::string& text, const std::string& option, int lowest, 
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || end != text.data() + text.size() || number < lowest ||
       number > highest) {
-    throw UsageError(option + ": '" + text + "' is not a whole number from " +
+    throw UsageError(option + ": " + Quoted(text) + " is not a whole number from " +
                      std::to_string(lowest) + " to " + std::to_string(highest));
   }
   return number;
@@ -54,7 +54,7 @@ ClearChoice ParseClearChoice(const ParsedArguments& parsed) {
                          ? choice.easiest
                          : WholeNumber(range.substr(dash + 1), "--difficulty", 1, 5);
     if (choice.hardest < choice.easiest) {
-      throw UsageError("--difficulty: '" + range + "' runs backwards");
+      throw UsageError("--difficulty: " + Quoted(range) + " runs backwards");
     }
   }
   if (!parsed.Has("only-clear")) {

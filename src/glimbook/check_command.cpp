@@ -1,6 +1,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "book/quoted_text.h"
 #include "glimbook/book_argument.h"
 #include "glimbook/book_loading.h"
 #include "glimbook/check_options.h"
@@ -24,7 +25,7 @@ std::int64_t ParseSearchLimit(const std::string& text) {
   std::int64_t limit = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), limit);
   if (error != std::errc() || end != text.data() + text.size() || limit < 1) {
-    throw UsageError("--search-limit: '" + text + "' is not a whole number above 0");
+    throw UsageError("--search-limit: " + Quoted(text) + " is not a whole number above 0");
   }
   return limit;
 }
@@ -38,7 +39,7 @@ int RunCheck(const std::vector<std::string>& arguments, CommandStreams& streams)
       parsed.Has("pages") ? ParsePageSelection(*parsed.Value("pages")) : AllPages();
   const std::string format = parsed.Value("format").value_or("text");
   if (format != "text" && format != "json") {
-    throw UsageError("--format: '" + format + "' is neither text nor json");
+    throw UsageError("--format: " + Quoted(format) + " is neither text nor json");
   }
   SolveOptions options;
   if (parsed.Has("search-limit")) options.budget = ParseSearchLimit(*parsed.Value("search-limit"));

@@ -20,10 +20,10 @@ namespace glimwork::glimbook {
 namespace {
 
 constexpr KnownOption kPdfOwnOptions[] = {{"output", 'o', true},
-                                         {"paper", 0, true},
-                                         {"no-answers", 0, false},
-                                         {"grid", 0, false},
-                                         {"groups", 0, true}};
+                                          {"paper", 0, true},
+                                          {"no-answers", 0, false},
+                                          {"grid", 0, false},
+                                          {"groups", 0, true}};
 constexpr auto kPdfOptions = WithSheetOptions(kPdfOwnOptions);
 
 constexpr int kFewestInAGroup = 2;
@@ -58,9 +58,9 @@ PaperSize LegiblePaper(const std::optional<std::string>& name) {
       smallest = &known;
     }
   }
-  std::string text = "the paper " + paper.name + " (" + Points(paper.width) + " x " +
+  std::string text = "the paper " + Quoted(paper.name) + " (" + Points(paper.width) + " x " +
                      Points(paper.height) + " pt) is too small for a legible puzzle";
-  if (smallest != nullptr) text += "; the smallest that works is " + smallest->name;
+  if (smallest != nullptr) text += "; the smallest that works is " + Quoted(smallest->name);
   if (name) throw UsageError("--paper: " + text);
   throw CommandFailure(text);
 }

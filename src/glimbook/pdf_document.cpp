@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "book/puzzle_book.h"
+#include "book/quoted_text.h"
 #include "glimbook/command_errors.h"
 #include "glimbook/patristocrat.h"
 #include "glimbook/sheet_measures.h"
@@ -302,7 +303,7 @@ bool PaperHoldsAPuzzle(const PaperSize& paper) {
 std::string PuzzlePdf(const std::vector<PrintablePuzzle>& puzzles, const PdfRequest& request) {
   RequireTypeface();
   if (!PaperHoldsAPuzzle(request.paper)) {
-    throw CommandFailure("the paper " + request.paper.name + " is too small for a puzzle");
+    throw CommandFailure("the paper " + Quoted(request.paper.name) + " is too small for a puzzle");
   }
   return PdfWriter(puzzles, request).Write();
 }

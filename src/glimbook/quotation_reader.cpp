@@ -120,6 +120,13 @@ class PageLines {
     if (lines_.size() > static_cast<std::size_t>(kLinesPerPage)) {
       throw Refused{"needs " + std::to_string(lines_.size()) + " lines; a page holds 6"};
     }
+    // Attributions stay in clear: a page with no letter elsewhere would be a
+    // puzzle with nothing to solve, or one F10 can never encipher.
+    const bool anyLetter = std::any_of(lines_.begin(), lines_.end(), [](const std::string& line) {
+      return !line.starts_with("--") &&
+             std::any_of(line.begin(), line.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    });
+    if (!anyLetter) throw Refused{"holds no letter to encipher"};
     return std::move(lines_);
   }
 

@@ -99,8 +99,9 @@ a line starting with "--", an em dash or a horizontal bar is an
 attribution and keeps a line of its own, written "-- NAME".
 Letters become capitals, typographic quotes, dashes and ellipses their ASCII
 forms, and other letters are transliterated (é becomes E); a run of hyphens
-outside an attribution becomes one. A paragraph that does not fit on a page
-or holds a character that cannot be shown is refused, named by its number.
+outside an attribution becomes one. A paragraph that does not fit on a page,
+holds a character that cannot be shown, or has no letter to encipher
+outside its attribution is refused, named by its number.
 
 All or nothing: when anything is refused, or the book has too few empty
 pages, the book is left as it was. A book open in glimwork is not changed.

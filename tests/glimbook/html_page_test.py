@@ -298,13 +298,15 @@ class Page(unittest.TestCase):
 
 class Clues(unittest.TestCase):
     def test_the_clue_letters_are_filled_in_and_stay(self):
-        """THE CAT reads THE BAT as well with this word list: the cipher
-        letter of C is the clue."""
+        """THE CAT reads THE BAT or THE RAT as well with this word list
+        (the key is drawn at random, and a reading in which a letter
+        stands for itself does not count: with C enciphered as B only
+        RAT is left, as R only BAT): the cipher letter of C is the clue."""
         directory = tempfile.mkdtemp(prefix="glimbook-html-clues-")
         with open(os.path.join(directory, "quotes.txt"), "w") as f:
             f.write("The cat.\n")
         with open(os.path.join(directory, "words"), "w") as f:
-            f.write("the\ncat\nbat\n")
+            f.write("the\ncat\nbat\nrat\n")
         glimbook(directory, "add", "BOOK", "quotes.txt")
         made = glimbook(directory, "html", "BOOK", "--clues", "--words", "words")
         self.assertEqual(made.returncode, 0, made.stderr)

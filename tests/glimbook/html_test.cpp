@@ -68,6 +68,12 @@ TEST(GlimbookHtml, RefusesWhatCannotBeDoneBeforeWritingAnything) {
            {{"html", "STORY", "--pages", "9"},
             1,
             "glimbook html: no page to print: the chosen pages are empty\n"},
+           {{"html", "STORY", "--title", " "},
+            2,
+            "glimbook html: option --title needs a text (see glimbook html --help)\n"},
+           {{"html", "STORY", "--words", "words"},
+            2,
+            "glimbook html: option --words is used only with --clues or --difficulty"},
            {{"html", "STORY", "--clues", "--words", "none.txt"},
             1,
             "glimbook html: cannot read the word list 'none.txt': No such file or directory\n"},
@@ -120,11 +126,14 @@ TEST(GlimbookHtml, EscapesTheTextAndNumbersPuzzlesByTheirPage) {
   TempDir dir;
   MakeBookWithEditor(dir.path(), {{{"NOT ENCIPHERED"}, false}, {{"<A & B> \"C\" 'D'"}}});
   const GlimbookRun run = RunGlimbookIn(
-      dir.path(), {"html", "STORY", "-o", "-", "--title", "<script>alert(1)</script> \xff"});
+      dir.path(),
+      {"html", "STORY", "-o", "-", "--title", "<script>alert(1)</script> \xff\x1b[2J\x01\n"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "glimbook: warning: page 1 has no cipher (press F10 in glimwork); left out\n");
-  EXPECT_NE(run.out.find("<h1>&lt;script&gt;alert(1)&lt;/script&gt; \ufffd</h1>"),
+  // A control character is no character of an HTML page: it is a blank.
+  EXPECT_NE(run.out.find("<h1>&lt;script&gt;alert(1)&lt;/script&gt; \ufffd [2J  </h1>"),
             std::string::npos);
+  EXPECT_EQ(run.out.find_first_of(std::string("\x1b\x01", 2)), std::string::npos);
   EXPECT_EQ(Count(run.out, "<script>"), 1) << "the page's own script only";
   EXPECT_NE(run.out.find("<h2 id=\"heading-2\">Puzzle 2</h2>"), std::string::npos);
   std::smatch line;

@@ -349,7 +349,9 @@ TEST(GlimbookSheet, ScalesToEveryPaperThatHoldsAPuzzleAndRefusesTheRest) {
                                          "--grid", "--clues", "--words", "words"});
     if (std::find(refused.begin(), refused.end(), paper) != refused.end()) {
       EXPECT_EQ(run.status, 2) << paper;
-      EXPECT_NE(run.err.find("too small for a legible puzzle; the smallest that works is a8"),
+      EXPECT_NE(run.err.find("the paper '" + paper + "' ("), std::string::npos)
+          << run.err;
+      EXPECT_NE(run.err.find("too small for a legible puzzle; the smallest that works is 'a8'"),
                 std::string::npos)
           << run.err;
       EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -373,8 +375,8 @@ TEST(GlimbookSheet, ScalesToEveryPaperThatHoldsAPuzzleAndRefusesTheRest) {
       RunGlimbookIn(sheet.dir.path(), {"pdf", "STORY", "-o", "sheet.pdf"}, "", {"PAPERSIZE=a9"});
   EXPECT_EQ(system.status, 1);
   EXPECT_EQ(system.err,
-            "glimbook pdf: the paper a9 (105 x 147 pt) is too small for a legible puzzle; the "
-            "smallest that works is a8\n");
+            "glimbook pdf: the paper 'a9' (105 x 147 pt) is too small for a legible puzzle; the "
+            "smallest that works is 'a8'\n");
 }
 
 // A library's assertion or warning is held for glimbook to word, never

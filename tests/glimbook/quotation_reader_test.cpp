@@ -111,7 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "a\n-- 1\nb\n-- 2\nc\n-- 3\nd\n",
                    {},
                    "needs 7 lines; a page holds 6"},
-        LayoutCase{"WindowsLineEnds", "one\r\ntwo\r\n", {"ONE TWO"}, ""}),
+        LayoutCase{"WindowsLineEnds", "one\r\ntwo\r\n", {"ONE TWO"}, ""},
+        // Nothing to solve: no letter, or letters only in the attribution,
+        // which stays in clear.
+        LayoutCase{"NoLetterIsRefused", "1234, 5678!\n", {}, "holds no letter to encipher"},
+        LayoutCase{"AnAttributionAloneIsRefused", "-- Nobody\n", {}, "holds no letter to encipher"},
+        LayoutCase{"OneLetterIsEnough", "4 x 4\n-- Sums\n", {"4 X 4", "-- SUMS"}, ""}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
 
 TEST(QuotationInput, BlankLinesSeparateParagraphsNumberedInOrderRefusedOnesIncluded) {

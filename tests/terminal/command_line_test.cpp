@@ -96,6 +96,20 @@ TEST(CommandLine, AnswersWithoutATerminalAndTouchesNoFile) {
   }
 }
 
+// An answer that cannot be written is a failure with its cause.
+TEST(CommandLine, AnAnswerThatCannotBeWrittenIsToldWithItsCause) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    TempDir dir;
+    const PlainRun run = RunWithoutTerminal(
+        "/bin/sh", {"-c", "exec \"$0\" \"$1\" >/dev/full", GLIMWORK_BINARY, option}, dir.path());
+    ASSERT_TRUE(run.exit.exited);
+    EXPECT_EQ(run.exit.exitCode, 1);
+    EXPECT_EQ(run.err, "glimwork: cannot write to standard output: No space left on device\n");
+    EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{});
+  }
+}
+
 // In a terminal the same, the answers shown on it; the screen is not taken.
 TEST(CommandLine, AnswersInATerminalAndTouchesNoFile) {
   for (const CommandLineCase& c : kCases) {
