@@ -106,11 +106,22 @@ PageCipherCheck CheckPageCipher(const PuzzleBook& book, int page) {
   const auto& ciphers = book.CipherLines[page];
   bool anyText = false;
   bool anyCipher = false;
+  bool anyLetterToEncipher = false;
   for (int line = 1; line <= kLinesPerPage; ++line) {
     anyText = anyText || !IsBlank(solutions[line]);
     anyCipher = anyCipher || !IsBlank(ciphers[line]);
+    if (!IsAttributionLine(solutions[line])) {
+      for (const char c : solutions[line]) anyLetterToEncipher |= c >= 'A' && c <= 'Z';
+    }
   }
   if (!anyText) return result;
+  // Digits and signs alone, or an attribution alone: no key can make a
+  // puzzle of it, and F10 leaves nothing to solve.
+  if (!anyLetterToEncipher) {
+    result.state = CipherState::Broken;
+    result.problems.push_back("no letter to encipher outside an attribution");
+    return result;
+  }
   if (!anyCipher) {
     result.state = CipherState::NoCipher;
     return result;
