@@ -68,6 +68,13 @@ void BM_GlimbookPdfFullBook(benchmark::State& state) {
 }
 BENCHMARK(BM_GlimbookPdfFullBook)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The web page of the same book, written as STORY.html beside it.
+void BM_GlimbookHtmlFullBook(benchmark::State& state) {
+  FullBookDirectory book;
+  MeasureRuns(state, book.directory.path(), {"html", "STORY"});
+}
+BENCHMARK(BM_GlimbookHtmlFullBook)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The full puzzle sheet of a book of 25 sayings, as check's benchmark
 // reads it: the check solves every page for its clues and difficulty.
 void BM_GlimbookPdfSayingsWithClues(benchmark::State& state) {
