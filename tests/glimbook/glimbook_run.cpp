@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include "support/temp_dir.h"
 
@@ -123,6 +124,17 @@ std::string ShellOutput(const std::string& command) {
   for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
   pclose(pipe);
   return output;
+}
+
+std::string PdfText(const std::string& pdf) {
+  return ShellOutput("pdftotext -layout '" + pdf + "' -");
+}
+
+std::string PdfInfo(const std::string& pdf, const std::string& field) {
+  const std::string info = ShellOutput("pdfinfo '" + pdf + "'");
+  std::smatch match;
+  if (!std::regex_search(info, match, std::regex(field + ": *([^\n]*)"))) return "";
+  return match[1];
 }
 
 }  // namespace glimwork::testing

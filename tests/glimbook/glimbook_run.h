@@ -38,4 +38,9 @@ std::set<std::string> FileNames(const std::string& directory);
 // The standard output of a shell command, such as one of poppler's tools.
 std::string ShellOutput(const std::string& command);
 
+// A PDF's text as pdftotext lays it out, and one field of what pdfinfo
+// tells of it ("" when it tells none).
+std::string PdfText(const std::string& pdf);
+std::string PdfInfo(const std::string& pdf, const std::string& field);
+
 }  // namespace glimwork::testing

@@ -34,17 +34,6 @@ void ExpectInOrder(const std::string& text, const std::vector<std::string>& part
   }
 }
 
-std::string PdfText(const std::string& pdf) {
-  return ShellOutput("pdftotext -layout '" + pdf + "' -");
-}
-
-std::string PdfInfo(const std::string& pdf, const std::string& field) {
-  const std::string info = ShellOutput("pdfinfo '" + pdf + "'");
-  std::smatch match;
-  if (!std::regex_search(info, match, std::regex(field + ": *([^\n]*)"))) return "";
-  return match[1];
-}
-
 struct PrintedBook {
   TempDir dir;
   PuzzleBook book;

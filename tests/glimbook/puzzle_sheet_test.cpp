@@ -26,17 +26,6 @@ std::string Trimmed(const std::string& line) {
   return line.substr(0, line.find_last_not_of(' ') + 1);
 }
 
-std::string PdfText(const std::string& pdf) {
-  return ShellOutput("pdftotext -layout '" + pdf + "' -");
-}
-
-std::string PdfInfo(const std::string& pdf, const std::string& field) {
-  const std::string info = ShellOutput("pdfinfo '" + pdf + "'");
-  std::smatch match;
-  if (!std::regex_search(info, match, std::regex(field + ": *([^\n]*)"))) return "";
-  return match[1];
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
