@@ -149,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"carriageReturnAtTheEndEndsTheLastLine", Lines(299) + "LAST\r", kBlank34, kBlank34,
                  Line34("LAST")},
         LoadCase{"byte26EndsDataMidLine", Lines(299) + "END\x1a" + "MORE\r\n", kBlank34, kBlank34,
-                 Line34("END")}),
+                 Line34("END")},
+        // An empty 300th line is still a line, byte 26 after it or not.
+        LoadCase{"emptyLastLineBeforeByte26", Lines(299, "X") + "\r\n\x1a", Line34("X"),
+                 Line34("X"), kBlank34}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadingAShortFile, IsFatal) {
@@ -159,15 +162,13 @@ TEST(LoadingAShortFile, IsFatal) {
       Repeat(kBlank34 + "\n", 456),      // line feeds alone: one single line
       Repeat(kBlank34 + "\r", 456),      // carriage returns alone: one single line
       Lines(100) + "\x1a" + Lines(200),  // byte 26 ends the data
-      Lines(299) + "\r\n\x1a",           // an empty 300th line is still a line
   };
   for (std::size_t i = 0; i < std::size(tooShort); ++i) {
     PuzzleBook book;
     try {
       ReadPuzzleFile(tooShort[i], book);
-      EXPECT_EQ(i, 5u) << "case " << i << " should have failed";
+      ADD_FAILURE() << "case " << i << " should have failed";
     } catch (const FatalFailure& failure) {
-      EXPECT_NE(i, 5u);
       EXPECT_EQ(failure.message, "Input past end of file") << "case " << i;
     }
   }
