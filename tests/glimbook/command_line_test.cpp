@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{
             "NoCommand", {}, 2, "", "glimbook: no command given (see glimbook --help)\n"},
         CommandLineCase{"Help", {"--help"}, 0, "usage: glimbook COMMAND BOOK [options]\n", ""},
-        CommandLineCase{"Version", {"--version"}, 0, "glimbook 1.0.0\n", ""},
+        // The project's version, as glimwork --version gives it.
+        CommandLineCase{"Version", {"--version"}, 0, "glimbook " GLIMWORK_VERSION "\n", ""},
         CommandLineCase{"VersionWithAnArgument",
                         {"--version", "extra"},
                         2,
