@@ -18,7 +18,6 @@ struct PuzzleBook {
 
   PageLines SolutionLines;
   PageLines CipherLines;
-  PageLines TemplateLines;
   std::array<std::int16_t, kPages + 1> PageEdited{};
 
   std::array<std::string, kLetters + 1> PlainAlphabet;

@@ -70,10 +70,7 @@ int RunCommandReportingErrors(const Subcommand& command, const std::vector<std::
   } catch (const OutputFailed& failure) {
     streams.err << prefix << failure.what() << '\n';
     return kExitOutputFailed;
-  } catch (const CommandFailure& failure) {
-    streams.err << prefix << failure.what() << '\n';
-    return kExitFailure;
-  } catch (const std::exception& failure) {
+  } catch (const std::exception& failure) {  // CommandFailure among them
     streams.err << prefix << failure.what() << '\n';
     return kExitFailure;
   }

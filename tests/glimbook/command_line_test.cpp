@@ -189,7 +189,7 @@ TEST(OptionParser, SortsOptionsInEveryFormFromOperands) {
       {"STORY", "-o", "a.pdf", "--no-answers", "-", "--output=b.pdf", "--", "--x"}, options);
   EXPECT_EQ(parsed.Value("output"), "b.pdf");
   EXPECT_TRUE(parsed.Has("no-answers"));
-  EXPECT_EQ(parsed.operands(), (std::vector<std::string>{"STORY", "-", "--x"}));
+  EXPECT_EQ(parsed.Operands(3, 3, "BOOK A B"), (std::vector<std::string>{"STORY", "-", "--x"}));
   EXPECT_EQ(glimbook::ParseArguments({"-oc.pdf"}, options).Value("output"), "c.pdf");
   EXPECT_THROW(glimbook::ParseArguments({"--output"}, options), UsageError);
   EXPECT_THROW(glimbook::ParseArguments({"--no-answers=1"}, options), UsageError);
