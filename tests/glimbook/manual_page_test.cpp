@@ -63,7 +63,8 @@ std::string ManualPageSource() {
 // the next command's.
 Options ManualPageOptions(const std::string& source, const std::string& command) {
   std::set<std::string> commands;
-  for (const auto& subcommand : glimbook::Subcommands()) commands.insert(std::string(subcommand.name));
+  for (const auto& subcommand : glimbook::Subcommands())
+    commands.insert(std::string(subcommand.name));
   Options options;
   std::istringstream lines(source);
   bool inCommands = false, inCommand = false, tagNext = false;
@@ -107,7 +108,7 @@ TEST(GlimbookManualPage, ReadersFindTheOptionsOfAKnownCommand) {
   const std::string source = ManualPageSource();
   EXPECT_EQ(ManualPageOptions(source, "add"),
             (Options{"--skip", "--only-clear", "--difficulty", "--clues", "--words", "--model"}));
-  const Options pdf = {"-o",      "--output",     "--paper", "--pages",  "--title",      "--clues",
+  const Options pdf = {"-o",      "--output",     "--paper", "--pages",  "--title",     "--clues",
                        "--words", "--difficulty", "--grid",  "--groups", "--no-answers"};
   EXPECT_EQ(ManualPageOptions(source, "pdf"), pdf);
   EXPECT_EQ(HelpOptions(std::string(glimbook::FindSubcommand("pdf")->help)), pdf);

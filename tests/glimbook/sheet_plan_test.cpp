@@ -51,9 +51,7 @@ TEST(PlanSheets, KeepsAHeadingWithTheBlockAfterIt) {
       {"an ordinary block stays where it fits",
        {{Kind::Puzzle, 1, 60}, {Kind::Puzzle, 2, 20}, {Kind::Answer, 1, 30}},
        "P1@10 P2@70 | A1@10"},
-      {"a heading with nothing after it stays",
-       {{Kind::Puzzle, 1, 60}, Heading(20)},
-       "P1@10 H@70"},
+      {"a heading with nothing after it stays", {{Kind::Puzzle, 1, 60}, Heading(20)}, "P1@10 H@70"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
