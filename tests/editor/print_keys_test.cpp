@@ -9,20 +9,26 @@ namespace {
 struct PrintKeyCase {
   const char* key;
   int scanCode;
-  void (*routine)(App&, int);
-  int selection;
+  void (*routine)(App&, PrintSelection);
+  PrintSelection selection;
   std::string expected;
   int lineEnds;
 };
 
 const std::vector<PrintKeyCase>& PrintKeyCases() {
   static const std::vector<PrintKeyCase> cases = {
-      {"Ctrl-F2", scan::CtrlF2, PrintNormal, 2, ExpectedNormal(kSolutionOnlyNormal), 25},
-      {"Ctrl-F3", scan::CtrlF3, PrintNormal, 3, ExpectedNormal(kCipherOnlyNormal), 25},
-      {"Ctrl-F4", scan::CtrlF4, PrintNormal, 4, ExpectedNormal(kBothNormal), 24},
-      {"Shift-F2", scan::ShiftF2, PrintDoubleWide, 2, ExpectedDoubleWide(kSolutionOnlyDouble), 27},
-      {"Shift-F3", scan::ShiftF3, PrintDoubleWide, 3, ExpectedDoubleWide(kCipherOnlyDouble), 27},
-      {"Shift-F4", scan::ShiftF4, PrintDoubleWide, 4, ExpectedDoubleWide(kBothDouble), 26},
+      {"Ctrl-F2", scan::CtrlF2, PrintNormal, PrintSelection::SolutionOnly,
+       ExpectedNormal(kSolutionOnlyNormal), 25},
+      {"Ctrl-F3", scan::CtrlF3, PrintNormal, PrintSelection::CipherOnly,
+       ExpectedNormal(kCipherOnlyNormal), 25},
+      {"Ctrl-F4", scan::CtrlF4, PrintNormal, PrintSelection::SolutionAndCipher,
+       ExpectedNormal(kBothNormal), 24},
+      {"Shift-F2", scan::ShiftF2, PrintDoubleWide, PrintSelection::SolutionOnly,
+       ExpectedDoubleWide(kSolutionOnlyDouble), 27},
+      {"Shift-F3", scan::ShiftF3, PrintDoubleWide, PrintSelection::CipherOnly,
+       ExpectedDoubleWide(kCipherOnlyDouble), 27},
+      {"Shift-F4", scan::ShiftF4, PrintDoubleWide, PrintSelection::SolutionAndCipher,
+       ExpectedDoubleWide(kBothDouble), 26},
   };
   return cases;
 }
@@ -57,7 +63,7 @@ TEST(PrintKeys, SendTheFramedPageByteForByteAndLeaveThePrinterAtColumnOne) {
     EXPECT_EQ(bench.rig.printer.received, c.expected);
     EXPECT_EQ(CountLineEnds(bench.rig.printer.received), c.lineEnds);
     EXPECT_EQ(bench.app.printerColumn, 1);
-    EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+    EXPECT_FALSE(bench.app.flags.PrinterFailed);
     EXPECT_EQ(bench.rig.printer.opens, 1);
     EXPECT_EQ(bench.rig.printer.closes, 1);
   }
@@ -128,8 +134,8 @@ TEST(PrintKeys, LinesOfOtherLengthsPrintTheirFirstThirtyFourPositions) {
   PuzzleBook& book = bench.app.book;
   book.SolutionLines[kSamplePage][1] = "SHORT";
   book.SolutionLines[kSamplePage][2] = std::string(34, 'A') + "BEYOND";
-  PrintNormal(bench.app, 2);
-  PrintDoubleWide(bench.app, 2);
+  PrintNormal(bench.app, PrintSelection::SolutionOnly);
+  PrintDoubleWide(bench.app, PrintSelection::SolutionOnly);
   const std::vector<std::string> lines = SplitLines(bench.rig.printer.received);
   ASSERT_EQ(lines.size(), 25u + 27u);
   EXPECT_EQ(lines[3], " *    S H O R T " + std::string(29, ' ') + "   *");

@@ -30,7 +30,7 @@ TEST_F(CommandPrinterTest, EachHardcopyIsPipedToTheCommandByteForByte) {
   PrintBench bench(printer.get());
   for (const int key : {scan::CtrlF4, scan::ShiftF3}) bench.TypeKey(key);
   bench.Run();
-  EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+  EXPECT_FALSE(bench.app.flags.PrinterFailed);
   EXPECT_EQ(ReadWholeFile(out),
             "before\n" + ExpectedNormal(kBothNormal) + ExpectedDoubleWide(kCipherOnlyDouble));
   EXPECT_EQ(bench.rig.printer.opens, 2) << "one command for each hardcopy";
@@ -79,7 +79,7 @@ TEST_F(CommandPrinterTest, AnEmptyCommandIsAPrinterNotReady) {
   bench.TypeKey(scan::CtrlF2);
   bench.rig.terminal.Type("z");
   bench.Run();
-  EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
+  EXPECT_TRUE(bench.app.flags.PrinterFailed);
   EXPECT_EQ(bench.rig.printer.received, "");
   const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
   ASSERT_EQ(waits.size(), 3u);

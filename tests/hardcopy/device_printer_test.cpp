@@ -82,7 +82,7 @@ TEST_F(DevicePrinterTest, APlainFileStandingInForThePrinterGetsEveryHardcopyByte
     bench.TypeKey(key);
   }
   bench.Run();
-  EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+  EXPECT_FALSE(bench.app.flags.PrinterFailed);
   EXPECT_EQ(ReadWholeFile(path),
             ExpectedNormal(kSolutionOnlyNormal) + ExpectedNormal(kCipherOnlyNormal) +
                 ExpectedNormal(kBothNormal) + ExpectedDoubleWide(kSolutionOnlyDouble) +
@@ -109,7 +109,7 @@ TEST_F(DevicePrinterTest, APrinterThatFailsOnTheFirstLineIsNamedWithItsCause) {
     bench.rig.terminal.Type("z");  // read by the notice, and dropped
     bench.rig.terminal.Type("a");
     bench.Run();
-    EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
+    EXPECT_TRUE(bench.app.flags.PrinterFailed);
     EXPECT_EQ(bench.rig.printer.received.size(), 0u);
     const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
     ASSERT_EQ(waits.size(), 4u);
@@ -176,7 +176,7 @@ TEST_F(DevicePrinterTest, AReaderThatGoesAwayMidPageIsAnIOErrorAndTheProgramGoes
   EXPECT_EQ(read, ExpectedDoubleWide(kSolutionOnlyDouble).substr(0, 500));
   EXPECT_EQ(bench.rig.printer.received.size(), 500u);
   EXPECT_EQ(bench.rig.printer.writesAfterFailure, 0u);
-  EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+  EXPECT_FALSE(bench.app.flags.PrinterFailed);
   ASSERT_EQ(bench.rig.terminal.waitingReads(), 4);
   EXPECT_EQ(bench.TopEdge(bench.rig.terminal.screensAtWait()[1]).substr(0, 18),
             "Device I/O error  ");
@@ -277,7 +277,7 @@ TEST_F(DevicePrinterTest, AStopAbandonsTheHardcopyWithoutAWordAndSendsNothingMor
     EXPECT_EQ(ReadWholeFile(path), ExpectedNormal(kBothNormal).substr(0, stopAt));
     EXPECT_EQ(bench.rig.printer.writesAfterFailure, 0u);
     EXPECT_EQ(bench.rig.printer.closes, 1);
-    EXPECT_EQ(bench.app.flags.PrinterFailed, 0) << "not a printer that failed";
+    EXPECT_FALSE(bench.app.flags.PrinterFailed) << "not a printer that failed";
     // The next wait, which the signal ends, is the key loop's: no failure
     // was told on the frame.
     ASSERT_EQ(bench.rig.terminal.waitingReads(), 2);
