@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/print_command.h"
-#include "hardcopy/print_bench.h"
+#include "hardcopy/print_fixture.h"
 
 namespace glimwork::testing {
 namespace {
@@ -66,7 +66,7 @@ std::string FullStream(PrintRoutine routine, PrintSelection selection) {
 TEST(FirstLineFailure, DropsTheHardcopyAndTheNextStartsWhereThePrinterStands) {
   for (const FirstLineFailure& c : FirstLineFailures()) {
     SCOPED_TRACE(c.name);
-    PrintBench bench;
+    PrintFixture bench;
     RecordingPrinter& printer = bench.rig.printer;
     if (c.failAt < 0) {
       printer.openFailure = "Device unavailable";
@@ -110,7 +110,7 @@ TEST(FirstLineFailure, NamesThePrinterAndItsCauseOnTheFrameUntilAKey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.notice);
-    PrintBench bench;
+    PrintFixture bench;
     bench.rig.printer.name = c.name;
     bench.rig.printer.cause = c.cause;
     if (c.failAt < 0) {
@@ -148,7 +148,7 @@ TEST(FirstLineFailure, NamesThePrinterAndItsCauseOnTheFrameUntilAKey) {
 TEST(FailedVerdict, IsToldOnTheFrameWithItsCause) {
   for (const std::string& verdict : {std::string("Device fault"), std::string(kPrintingStopped)}) {
     SCOPED_TRACE(verdict);
-    PrintBench bench;
+    PrintFixture bench;
     bench.rig.printer.name = "|lp -d x";
     bench.rig.printer.cause = "exit status 1";
     bench.rig.printer.closeFailure = verdict;
@@ -203,7 +203,7 @@ const std::vector<LaterFailure>& LaterFailures() {
 TEST(LaterFailure, AbandonsTheHardcopyTellsTheMessageOnTheFrameAndEditingGoesOn) {
   for (const LaterFailure& c : LaterFailures()) {
     SCOPED_TRACE(c.name);
-    PrintBench bench;
+    PrintFixture bench;
     bench.rig.printer.failAtByte = c.failAt;
     bench.rig.printer.failure = c.message;
     bench.TypeKey(c.scanCode);

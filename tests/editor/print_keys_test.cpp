@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/print_command.h"
-#include "hardcopy/print_bench.h"
+#include "hardcopy/print_fixture.h"
 
 namespace glimwork::testing {
 namespace {
@@ -57,7 +57,7 @@ std::vector<std::string> SplitLines(const std::string& stream) {
 TEST(PrintKeys, SendTheFramedPageByteForByteAndLeaveThePrinterAtColumnOne) {
   for (const PrintKeyCase& c : PrintKeyCases()) {
     SCOPED_TRACE(c.key);
-    PrintBench bench;
+    PrintFixture bench;
     bench.TypeKey(c.scanCode);
     bench.Run();
     EXPECT_EQ(bench.rig.printer.received, c.expected);
@@ -72,7 +72,7 @@ TEST(PrintKeys, SendTheFramedPageByteForByteAndLeaveThePrinterAtColumnOne) {
 // The columns of the frame and the text, counted on what was printed rather
 // than on how the expected streams are built.
 TEST(PrintKeys, NormalSizePutsTheFrameInColumnsTwoAndSeventyEightAndTheTextInOddColumns) {
-  PrintBench bench;
+  PrintFixture bench;
   bench.TypeKey(scan::CtrlF4);
   bench.Run();
   const std::vector<std::string> lines = SplitLines(bench.rig.printer.received);
@@ -97,7 +97,7 @@ TEST(PrintKeys, NormalSizePutsTheFrameInColumnsTwoAndSeventyEightAndTheTextInOdd
 }
 
 TEST(PrintKeys, DoubleWidthPutsTheFrameInColumnsOneAndFortyBetweenTheWidthSwitches) {
-  PrintBench bench;
+  PrintFixture bench;
   bench.TypeKey(scan::ShiftF2);
   bench.Run();
   const std::vector<std::string> lines = SplitLines(bench.rig.printer.received);
@@ -116,7 +116,7 @@ TEST(PrintKeys, DoubleWidthPutsTheFrameInColumnsOneAndFortyBetweenTheWidthSwitch
 }
 
 TEST(PrintKeys, ThePrinterColumnCarriesOnFromOneHardcopyToTheNext) {
-  PrintBench bench;
+  PrintFixture bench;
   bench.TypeKey(scan::CtrlF2);
   bench.TypeKey(scan::ShiftF4);
   bench.TypeKey(scan::CtrlF3);
@@ -130,7 +130,7 @@ TEST(PrintKeys, ThePrinterColumnCarriesOnFromOneHardcopyToTheNext) {
 
 // A puzzle file written by another tool can hold lines of other lengths.
 TEST(PrintKeys, LinesOfOtherLengthsPrintTheirFirstThirtyFourPositions) {
-  PrintBench bench;
+  PrintFixture bench;
   PuzzleBook& book = bench.app.book;
   book.SolutionLines[kSamplePage][1] = "SHORT";
   book.SolutionLines[kSamplePage][2] = std::string(34, 'A') + "BEYOND";
@@ -145,7 +145,7 @@ TEST(PrintKeys, LinesOfOtherLengthsPrintTheirFirstThirtyFourPositions) {
 }
 
 TEST(PrintKeys, ThePrintingStatusIsShownWhileThePrinterIsTriedAndGoneOnTheNextTurn) {
-  PrintBench bench;
+  PrintFixture bench;
   bench.TypeKey(scan::ShiftF3);
   bench.Run();
   ASSERT_EQ(bench.screensAtOpen.size(), 1u);
@@ -168,7 +168,7 @@ TEST(PrintKeys, ThePrintingStatusIsShownWhileThePrinterIsTriedAndGoneOnTheNextTu
 TEST(PrintKeys, LeaveTheColoursAtTheBorderPair) {
   for (const PrintKeyCase& c : PrintKeyCases()) {
     SCOPED_TRACE(c.key);
-    PrintBench bench;
+    PrintFixture bench;
     c.routine(bench.app, c.selection);
     EXPECT_EQ(bench.rig.screen().fg(), 4);
     EXPECT_EQ(bench.rig.screen().bg(), 3);
@@ -176,7 +176,7 @@ TEST(PrintKeys, LeaveTheColoursAtTheBorderPair) {
 }
 
 TEST(PrintKeys, LeaveTheBookAndTheEditPositionAlone) {
-  PrintBench bench;
+  PrintFixture bench;
   const PuzzleBook before = bench.app.book;
   bench.rig.terminal.Type(
       {ExtendedKey(scan::Down), ExtendedKey(scan::Right), ExtendedKey(scan::Right)});
@@ -202,7 +202,7 @@ TEST(PrintKeys, LeaveTheBookAndTheEditPositionAlone) {
 }
 
 TEST(PrintKeys, KeysTypedDuringAHardcopyAreDropped) {
-  PrintBench bench;
+  PrintFixture bench;
   bench.TypeKey(scan::CtrlF4);
   bench.rig.terminal.TypeAhead("X");
   bench.rig.terminal.TypeAhead(ExtendedKey(scan::CtrlF2));

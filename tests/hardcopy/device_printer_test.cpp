@@ -10,7 +10,7 @@
 #include <csignal>
 #include <thread>
 
-#include "hardcopy/print_bench.h"
+#include "hardcopy/print_fixture.h"
 
 namespace glimwork::testing {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(DevicePrinterTest, APlainFileStandingInForThePrinterGetsEveryHardcopyByte
   const std::string path = dir / "lp";
   WriteWholeFile(path, "");
   DevicePrinter printer(path);
-  PrintBench bench(&printer);
+  PrintFixture bench(&printer);
   for (const int key :
        {scan::CtrlF2, scan::CtrlF3, scan::CtrlF4, scan::ShiftF2, scan::ShiftF3, scan::ShiftF4}) {
     bench.TypeKey(key);
@@ -104,7 +104,7 @@ TEST_F(DevicePrinterTest, APrinterThatFailsOnTheFirstLineIsNamedWithItsCause) {
   for (const auto& [path, notice] : cases) {
     SCOPED_TRACE(path);
     DevicePrinter printer(path);
-    PrintBench bench(&printer);
+    PrintFixture bench(&printer);
     bench.TypeKey(scan::ShiftF4);
     bench.rig.terminal.Type("z");  // read by the notice, and dropped
     bench.rig.terminal.Type("a");
@@ -144,7 +144,7 @@ TEST_F(DevicePrinterTest, PaperRunningOutDownThePageIsToldOnTheFrameAndTheBookKe
   DevicePrinter paper(path);
   DevicePrinter noPaper("/dev/full");
   PaperRunsOut printer(paper, noPaper, 400);
-  PrintBench bench(&printer);
+  PrintFixture bench(&printer);
   bench.TypeKey(scan::CtrlF2);
   bench.rig.terminal.Type("z");
   bench.rig.terminal.Type("q");
@@ -162,7 +162,7 @@ TEST_F(DevicePrinterTest, AReaderThatGoesAwayMidPageIsAnIOErrorAndTheProgramGoes
   const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   DevicePrinter printer(fifo);
-  PrintBench bench(&printer);
+  PrintFixture bench(&printer);
   std::string read;
   bench.rig.printer.beforeByte = [&](std::size_t byteNumber) {
     if (byteNumber != 500) return;
@@ -267,7 +267,7 @@ TEST_F(DevicePrinterTest, AStopAbandonsTheHardcopyWithoutAWordAndSendsNothingMor
     SCOPED_TRACE(stopAt);
     WriteWholeFile(path, "");
     stop.asked = false;
-    PrintBench bench(&printer);
+    PrintFixture bench(&printer);
     bench.rig.printer.beforeByte = [&](std::size_t byteNumber) {
       if (byteNumber == stopAt) stop.asked = true;
     };
