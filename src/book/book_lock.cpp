@@ -106,10 +106,6 @@ void BookLock::Release() {
   bookFd_ = -1;
 }
 
-std::string BookLock::LockPathOf(const std::string& bookPath) {
-  return RealPathOf(bookPath).value_or(bookPath) + ".lock";
-}
-
 std::string BookLock::Acquire(const std::string& bookPath) {
   Release();
   // A link someone else planted at the book's name leads nowhere: no lock

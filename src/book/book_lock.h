@@ -35,9 +35,6 @@ class BookLock {
   void Release();
   bool held() const { return fd_ >= 0; }
 
-  // The lock file's path for a book file, after following its trusted links.
-  static std::string LockPathOf(const std::string& bookPath);
-
  private:
   int fd_ = -1;
   int bookFd_ = -1;       // the lock on the book file beside the lock file's

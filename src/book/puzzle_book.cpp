@@ -11,7 +11,6 @@ void InitialiseBook(PuzzleBook& book) {
     for (int line = 1; line <= kLinesPerPage; ++line) {
       book.SolutionLines[page][line] = book.BlankLine;
       book.CipherLines[page][line] = book.BlankLine;
-      book.TemplateLines[page][line] = book.BlankLine;
     }
   }
 }

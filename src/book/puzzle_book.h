@@ -18,8 +18,7 @@ struct PuzzleBook {
 
   PageLines SolutionLines;
   PageLines CipherLines;
-  PageLines TemplateLines;
-  std::array<std::int16_t, kPages + 1> PageEdited{};
+  std::array<bool, kPages + 1> PageEdited{};
 
   std::array<std::string, kLetters + 1> PlainAlphabet;
   std::array<std::string, kLetters + 1> CipherKey;  // empty until the first cipher
@@ -28,7 +27,7 @@ struct PuzzleBook {
 
   std::int16_t CurrentPage = 1;
   std::int16_t CurrentLine = 1;
-  std::int16_t InsertMode = 1;  // 1 insert, 0 overwrite
+  bool InsertMode = true;  // false: overwrite
 };
 
 // Gives a book its start values: every line blank, the plain alphabet, the

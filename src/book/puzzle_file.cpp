@@ -44,11 +44,6 @@ std::string TemplateLineOf(const std::string& cipherLine) {
   return blankForm;
 }
 
-void BuildTemplateLines(PuzzleBook& book) {
-  ForEachLine(
-      [&](int p, int l) { book.TemplateLines[p][l] = TemplateLineOf(book.CipherLines[p][l]); });
-}
-
 std::string PuzzleFileText(const PuzzleBook& book) {
   std::string text;
   text.reserve(450 * 36 + 6 * 5);

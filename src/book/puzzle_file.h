@@ -11,8 +11,6 @@ namespace glimwork {
 std::string PuzzleFileName(const std::string& fileStem);
 // The blank form of a cipher line: each letter becomes "_", 34 characters.
 std::string TemplateLineOf(const std::string& cipherLine);
-// Builds every template line of the book from its cipher line.
-void BuildTemplateLines(PuzzleBook& book);
 // The whole puzzle file: solutions, ciphers, the blank form of each cipher
 // and the six closing numbers.
 std::string PuzzleFileText(const PuzzleBook& book);

@@ -49,7 +49,7 @@ std::string Encipher(const std::string& solution, const PuzzleBook& book) {
 
 void EncipherCurrentPage(PuzzleBook& book, RandomGenerator& random, Clock& clock) {
   const int page = book.CurrentPage;
-  book.PageEdited[page] = 0;
+  book.PageEdited[page] = false;
   while (!TryToMakeKey(book, random, clock)) {
   }
   for (int line = 1; line <= kLinesPerPage; ++line) {

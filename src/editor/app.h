@@ -20,12 +20,12 @@ namespace glimwork {
 
 // The operations that may fail without ending the program record it here.
 struct FailureFlags {
-  // 1 while the window is 80 columns or wider and the page stands in the
+  // Set while the window is 80 columns or wider and the page stands in the
   // middle of 80 columns; it follows the window.
-  std::int16_t NarrowModeFailed = 0;
-  std::int16_t PuzzleFileMissing = 0;
-  std::int16_t SettingsFileMissing = 0;
-  std::int16_t PrinterFailed = 0;
+  bool NarrowModeFailed = false;
+  bool PuzzleFileMissing = false;
+  bool SettingsFileMissing = false;
+  bool PrinterFailed = false;
 };
 
 // The outside world as the program reaches it.

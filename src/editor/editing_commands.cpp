@@ -40,12 +40,12 @@ void ClearSolutionLines(App& app) {
 // What every editing key does first: the first change to a page since its
 // cipher was made throws the cipher away.
 void BeforeEditing(App& app) {
-  if (app.book.PageEdited[app.book.CurrentPage] == 0) ClearCipherLines(app);
+  if (!app.book.PageEdited[app.book.CurrentPage]) ClearCipherLines(app);
   app.console.SetColours(app.colours.SolutionFg, app.colours.PuzzleBg);
 }
 
 void MarkPageEdited(App& app) {
-  app.book.PageEdited[app.book.CurrentPage] = 1;
+  app.book.PageEdited[app.book.CurrentPage] = true;
 }
 
 void RepaintLine(App& app) {
@@ -72,9 +72,9 @@ void TypeCharacter(App& app, char typed) {
   BeforeEditing(app);
   std::string& line = LineUnderCursor(app);
   const int p = Position(app);
-  const bool fits = app.book.InsertMode == 0 || line[kLineLength - 1] == ' ';
+  const bool fits = !app.book.InsertMode || line[kLineLength - 1] == ' ';
   if (fits) {
-    if (app.book.InsertMode == 1) {
+    if (app.book.InsertMode) {
       line.erase(kLineLength - 1, 1);
       line.insert(p, 1, ch);
     } else {
@@ -107,7 +107,7 @@ void RemoveCharacterUnder(App& app) {
 }
 
 void ToggleInsertMode(App& app) {
-  app.book.InsertMode ^= 1;
+  app.book.InsertMode = !app.book.InsertMode;
   ShowEditMode(app);
 }
 

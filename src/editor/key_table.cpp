@@ -27,15 +27,19 @@ void ParkCursorAndCreateCipher(App& app) {
   CreateCipher(app);
 }
 
-template <int PrintSelection>
+template <PrintSelection selection>
 void PrintNormalKey(App& app, const KeyText&) {
-  PrintNormal(app, PrintSelection);
+  PrintNormal(app, selection);
 }
 
-template <int PrintSelection>
+template <PrintSelection selection>
 void PrintDoubleWideKey(App& app, const KeyText&) {
-  PrintDoubleWide(app, PrintSelection);
+  PrintDoubleWide(app, selection);
 }
+
+constexpr PrintSelection kSolution = PrintSelection::SolutionOnly;
+constexpr PrintSelection kCipher = PrintSelection::CipherOnly;
+constexpr PrintSelection kBoth = PrintSelection::SolutionAndCipher;
 
 void TypeCharacterKey(App& app, const KeyText& key) {
   TypeCharacter(app, key[0]);
@@ -94,23 +98,26 @@ const KeyCommand kKeyCommands[] = {
     {ExtendedKey(scan::F10), "CreateCipher", Run<ParkCursorAndCreateCipher>, "F10",
      "Create cipher"},
     {Ctrl('K'), "CreateCipher", Run<ParkCursorAndCreateCipher>, "Ctrl-K", "Create cipher"},
-    {ExtendedKey(scan::CtrlF2), "PrintNormal", PrintNormalKey<2>, "Ctrl-F2",
+    {ExtendedKey(scan::CtrlF2), "PrintNormal", PrintNormalKey<kSolution>, "Ctrl-F2",
      "Solution only-normal size"},
-    {Ctrl('N'), "PrintNormal", PrintNormalKey<2>, "Ctrl-N", "Solution only-normal size"},
-    {ExtendedKey(scan::CtrlF3), "PrintNormal", PrintNormalKey<3>, "Ctrl-F3",
+    {Ctrl('N'), "PrintNormal", PrintNormalKey<kSolution>, "Ctrl-N", "Solution only-normal size"},
+    {ExtendedKey(scan::CtrlF3), "PrintNormal", PrintNormalKey<kCipher>, "Ctrl-F3",
      "Cipher only-normal size"},
-    {Ctrl('O'), "PrintNormal", PrintNormalKey<3>, "Ctrl-O", "Cipher only-normal size"},
-    {ExtendedKey(scan::CtrlF4), "PrintNormal", PrintNormalKey<4>, "Ctrl-F4", "Both-normal size"},
-    {Ctrl('P'), "PrintNormal", PrintNormalKey<4>, "Ctrl-P", "Both-normal size"},
-    {ExtendedKey(scan::ShiftF2), "PrintDoubleWide", PrintDoubleWideKey<2>, "Shift-F2",
+    {Ctrl('O'), "PrintNormal", PrintNormalKey<kCipher>, "Ctrl-O", "Cipher only-normal size"},
+    {ExtendedKey(scan::CtrlF4), "PrintNormal", PrintNormalKey<kBoth>, "Ctrl-F4",
+     "Both-normal size"},
+    {Ctrl('P'), "PrintNormal", PrintNormalKey<kBoth>, "Ctrl-P", "Both-normal size"},
+    {ExtendedKey(scan::ShiftF2), "PrintDoubleWide", PrintDoubleWideKey<kSolution>, "Shift-F2",
      "Solution only-double wide"},
-    {Ctrl('D'), "PrintDoubleWide", PrintDoubleWideKey<2>, "Ctrl-D", "Solution only-double wide"},
-    {ExtendedKey(scan::ShiftF3), "PrintDoubleWide", PrintDoubleWideKey<3>, "Shift-F3",
+    {Ctrl('D'), "PrintDoubleWide", PrintDoubleWideKey<kSolution>, "Ctrl-D",
+     "Solution only-double wide"},
+    {ExtendedKey(scan::ShiftF3), "PrintDoubleWide", PrintDoubleWideKey<kCipher>, "Shift-F3",
      "Cipher only-double wide"},
-    {Ctrl('E'), "PrintDoubleWide", PrintDoubleWideKey<3>, "Ctrl-E", "Cipher only-double wide"},
-    {ExtendedKey(scan::ShiftF4), "PrintDoubleWide", PrintDoubleWideKey<4>, "Shift-F4",
+    {Ctrl('E'), "PrintDoubleWide", PrintDoubleWideKey<kCipher>, "Ctrl-E",
+     "Cipher only-double wide"},
+    {ExtendedKey(scan::ShiftF4), "PrintDoubleWide", PrintDoubleWideKey<kBoth>, "Shift-F4",
      "Both-double wide"},
-    {Ctrl('F'), "PrintDoubleWide", PrintDoubleWideKey<4>, "Ctrl-F", "Both-double wide"},
+    {Ctrl('F'), "PrintDoubleWide", PrintDoubleWideKey<kBoth>, "Ctrl-F", "Both-double wide"},
 };
 
 bool IsPrintable(const KeyText& key) {

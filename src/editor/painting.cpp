@@ -58,7 +58,7 @@ void DrawFrameAndFooter(App& app) {
 void ShowEditMode(App& app) {
   app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
   app.console.MoveCursor(app.layout.OriginRow, app.layout.FrameRightCol - 9, false);
-  app.console.WriteText(app.book.InsertMode == 1 ? "Insert   " : "Overwrite");
+  app.console.WriteText(app.book.InsertMode ? "Insert   " : "Overwrite");
 }
 
 void ShowPageNumber(App& app) {

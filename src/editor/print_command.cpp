@@ -68,7 +68,7 @@ std::string SendFirstLineGuarded(App& app, PrinterLine& out, const std::string& 
                                  PrintSize size) {
   std::string failure = app.printer.Open();
   if (failure.empty()) failure = out.SendLine(line, size);
-  if (!failure.empty() && failure != kPrintingStopped) app.flags.PrinterFailed = 1;
+  if (!failure.empty() && failure != kPrintingStopped) app.flags.PrinterFailed = true;
   return failure;
 }
 
@@ -87,8 +87,8 @@ std::string NoticeOf(App& app, std::string_view lead) {
                        TopEdgeRoom(app.layout));
 }
 
-void PrintPage(App& app, int selection, PrintSize size) {
-  app.flags.PrinterFailed = 0;
+void PrintPage(App& app, PrintSelection selection, PrintSize size) {
+  app.flags.PrinterFailed = false;
   ShowPrintingStatus(app);
   const std::vector<std::string> lines = HardcopyLines(app.book, selection, size);
   PrinterLine out(app.printer, app.printerColumn);
@@ -103,7 +103,7 @@ void PrintPage(App& app, int selection, PrintSize size) {
   if (failure == kPrintingStopped || (failure.empty() && verdict == kPrintingStopped)) return;
   // A print key that does nothing must not look like one that printed: the
   // printer that refused the first line is named with its cause.
-  if (app.flags.PrinterFailed == 1) return TellOnFrame(app, NoticeOf(app, kPrinterNotReady));
+  if (app.flags.PrinterFailed) return TellOnFrame(app, NoticeOf(app, kPrinterNotReady));
   // The paper running out must not cost the user the unsaved book: the rest
   // of the hardcopy is dropped, the failure told, and editing goes on.
   if (!failure.empty()) return TellOnFrame(app, failure);
@@ -112,12 +112,12 @@ void PrintPage(App& app, int selection, PrintSize size) {
 
 }  // namespace
 
-void PrintNormal(App& app, int PrintSelection) {
-  PrintPage(app, PrintSelection, PrintSize::Normal);
+void PrintNormal(App& app, PrintSelection selection) {
+  PrintPage(app, selection, PrintSize::Normal);
 }
 
-void PrintDoubleWide(App& app, int PrintSelection) {
-  PrintPage(app, PrintSelection, PrintSize::DoubleWide);
+void PrintDoubleWide(App& app, PrintSelection selection) {
+  PrintPage(app, selection, PrintSize::DoubleWide);
 }
 
 }  // namespace glimwork

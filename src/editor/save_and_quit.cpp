@@ -37,7 +37,6 @@ void SaveAndQuit(App& app) {
     app.console.LineEnd();
     app.console.Present();
 
-    BuildTemplateLines(app.book);
     const SaveResult saved =
         app.files.ReplaceIfUnchanged(puzzleFile, PuzzleFileText(app.book), app.puzzleFileWhenRead);
     if (saved.saved()) {

@@ -26,7 +26,7 @@ struct PageBefore {
   int position = 0;  // the edit cursor on the line, 0 .. 33
   std::array<std::string, kLinesPerPage + 1> solutions;
   std::array<std::string, kLinesPerPage + 1> ciphers;
-  std::int16_t edited = 0;
+  bool edited = false;
   std::array<std::string, kLetters + 1> cipherKey;
 };
 

@@ -14,7 +14,7 @@ bool FitLayoutToWindow(App& app) {
   const int originBefore = app.layout.OriginCol;
   const bool narrow = app.console.SetWidth(40);
   if (!narrow) app.console.SetWidth(80);
-  app.flags.NarrowModeFailed = narrow ? 0 : 1;
+  app.flags.NarrowModeFailed = !narrow;
   app.layout.OriginCol = narrow ? kNarrowOriginCol : kCentredOriginCol;
   app.layout.Compute();
   // Before the edit loop has placed it the cursor has no column yet.

@@ -176,7 +176,6 @@ int RunAdd(const std::vector<std::string>& arguments, CommandStreams& streams) {
       filled = FillEmptyPages(book, quotations, random, clock);
     }
 
-    BuildTemplateLines(book);
     const std::string failure = ReplaceWhole(store, location.fileName, PuzzleFileText(book));
     if (!failure.empty()) {
       throw CommandFailure("cannot save " + Quoted(location.shownName) + ": " + failure);

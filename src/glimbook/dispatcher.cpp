@@ -11,8 +11,10 @@
 #include "glimbook/descriptor_output.h"
 #include "glimbook/subcommand_table.h"
 
+// The one version of both programs is the project's, CMakeLists.txt's
+// PROJECT_VERSION; a build that does not pass it is refused.
 #ifndef GLIMWORK_VERSION
-#define GLIMWORK_VERSION "unknown"
+#error "GLIMWORK_VERSION comes from PROJECT_VERSION in CMakeLists.txt"
 #endif
 
 namespace glimwork::glimbook {
@@ -68,10 +70,7 @@ int RunCommandReportingErrors(const Subcommand& command, const std::vector<std::
   } catch (const OutputFailed& failure) {
     streams.err << prefix << failure.what() << '\n';
     return kExitOutputFailed;
-  } catch (const CommandFailure& failure) {
-    streams.err << prefix << failure.what() << '\n';
-    return kExitFailure;
-  } catch (const std::exception& failure) {
+  } catch (const std::exception& failure) {  // CommandFailure among them
     streams.err << prefix << failure.what() << '\n';
     return kExitFailure;
   }

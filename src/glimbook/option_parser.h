@@ -21,7 +21,6 @@ class ParsedArguments {
   bool Has(std::string_view longName) const;
   // The value of the option's last occurrence, if it was given.
   std::optional<std::string> Value(std::string_view longName) const;
-  const std::vector<std::string>& operands() const { return operands_; }
 
   // The operands, checked to be between `least` and `most` in number; throws
   // UsageError naming `what` (for example "BOOK [FILE|-]") otherwise.

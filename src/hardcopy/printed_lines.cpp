@@ -32,11 +32,12 @@ std::string TextLine(PrintSize size, const std::string& line) {
 
 }  // namespace
 
-std::vector<std::string> HardcopyLines(const PuzzleBook& book, int selection, PrintSize size) {
+std::vector<std::string> HardcopyLines(const PuzzleBook& book, PrintSelection selection,
+                                       PrintSize size) {
   const bool doubleWide = size == PrintSize::DoubleWide;
-  const bool single = selection == kSolutionOnly || selection == kCipherOnly;
-  const bool withSolution = selection == kSolutionOnly || selection == kSolutionAndCipher;
-  const bool withCipher = selection == kCipherOnly || selection == kSolutionAndCipher;
+  const bool single = selection != PrintSelection::SolutionAndCipher;
+  const bool withSolution = selection != PrintSelection::CipherOnly;
+  const bool withCipher = selection != PrintSelection::SolutionOnly;
   const int page = book.CurrentPage;
 
   std::vector<std::string> lines;

@@ -11,16 +11,16 @@ namespace glimwork {
 // double width prints them as they stand on 40 columns.
 enum class PrintSize { Normal, DoubleWide };
 
-// The selections of the print keys.
-inline constexpr int kSolutionOnly = 2;
-inline constexpr int kCipherOnly = 3;
-inline constexpr int kSolutionAndCipher = 4;
+// What a print key prints of the page: the solution, the cipher, or each
+// solution line above its cipher line.
+enum class PrintSelection { SolutionOnly, CipherOnly, SolutionAndCipher };
 
 // Every printed line of a hardcopy of one page, in the order they go to the
 // printer, each without its CR LF. In normal size a line that is not empty
 // is given from printer column 2 on: the way there (a blank, nothing, or CR
 // LF and a blank) depends on where the printer stands when it is sent.
 // The first line is the one that tries the printer.
-std::vector<std::string> HardcopyLines(const PuzzleBook& book, int selection, PrintSize size);
+std::vector<std::string> HardcopyLines(const PuzzleBook& book, PrintSelection selection,
+                                       PrintSize size);
 
 }  // namespace glimwork

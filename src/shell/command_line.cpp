@@ -6,8 +6,10 @@
 
 #include "editor/key_table.h"
 
+// The one version of both programs is the project's, CMakeLists.txt's
+// PROJECT_VERSION; a build that does not pass it is refused.
 #ifndef GLIMWORK_VERSION
-#define GLIMWORK_VERSION "unknown"
+#error "GLIMWORK_VERSION comes from PROJECT_VERSION in CMakeLists.txt"
 #endif
 
 namespace glimwork {

@@ -23,7 +23,7 @@ bool LoadPuzzleHalf(App& app) {
     return false;
   }
   if (!file.read()) {
-    app.flags.PuzzleFileMissing = 1;
+    app.flags.PuzzleFileMissing = true;
     return true;
   }
   app.console.MoveCursor(12, app.layout.OriginCol + 15, false);
@@ -38,7 +38,7 @@ bool LoadPuzzleHalf(App& app) {
 void LoadSettingsHalf(App& app) {
   const FileRead file = app.files.Read(kSettingsFileName);
   if (!file.read()) {
-    app.flags.SettingsFileMissing = 1;
+    app.flags.SettingsFileMissing = true;
     if (file.refused()) app.settingsUnread = CannotRead(kSettingsFileName, file);
     return;
   }

@@ -35,7 +35,10 @@ void DrawTitleScreen(App& app) {
   // Black on light grey whatever the scheme holds.
   DrawFrame(app, layout.OriginRow, layout.OriginCol, layout.FrameBottomRow, layout.FrameRightCol, 0,
             7);
-  // The version line also covers the loading notice on row 12.
+  // The version line also covers the loading notice on row 12. "Version
+  // 3.2" belongs to the title's picture, which stays as users have always
+  // seen it; the release of this build is PROJECT_VERSION, which
+  // `glimwork --version` prints.
   const TitleText texts[] = {
       {9, 5, " G L I M B O !   W O R K S", 14, false},
       {12, 6, "       Version 3.2 ", 14, true},

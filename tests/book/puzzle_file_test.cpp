@@ -149,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"carriageReturnAtTheEndEndsTheLastLine", Lines(299) + "LAST\r", kBlank34, kBlank34,
                  Line34("LAST")},
         LoadCase{"byte26EndsDataMidLine", Lines(299) + "END\x1a" + "MORE\r\n", kBlank34, kBlank34,
-                 Line34("END")}),
+                 Line34("END")},
+        // An empty 300th line is still a line, byte 26 after it or not.
+        LoadCase{"emptyLastLineBeforeByte26", Lines(299, "X") + "\r\n\x1a", Line34("X"),
+                 Line34("X"), kBlank34}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadingAShortFile, IsFatal) {
@@ -159,15 +162,13 @@ TEST(LoadingAShortFile, IsFatal) {
       Repeat(kBlank34 + "\n", 456),      // line feeds alone: one single line
       Repeat(kBlank34 + "\r", 456),      // carriage returns alone: one single line
       Lines(100) + "\x1a" + Lines(200),  // byte 26 ends the data
-      Lines(299) + "\r\n\x1a",           // an empty 300th line is still a line
   };
   for (std::size_t i = 0; i < std::size(tooShort); ++i) {
     PuzzleBook book;
     try {
       ReadPuzzleFile(tooShort[i], book);
-      EXPECT_EQ(i, 5u) << "case " << i << " should have failed";
+      ADD_FAILURE() << "case " << i << " should have failed";
     } catch (const FatalFailure& failure) {
-      EXPECT_NE(i, 5u);
       EXPECT_EQ(failure.message, "Input past end of file") << "case " << i;
     }
   }
@@ -205,13 +206,13 @@ TEST(LoadingABook, ShowsTheLoadingNoticeOnlyWhenTheFileOpens) {
   ASSERT_FALSE(withFile.Run());
   EXPECT_EQ(withFile.screen().RowText(12, 37, 9), " Loading ") << "80-column fallback: column 37";
   EXPECT_EQ(withFile.screen().at(12, 37), (Cell{' ', 7, 0}));
-  EXPECT_EQ(withFile.app.flags.PuzzleFileMissing, 0);
+  EXPECT_FALSE(withFile.app.flags.PuzzleFileMissing);
 
   Rig without;
   without.files.files["glimwork.cfg"] = "0,7,0,7,";  // fails after the puzzle half
   without.terminal.Type("x");
   ASSERT_FALSE(without.Run());
-  EXPECT_EQ(without.app.flags.PuzzleFileMissing, 1);
+  EXPECT_TRUE(without.app.flags.PuzzleFileMissing);
   EXPECT_EQ(without.screen().Text().find("Loading"), std::string::npos);
 }
 
@@ -232,7 +233,7 @@ TEST(LoadingABook, RoundTripsWhatTheProgramWrote) {
   EXPECT_EQ(second.files.files.at("STORY.DAT"), written);
   EXPECT_EQ(second.app.book.SolutionLines[1][1], Line34("THE QUICK BROWN FOX"));
   EXPECT_EQ(second.app.book.SolutionLines[3][1], Line34("Z--Z"));
-  for (int p = 1; p <= 25; ++p) EXPECT_EQ(second.app.book.PageEdited[p], 0);
+  for (int p = 1; p <= 25; ++p) EXPECT_FALSE(second.app.book.PageEdited[p]);
 }
 
 // Hand-made line ends inside lines: once loaded, the book saves and loads
@@ -333,7 +334,7 @@ TEST(LoadingABook, ASettingsFileThatCannotBeReadIsKeptAndNotReplaced) {
   rig.terminal.TypeText("abc\x1b");
   EXPECT_FALSE(rig.Run());
   EXPECT_EQ(rig.status, 1) << "the colours were not saved";
-  EXPECT_EQ(rig.app.flags.SettingsFileMissing, 1);
+  EXPECT_TRUE(rig.app.flags.SettingsFileMissing);
   EXPECT_EQ(rig.files.files.at("STORY.DAT").substr(0, 3), "ABC");
   EXPECT_FALSE(rig.files.Exists("glimwork.cfg"));
   EXPECT_EQ(rig.app.endMessage,

@@ -95,7 +95,7 @@ TEST(SettingsFile, IsWrittenWithTheDefaultsWhenThereWasNone) {
   rig.PassTitle();
   rig.terminal.Type(CharKey(key::Escape));
   ASSERT_FALSE(rig.Run());
-  EXPECT_EQ(rig.app.flags.SettingsFileMissing, 1);
+  EXPECT_TRUE(rig.app.flags.SettingsFileMissing);
   EXPECT_EQ(rig.files.files.at("glimwork.cfg"), kDefaultFile);
 }
 

@@ -160,8 +160,8 @@ TEST(CipherKeyF10, ClearsOnlyTheCurrentPagesEditedFlagAndDrawsTheCipherUnderItsL
   rig.terminal.Type(ExtendedKey(scan::F10));
   ASSERT_TRUE(rig.Run());
   const PuzzleBook& book = rig.app.book;
-  EXPECT_EQ(book.PageEdited[1], 0);
-  EXPECT_EQ(book.PageEdited[2], 1);
+  EXPECT_FALSE(book.PageEdited[1]);
+  EXPECT_TRUE(book.PageEdited[2]);
   EXPECT_EQ(book.CipherLines[1][1], Line34("IFMMP"));
   EXPECT_EQ(book.CipherLines[2][1], Line34(""));
   EXPECT_EQ(rig.screen().RowText(6, 4, 34), Line34("IFMMP"));

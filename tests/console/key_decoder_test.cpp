@@ -503,6 +503,23 @@ TEST(KeyDecoder, APartialSequenceAtTheDelayIsDroppedNotEscape) {
   }
 }
 
+// An unknown sequence of up to 32 bytes is dropped whole, however many
+// parameters it has; one that goes on longer is noise and held no further,
+// so that it cannot keep the keys after it waiting.
+TEST(KeyDecoder, DropsALongUnknownSequenceWholeAndHoldsNoMoreThanThirtyTwoBytes) {
+  const std::string longest = "\x1b[" + std::string(29, '1') + "~";
+  ASSERT_EQ(longest.size(), 32u);
+  EXPECT_EQ(Keys(TerminalFamily::Xterm, kXtermTerminfo, longest + "a"),
+            std::vector<KeyText>{CharKey('a')});
+
+  KeyDecoder decoder(TerminalFamily::Xterm, kXtermTerminfo);
+  decoder.Feed("\x1b[" + std::string(30, '1'));
+  EXPECT_EQ(decoder.Next(false), std::nullopt);
+  EXPECT_FALSE(decoder.HasPending()) << "32 bytes without an end are dropped at once";
+  decoder.Feed("q");
+  EXPECT_EQ(decoder.Next(false)->key, CharKey('q'));
+}
+
 std::vector<DecodedKey> Pasted(const std::vector<std::string>& reads) {
   KeyDecoder decoder(TerminalFamily::Xterm, kXtermTerminfo);
   std::vector<DecodedKey> keys;

@@ -228,7 +228,7 @@ TEST_F(CipherPreStep, SurvivesMovingAndTurningPages) {
   Start({kDown, kRight, kEnd, kHome, kEnter, kPgDn, kPgUp, kInsert, kInsert, kUp});
   EXPECT_EQ(rig.Cipher(1), Line34("XYZ"));
   EXPECT_EQ(rig.screen().RowText(6, 4, 34), Line34("XYZ"));
-  EXPECT_EQ(rig.app.book.PageEdited[1], 0);
+  EXPECT_FALSE(rig.app.book.PageEdited[1]);
 }
 
 TEST_F(CipherPreStep, TheFirstTypedKeyBlanksTheWholeCipher) {
@@ -236,15 +236,15 @@ TEST_F(CipherPreStep, TheFirstTypedKeyBlanksTheWholeCipher) {
   EXPECT_TRUE(CipherBlank());
   EXPECT_EQ(rig.screen().RowText(6, 4, 34), std::string(34, ' '));
   EXPECT_EQ(rig.screen().RowText(21, 4, 34), std::string(34, ' '));
-  EXPECT_EQ(rig.app.book.PageEdited[1], 1);
-  EXPECT_EQ(rig.app.book.PageEdited[2], 0);
+  EXPECT_TRUE(rig.app.book.PageEdited[1]);
+  EXPECT_FALSE(rig.app.book.PageEdited[2]);
 }
 
 TEST_F(CipherPreStep, BackspaceOnColumnOneBlanksItWithoutEditing) {
   Start({kBackspace});
   EXPECT_TRUE(CipherBlank());
   EXPECT_EQ(rig.Solution(1), Line34("ABC"));
-  EXPECT_EQ(rig.app.book.PageEdited[1], 0) << "nothing was edited";
+  EXPECT_FALSE(rig.app.book.PageEdited[1]) << "nothing was edited";
 }
 
 TEST_F(CipherPreStep, ARefusedCharacterStillBlanksItAndMarksThePage) {
@@ -254,7 +254,7 @@ TEST_F(CipherPreStep, ARefusedCharacterStillBlanksItAndMarksThePage) {
   ASSERT_TRUE(rig.Run());
   EXPECT_TRUE(CipherBlank());
   EXPECT_EQ(rig.Solution(1), kFull);
-  EXPECT_EQ(rig.app.book.PageEdited[1], 1);
+  EXPECT_TRUE(rig.app.book.PageEdited[1]);
 }
 
 TEST_F(CipherPreStep, DeleteBlanksItToo) {
@@ -270,7 +270,7 @@ TEST_F(CipherPreStep, ShiftF6BlanksTheLineAndTheWholeCipher) {
   EXPECT_TRUE(CipherBlank());
   EXPECT_EQ(rig.Line(), 2);
   EXPECT_EQ(rig.Column(), 1);
-  EXPECT_EQ(rig.app.book.PageEdited[1], 0) << "deleting leaves the flag";
+  EXPECT_FALSE(rig.app.book.PageEdited[1]) << "deleting leaves the flag";
   EXPECT_EQ(rig.screen().RowText(8, 4, 34), std::string(34, ' '));
   EXPECT_EQ(rig.screen().RowText(6, 4, 34), std::string(34, ' '));
 }
@@ -281,7 +281,7 @@ TEST_F(CipherPreStep, ShiftF10BlanksThePage) {
   EXPECT_TRUE(CipherBlank());
   EXPECT_EQ(rig.Line(), 1);
   EXPECT_EQ(rig.Column(), 1);
-  EXPECT_EQ(rig.app.book.PageEdited[1], 0);
+  EXPECT_FALSE(rig.app.book.PageEdited[1]);
   EXPECT_EQ(rig.screen().RowText(5, 4, 34), std::string(34, ' '));
 }
 
@@ -292,7 +292,7 @@ TEST(InsertKey, TogglesTheModeAndItsWord) {
   ASSERT_TRUE(rig.Run());
   EXPECT_EQ(rig.terminal.screensAtWait().at(2).RowText(2, 30, 9), "Overwrite");
   EXPECT_EQ(rig.screen().RowText(2, 30, 9), "Insert   ");
-  EXPECT_EQ(rig.app.book.InsertMode, 1);
+  EXPECT_TRUE(rig.app.book.InsertMode);
 }
 
 TEST(KeyLoop, DropsKeysTypedWhileACommandRan) {

@@ -125,7 +125,6 @@ TEST(HelpTexts, EachBlockIsARectangleUnderABlankLineAHeadingAndHyphens) {
   };
   const Block blocks[] = {
       {0, 12, 1, 40}, {12, 8, 1, 41}, {20, 9, 42, 39}, {29, 9, 45, 33}, {38, 5, 49, 25}};
-  int total = 0;
   for (const Block& b : blocks) {
     const HelpText& top = kHelpTexts[b.first];
     EXPECT_EQ(top.text, std::string(b.width, ' '));
@@ -135,10 +134,15 @@ TEST(HelpTexts, EachBlockIsARectangleUnderABlankLineAHeadingAndHyphens) {
       EXPECT_EQ(line.text.size(), b.width) << line.text;
       EXPECT_EQ(line.col, b.col) << line.text;
       EXPECT_EQ(line.row, top.row + i) << line.text;
-      ++total;
     }
   }
-  EXPECT_EQ(total, 43);
+  // The five blocks follow one another and end with the texts: none is
+  // left out, none shared.
+  for (std::size_t b = 1; b < std::size(blocks); ++b) {
+    EXPECT_EQ(blocks[b].first, blocks[b - 1].first + blocks[b - 1].count);
+  }
+  const Block& last = blocks[std::size(blocks) - 1];
+  EXPECT_EQ(std::size_t(last.first + last.count), std::size(kHelpTexts));
 }
 
 // An editor left in a state of its own: page 3, overwrite mode, other
@@ -194,7 +198,7 @@ TEST_P(HelpPage, ShowsEveryKeyWaitsForTheSpaceBarAndBringsTheEditorBack) {
   EXPECT_FALSE(rig.files.Exists("STORY.DAT")) << "Escape on the help page saves nothing";
   EXPECT_FALSE(rig.files.Exists("glimwork.cfg"));
   EXPECT_EQ(rig.app.book.CurrentPage, 3);
-  EXPECT_EQ(rig.app.book.InsertMode, 0);
+  EXPECT_FALSE(rig.app.book.InsertMode);
   EXPECT_EQ(rig.app.colours, (ColourScheme{14, 0, 1, 6, 6}));
   EXPECT_EQ(rig.Solution(1), Line34("FIRST LINE"));
   EXPECT_EQ(rig.Solution(2), Line34("ABC"));

@@ -63,7 +63,7 @@ TEST(Picture, EightyColumnFallbackIsTheSamePictureTwentyColumnsRight) {
   rig.PassTitle();
   ASSERT_TRUE(rig.Run("abcdefgh"));
   EXPECT_EQ(rig.screen().width(), 80);
-  EXPECT_EQ(rig.app.flags.NarrowModeFailed, 1);
+  EXPECT_TRUE(rig.app.flags.NarrowModeFailed);
   ExpectPicture(rig.screen(), ExpectedPicture(22, 80, ColourScheme{14, 6, 1, 0, 15}, "ABCDEFGH",
                                               "Insert   ", "Page 1 ", kSolutions, kCiphers));
   EXPECT_EQ(rig.screen().cursorCol(), 24);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "editor/print_command.h"
-#include "hardcopy/print_bench.h"
+#include "hardcopy/print_fixture.h"
 
 namespace glimwork::testing {
 namespace {
 
-using PrintRoutine = void (*)(App&, int);
+using PrintRoutine = void (*)(App&, PrintSelection);
 
 const std::string kStatusText = "**PRINTING**              ";
 const std::string kNameOnTheEdge = "STORY" + std::string(21, ' ');
@@ -55,17 +55,18 @@ const std::vector<FirstLineFailure>& FirstLineFailures() {
   return cases;
 }
 
-std::string FullStream(PrintRoutine routine, int selection) {
+std::string FullStream(PrintRoutine routine, PrintSelection selection) {
+  const bool solution = selection == PrintSelection::SolutionOnly;
   if (routine == PrintNormal) {
-    return ExpectedNormal(selection == 2 ? kSolutionOnlyNormal : kCipherOnlyNormal);
+    return ExpectedNormal(solution ? kSolutionOnlyNormal : kCipherOnlyNormal);
   }
-  return ExpectedDoubleWide(selection == 2 ? kSolutionOnlyDouble : kCipherOnlyDouble);
+  return ExpectedDoubleWide(solution ? kSolutionOnlyDouble : kCipherOnlyDouble);
 }
 
 TEST(FirstLineFailure, DropsTheHardcopyAndTheNextStartsWhereThePrinterStands) {
   for (const FirstLineFailure& c : FirstLineFailures()) {
     SCOPED_TRACE(c.name);
-    PrintBench bench;
+    PrintFixture bench;
     RecordingPrinter& printer = bench.rig.printer;
     if (c.failAt < 0) {
       printer.openFailure = "Device unavailable";
@@ -73,9 +74,10 @@ TEST(FirstLineFailure, DropsTheHardcopyAndTheNextStartsWhereThePrinterStands) {
       printer.failAtByte = c.failAt;
     }
     bench.rig.terminal.Type("z");  // read by the notice
-    c.first(bench.app, 2);
-    const std::string cutOff = c.failAt < 0 ? "" : FullStream(c.first, 2).substr(0, c.failAt);
-    EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
+    c.first(bench.app, PrintSelection::SolutionOnly);
+    const std::string cutOff =
+        c.failAt < 0 ? "" : FullStream(c.first, PrintSelection::SolutionOnly).substr(0, c.failAt);
+    EXPECT_TRUE(bench.app.flags.PrinterFailed);
     EXPECT_EQ(printer.received, cutOff);
     EXPECT_EQ(bench.rig.printer.writesAfterFailure, 0u) << "the rest of the line is not sent";
     EXPECT_EQ(bench.app.printerColumn, c.column);
@@ -85,10 +87,10 @@ TEST(FirstLineFailure, DropsTheHardcopyAndTheNextStartsWhereThePrinterStands) {
 
     printer.openFailure.clear();
     printer.failAtByte.reset();
-    c.next(bench.app, 3);
-    const std::string next = FullStream(c.next, 3);
+    c.next(bench.app, PrintSelection::CipherOnly);
+    const std::string next = FullStream(c.next, PrintSelection::CipherOnly);
     const std::string nextBody = c.next == PrintNormal ? next.substr(1) : next;
-    EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+    EXPECT_FALSE(bench.app.flags.PrinterFailed);
     EXPECT_EQ(printer.received, cutOff + c.nextStart + nextBody);
     EXPECT_EQ(bench.app.printerColumn, 1);
   }
@@ -108,7 +110,7 @@ TEST(FirstLineFailure, NamesThePrinterAndItsCauseOnTheFrameUntilAKey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.notice);
-    PrintBench bench;
+    PrintFixture bench;
     bench.rig.printer.name = c.name;
     bench.rig.printer.cause = c.cause;
     if (c.failAt < 0) {
@@ -121,7 +123,7 @@ TEST(FirstLineFailure, NamesThePrinterAndItsCauseOnTheFrameUntilAKey) {
     bench.rig.terminal.Type("z");       // read by the notice, and dropped
     bench.rig.terminal.Type("a");
     bench.Run();
-    EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
+    EXPECT_TRUE(bench.app.flags.PrinterFailed);
     EXPECT_EQ(bench.rig.printer.received.size(), c.failAt < 0 ? 0u : 30u);
     ASSERT_EQ(bench.screensAtOpen.size(), 1u);
     EXPECT_EQ(bench.StatusPlace(bench.screensAtOpen[0]), kStatusText);
@@ -146,7 +148,7 @@ TEST(FirstLineFailure, NamesThePrinterAndItsCauseOnTheFrameUntilAKey) {
 TEST(FailedVerdict, IsToldOnTheFrameWithItsCause) {
   for (const std::string& verdict : {std::string("Device fault"), std::string(kPrintingStopped)}) {
     SCOPED_TRACE(verdict);
-    PrintBench bench;
+    PrintFixture bench;
     bench.rig.printer.name = "|lp -d x";
     bench.rig.printer.cause = "exit status 1";
     bench.rig.printer.closeFailure = verdict;
@@ -154,7 +156,7 @@ TEST(FailedVerdict, IsToldOnTheFrameWithItsCause) {
     bench.rig.terminal.Type("z");
     bench.Run();
     EXPECT_EQ(bench.rig.printer.received, ExpectedNormal(kSolutionOnlyNormal));
-    EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+    EXPECT_FALSE(bench.app.flags.PrinterFailed);
     EXPECT_EQ(bench.app.printerColumn, 1);
     const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
     ASSERT_EQ(waits.size(), 3u);
@@ -201,7 +203,7 @@ const std::vector<LaterFailure>& LaterFailures() {
 TEST(LaterFailure, AbandonsTheHardcopyTellsTheMessageOnTheFrameAndEditingGoesOn) {
   for (const LaterFailure& c : LaterFailures()) {
     SCOPED_TRACE(c.name);
-    PrintBench bench;
+    PrintFixture bench;
     bench.rig.printer.failAtByte = c.failAt;
     bench.rig.printer.failure = c.message;
     bench.TypeKey(c.scanCode);
@@ -214,7 +216,7 @@ TEST(LaterFailure, AbandonsTheHardcopyTellsTheMessageOnTheFrameAndEditingGoesOn)
     EXPECT_EQ(bench.rig.printer.writesAfterFailure, 0u) << "nothing more is sent";
     EXPECT_EQ(bench.rig.printer.opens, 1);
     EXPECT_EQ(bench.rig.printer.closes, 1);
-    EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+    EXPECT_FALSE(bench.app.flags.PrinterFailed);
     EXPECT_EQ(bench.app.printerColumn, ColumnAfter(bench.rig.printer.received));
     EXPECT_FALSE(bench.app.ended);
 

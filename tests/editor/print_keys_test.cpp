@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/print_command.h"
-#include "hardcopy/print_bench.h"
+#include "hardcopy/print_fixture.h"
 
 namespace glimwork::testing {
 namespace {
@@ -9,20 +9,26 @@ namespace {
 struct PrintKeyCase {
   const char* key;
   int scanCode;
-  void (*routine)(App&, int);
-  int selection;
+  void (*routine)(App&, PrintSelection);
+  PrintSelection selection;
   std::string expected;
   int lineEnds;
 };
 
 const std::vector<PrintKeyCase>& PrintKeyCases() {
   static const std::vector<PrintKeyCase> cases = {
-      {"Ctrl-F2", scan::CtrlF2, PrintNormal, 2, ExpectedNormal(kSolutionOnlyNormal), 25},
-      {"Ctrl-F3", scan::CtrlF3, PrintNormal, 3, ExpectedNormal(kCipherOnlyNormal), 25},
-      {"Ctrl-F4", scan::CtrlF4, PrintNormal, 4, ExpectedNormal(kBothNormal), 24},
-      {"Shift-F2", scan::ShiftF2, PrintDoubleWide, 2, ExpectedDoubleWide(kSolutionOnlyDouble), 27},
-      {"Shift-F3", scan::ShiftF3, PrintDoubleWide, 3, ExpectedDoubleWide(kCipherOnlyDouble), 27},
-      {"Shift-F4", scan::ShiftF4, PrintDoubleWide, 4, ExpectedDoubleWide(kBothDouble), 26},
+      {"Ctrl-F2", scan::CtrlF2, PrintNormal, PrintSelection::SolutionOnly,
+       ExpectedNormal(kSolutionOnlyNormal), 25},
+      {"Ctrl-F3", scan::CtrlF3, PrintNormal, PrintSelection::CipherOnly,
+       ExpectedNormal(kCipherOnlyNormal), 25},
+      {"Ctrl-F4", scan::CtrlF4, PrintNormal, PrintSelection::SolutionAndCipher,
+       ExpectedNormal(kBothNormal), 24},
+      {"Shift-F2", scan::ShiftF2, PrintDoubleWide, PrintSelection::SolutionOnly,
+       ExpectedDoubleWide(kSolutionOnlyDouble), 27},
+      {"Shift-F3", scan::ShiftF3, PrintDoubleWide, PrintSelection::CipherOnly,
+       ExpectedDoubleWide(kCipherOnlyDouble), 27},
+      {"Shift-F4", scan::ShiftF4, PrintDoubleWide, PrintSelection::SolutionAndCipher,
+       ExpectedDoubleWide(kBothDouble), 26},
   };
   return cases;
 }
@@ -51,13 +57,13 @@ std::vector<std::string> SplitLines(const std::string& stream) {
 TEST(PrintKeys, SendTheFramedPageByteForByteAndLeaveThePrinterAtColumnOne) {
   for (const PrintKeyCase& c : PrintKeyCases()) {
     SCOPED_TRACE(c.key);
-    PrintBench bench;
+    PrintFixture bench;
     bench.TypeKey(c.scanCode);
     bench.Run();
     EXPECT_EQ(bench.rig.printer.received, c.expected);
     EXPECT_EQ(CountLineEnds(bench.rig.printer.received), c.lineEnds);
     EXPECT_EQ(bench.app.printerColumn, 1);
-    EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+    EXPECT_FALSE(bench.app.flags.PrinterFailed);
     EXPECT_EQ(bench.rig.printer.opens, 1);
     EXPECT_EQ(bench.rig.printer.closes, 1);
   }
@@ -66,7 +72,7 @@ TEST(PrintKeys, SendTheFramedPageByteForByteAndLeaveThePrinterAtColumnOne) {
 // The columns of the frame and the text, counted on what was printed rather
 // than on how the expected streams are built.
 TEST(PrintKeys, NormalSizePutsTheFrameInColumnsTwoAndSeventyEightAndTheTextInOddColumns) {
-  PrintBench bench;
+  PrintFixture bench;
   bench.TypeKey(scan::CtrlF4);
   bench.Run();
   const std::vector<std::string> lines = SplitLines(bench.rig.printer.received);
@@ -91,7 +97,7 @@ TEST(PrintKeys, NormalSizePutsTheFrameInColumnsTwoAndSeventyEightAndTheTextInOdd
 }
 
 TEST(PrintKeys, DoubleWidthPutsTheFrameInColumnsOneAndFortyBetweenTheWidthSwitches) {
-  PrintBench bench;
+  PrintFixture bench;
   bench.TypeKey(scan::ShiftF2);
   bench.Run();
   const std::vector<std::string> lines = SplitLines(bench.rig.printer.received);
@@ -110,7 +116,7 @@ TEST(PrintKeys, DoubleWidthPutsTheFrameInColumnsOneAndFortyBetweenTheWidthSwitch
 }
 
 TEST(PrintKeys, ThePrinterColumnCarriesOnFromOneHardcopyToTheNext) {
-  PrintBench bench;
+  PrintFixture bench;
   bench.TypeKey(scan::CtrlF2);
   bench.TypeKey(scan::ShiftF4);
   bench.TypeKey(scan::CtrlF3);
@@ -124,12 +130,12 @@ TEST(PrintKeys, ThePrinterColumnCarriesOnFromOneHardcopyToTheNext) {
 
 // A puzzle file written by another tool can hold lines of other lengths.
 TEST(PrintKeys, LinesOfOtherLengthsPrintTheirFirstThirtyFourPositions) {
-  PrintBench bench;
+  PrintFixture bench;
   PuzzleBook& book = bench.app.book;
   book.SolutionLines[kSamplePage][1] = "SHORT";
   book.SolutionLines[kSamplePage][2] = std::string(34, 'A') + "BEYOND";
-  PrintNormal(bench.app, 2);
-  PrintDoubleWide(bench.app, 2);
+  PrintNormal(bench.app, PrintSelection::SolutionOnly);
+  PrintDoubleWide(bench.app, PrintSelection::SolutionOnly);
   const std::vector<std::string> lines = SplitLines(bench.rig.printer.received);
   ASSERT_EQ(lines.size(), 25u + 27u);
   EXPECT_EQ(lines[3], " *    S H O R T " + std::string(29, ' ') + "   *");
@@ -139,7 +145,7 @@ TEST(PrintKeys, LinesOfOtherLengthsPrintTheirFirstThirtyFourPositions) {
 }
 
 TEST(PrintKeys, ThePrintingStatusIsShownWhileThePrinterIsTriedAndGoneOnTheNextTurn) {
-  PrintBench bench;
+  PrintFixture bench;
   bench.TypeKey(scan::ShiftF3);
   bench.Run();
   ASSERT_EQ(bench.screensAtOpen.size(), 1u);
@@ -162,7 +168,7 @@ TEST(PrintKeys, ThePrintingStatusIsShownWhileThePrinterIsTriedAndGoneOnTheNextTu
 TEST(PrintKeys, LeaveTheColoursAtTheBorderPair) {
   for (const PrintKeyCase& c : PrintKeyCases()) {
     SCOPED_TRACE(c.key);
-    PrintBench bench;
+    PrintFixture bench;
     c.routine(bench.app, c.selection);
     EXPECT_EQ(bench.rig.screen().fg(), 4);
     EXPECT_EQ(bench.rig.screen().bg(), 3);
@@ -170,7 +176,7 @@ TEST(PrintKeys, LeaveTheColoursAtTheBorderPair) {
 }
 
 TEST(PrintKeys, LeaveTheBookAndTheEditPositionAlone) {
-  PrintBench bench;
+  PrintFixture bench;
   const PuzzleBook before = bench.app.book;
   bench.rig.terminal.Type(
       {ExtendedKey(scan::Down), ExtendedKey(scan::Right), ExtendedKey(scan::Right)});
@@ -196,7 +202,7 @@ TEST(PrintKeys, LeaveTheBookAndTheEditPositionAlone) {
 }
 
 TEST(PrintKeys, KeysTypedDuringAHardcopyAreDropped) {
-  PrintBench bench;
+  PrintFixture bench;
   bench.TypeKey(scan::CtrlF4);
   bench.rig.terminal.TypeAhead("X");
   bench.rig.terminal.TypeAhead(ExtendedKey(scan::CtrlF2));

@@ -38,7 +38,7 @@ std::vector<KeyText> Repeat(const std::vector<KeyText>& keys, int times) {
 // All of the book that a command can change, and where the user is.
 struct BookState {
   PuzzleBook::PageLines solutions, ciphers;
-  std::array<std::int16_t, kPages + 1> edited;
+  std::array<bool, kPages + 1> edited;
   std::array<std::string, kLetters + 1> cipherKey;
   int page, line, column;
   PcScreen screen;

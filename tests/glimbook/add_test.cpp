@@ -99,10 +99,8 @@ TEST(GlimbookAdd, FillsTheNextEmptyPagesSavedAsTheEditorSaves) {
     EXPECT_EQ(saved.CipherLines[page], before.CipherLines[page]) << page;
   }
   // Byte for byte the file the editor's save makes of that book, blank
-  // forms rebuilt from the new ciphers.
-  PuzzleBook rebuilt = saved;
-  BuildTemplateLines(rebuilt);
-  EXPECT_EQ(ReadWholeFile(book.path()), PuzzleFileText(rebuilt));
+  // forms made from the new ciphers.
+  EXPECT_EQ(ReadWholeFile(book.path()), PuzzleFileText(saved));
 }
 
 struct AllOrNothingCase {

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{
             "NoCommand", {}, 2, "", "glimbook: no command given (see glimbook --help)\n"},
         CommandLineCase{"Help", {"--help"}, 0, "usage: glimbook COMMAND BOOK [options]\n", ""},
-        CommandLineCase{"Version", {"--version"}, 0, "glimbook 1.0.0\n", ""},
+        // The project's version, as glimwork --version gives it.
+        CommandLineCase{"Version", {"--version"}, 0, "glimbook " GLIMWORK_VERSION "\n", ""},
         CommandLineCase{"VersionWithAnArgument",
                         {"--version", "extra"},
                         2,
@@ -188,7 +189,7 @@ TEST(OptionParser, SortsOptionsInEveryFormFromOperands) {
       {"STORY", "-o", "a.pdf", "--no-answers", "-", "--output=b.pdf", "--", "--x"}, options);
   EXPECT_EQ(parsed.Value("output"), "b.pdf");
   EXPECT_TRUE(parsed.Has("no-answers"));
-  EXPECT_EQ(parsed.operands(), (std::vector<std::string>{"STORY", "-", "--x"}));
+  EXPECT_EQ(parsed.Operands(3, 3, "BOOK A B"), (std::vector<std::string>{"STORY", "-", "--x"}));
   EXPECT_EQ(glimbook::ParseArguments({"-oc.pdf"}, options).Value("output"), "c.pdf");
   EXPECT_THROW(glimbook::ParseArguments({"--output"}, options), UsageError);
   EXPECT_THROW(glimbook::ParseArguments({"--no-answers=1"}, options), UsageError);

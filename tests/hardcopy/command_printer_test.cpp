@@ -6,7 +6,7 @@
 
 #include <csignal>
 
-#include "hardcopy/print_bench.h"
+#include "hardcopy/print_fixture.h"
 #include "hardcopy/printer_choice.h"
 
 namespace glimwork::testing {
@@ -27,10 +27,10 @@ TEST_F(CommandPrinterTest, EachHardcopyIsPipedToTheCommandByteForByte) {
   WriteWholeFile(out, "before\n");
   const std::unique_ptr<Printer> printer = PrinterNamed("|cat >> " + Quoted(out), nullptr);
   EXPECT_EQ(printer->Name(), "|cat >> " + Quoted(out));
-  PrintBench bench(printer.get());
+  PrintFixture bench(printer.get());
   for (const int key : {scan::CtrlF4, scan::ShiftF3}) bench.TypeKey(key);
   bench.Run();
-  EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+  EXPECT_FALSE(bench.app.flags.PrinterFailed);
   EXPECT_EQ(ReadWholeFile(out),
             "before\n" + ExpectedNormal(kBothNormal) + ExpectedDoubleWide(kCipherOnlyDouble));
   EXPECT_EQ(bench.rig.printer.opens, 2) << "one command for each hardcopy";
@@ -48,7 +48,7 @@ TEST_F(CommandPrinterTest, ACommandThatFailsIsToldWithItsStatusOnTheFrame) {
   for (const auto& [setting, notice] : cases) {
     SCOPED_TRACE(setting);
     const std::unique_ptr<Printer> printer = PrinterNamed(setting, nullptr);
-    PrintBench bench(printer.get());
+    PrintFixture bench(printer.get());
     bench.TypeKey(scan::CtrlF2);
     bench.rig.terminal.Type("z");  // read by the notice, and dropped
     bench.rig.terminal.Type("q");
@@ -75,11 +75,11 @@ TEST_F(CommandPrinterTest, ACommandThatDoesNotEndInTimeIsADeviceTimeout) {
 
 TEST_F(CommandPrinterTest, AnEmptyCommandIsAPrinterNotReady) {
   const std::unique_ptr<Printer> printer = PrinterNamed("| ", nullptr);
-  PrintBench bench(printer.get());
+  PrintFixture bench(printer.get());
   bench.TypeKey(scan::CtrlF2);
   bench.rig.terminal.Type("z");
   bench.Run();
-  EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
+  EXPECT_TRUE(bench.app.flags.PrinterFailed);
   EXPECT_EQ(bench.rig.printer.received, "");
   const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
   ASSERT_EQ(waits.size(), 3u);

@@ -10,7 +10,7 @@
 #include <csignal>
 #include <thread>
 
-#include "hardcopy/print_bench.h"
+#include "hardcopy/print_fixture.h"
 
 namespace glimwork::testing {
 namespace {
@@ -76,13 +76,13 @@ TEST_F(DevicePrinterTest, APlainFileStandingInForThePrinterGetsEveryHardcopyByte
   const std::string path = dir / "lp";
   WriteWholeFile(path, "");
   DevicePrinter printer(path);
-  PrintBench bench(&printer);
+  PrintFixture bench(&printer);
   for (const int key :
        {scan::CtrlF2, scan::CtrlF3, scan::CtrlF4, scan::ShiftF2, scan::ShiftF3, scan::ShiftF4}) {
     bench.TypeKey(key);
   }
   bench.Run();
-  EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+  EXPECT_FALSE(bench.app.flags.PrinterFailed);
   EXPECT_EQ(ReadWholeFile(path),
             ExpectedNormal(kSolutionOnlyNormal) + ExpectedNormal(kCipherOnlyNormal) +
                 ExpectedNormal(kBothNormal) + ExpectedDoubleWide(kSolutionOnlyDouble) +
@@ -104,12 +104,12 @@ TEST_F(DevicePrinterTest, APrinterThatFailsOnTheFirstLineIsNamedWithItsCause) {
   for (const auto& [path, notice] : cases) {
     SCOPED_TRACE(path);
     DevicePrinter printer(path);
-    PrintBench bench(&printer);
+    PrintFixture bench(&printer);
     bench.TypeKey(scan::ShiftF4);
     bench.rig.terminal.Type("z");  // read by the notice, and dropped
     bench.rig.terminal.Type("a");
     bench.Run();
-    EXPECT_EQ(bench.app.flags.PrinterFailed, 1);
+    EXPECT_TRUE(bench.app.flags.PrinterFailed);
     EXPECT_EQ(bench.rig.printer.received.size(), 0u);
     const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
     ASSERT_EQ(waits.size(), 4u);
@@ -144,7 +144,7 @@ TEST_F(DevicePrinterTest, PaperRunningOutDownThePageIsToldOnTheFrameAndTheBookKe
   DevicePrinter paper(path);
   DevicePrinter noPaper("/dev/full");
   PaperRunsOut printer(paper, noPaper, 400);
-  PrintBench bench(&printer);
+  PrintFixture bench(&printer);
   bench.TypeKey(scan::CtrlF2);
   bench.rig.terminal.Type("z");
   bench.rig.terminal.Type("q");
@@ -162,7 +162,7 @@ TEST_F(DevicePrinterTest, AReaderThatGoesAwayMidPageIsAnIOErrorAndTheProgramGoes
   const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   DevicePrinter printer(fifo);
-  PrintBench bench(&printer);
+  PrintFixture bench(&printer);
   std::string read;
   bench.rig.printer.beforeByte = [&](std::size_t byteNumber) {
     if (byteNumber != 500) return;
@@ -176,7 +176,7 @@ TEST_F(DevicePrinterTest, AReaderThatGoesAwayMidPageIsAnIOErrorAndTheProgramGoes
   EXPECT_EQ(read, ExpectedDoubleWide(kSolutionOnlyDouble).substr(0, 500));
   EXPECT_EQ(bench.rig.printer.received.size(), 500u);
   EXPECT_EQ(bench.rig.printer.writesAfterFailure, 0u);
-  EXPECT_EQ(bench.app.flags.PrinterFailed, 0);
+  EXPECT_FALSE(bench.app.flags.PrinterFailed);
   ASSERT_EQ(bench.rig.terminal.waitingReads(), 4);
   EXPECT_EQ(bench.TopEdge(bench.rig.terminal.screensAtWait()[1]).substr(0, 18),
             "Device I/O error  ");
@@ -267,7 +267,7 @@ TEST_F(DevicePrinterTest, AStopAbandonsTheHardcopyWithoutAWordAndSendsNothingMor
     SCOPED_TRACE(stopAt);
     WriteWholeFile(path, "");
     stop.asked = false;
-    PrintBench bench(&printer);
+    PrintFixture bench(&printer);
     bench.rig.printer.beforeByte = [&](std::size_t byteNumber) {
       if (byteNumber == stopAt) stop.asked = true;
     };
@@ -277,7 +277,7 @@ TEST_F(DevicePrinterTest, AStopAbandonsTheHardcopyWithoutAWordAndSendsNothingMor
     EXPECT_EQ(ReadWholeFile(path), ExpectedNormal(kBothNormal).substr(0, stopAt));
     EXPECT_EQ(bench.rig.printer.writesAfterFailure, 0u);
     EXPECT_EQ(bench.rig.printer.closes, 1);
-    EXPECT_EQ(bench.app.flags.PrinterFailed, 0) << "not a printer that failed";
+    EXPECT_FALSE(bench.app.flags.PrinterFailed) << "not a printer that failed";
     // The next wait, which the signal ends, is the key loop's: no failure
     // was told on the frame.
     ASSERT_EQ(bench.rig.terminal.waitingReads(), 2);

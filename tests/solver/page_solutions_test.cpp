@@ -350,6 +350,9 @@ INSTANTIATE_TEST_SUITE_P(
         // thousands, frequencies unlike English.
         DifficultyCase{"PangramIsHard", {35, 26, 9, 4, 0, 0, 1500, 3.5, 1.3}, 5},
         DifficultyCase{"LengthAloneAtTheEdges", {50, 10, 10, 10, 0, 0, 1, 0, 99}, 1},
+        // With one point from the frequencies, the length's point decides.
+        DifficultyCase{"NinetyLettersAddNoPoint", {90, 20, 10, 10, 0, 0, 1, 1.5, 99}, 1},
+        DifficultyCase{"EightyNineLettersAddOne", {89, 20, 10, 10, 0, 0, 1, 1.5, 99}, 2},
         DifficultyCase{"FrequenciesAloneAtTheEdge", {100, 20, 10, 10, 0, 0, 1, 1.99, 99}, 1},
         DifficultyCase{"FarFrequenciesAlone", {100, 20, 10, 10, 0, 0, 1, 2, 99}, 2},
         DifficultyCase{"RivalAndCandidatesAtTheirEdges", {100, 20, 10, 10, 0, 0, 300, 1, 1.99}, 3}),

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <thread>
 
-#include "hardcopy/print_bench.h"
+#include "hardcopy/print_fixture.h"
 #include "terminal_fixture.h"
 
 namespace glimwork::terminal_test {

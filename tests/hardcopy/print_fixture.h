@@ -39,12 +39,12 @@ inline constexpr int kSamplePage = 3;
 // scripted keys against the rig's recording printer, which passes the bytes
 // on to a printer the test gives. It keeps the screen the user saw at each
 // opening of the printer.
-struct PrintBench {
+struct PrintFixture {
   Rig rig;
   App& app = rig.app;
   std::vector<PcScreen> screensAtOpen;
 
-  explicit PrintBench(Printer* printer = nullptr) {
+  explicit PrintFixture(Printer* printer = nullptr) {
     rig.printer.passTo = printer;
     rig.printer.onOpen = [this] { screensAtOpen.push_back(rig.terminal.lastPresented()); };
     PrepareStart(app, "STORY");
