@@ -97,37 +97,57 @@ bool MountNamespacesWork() {
   return system("unshare -m --propagation private mount -t tmpfs none /mnt 2>/dev/null") == 0;
 }
 
+// The editor in a mount namespace whose printer is a FIFO that holds all
+// but 200 bytes (two lines and a part of the third): a hardcopy started
+// there soon waits for a printer that is not ready.
+class StalledPrinter : public StopSignals {
+ protected:
+  void SetUp() override {
+    if (std::string(GLIMWORK_PRINTER_DEVICE).rfind("/dev/", 0) != 0 || !MountNamespacesWork()) {
+      GTEST_SKIP() << "no mount namespace can be made here";
+    }
+  }
+
+  // Types "printed", presses Ctrl-F2 and returns once the printer is full.
+  void PrintUntilThePrinterIsFull() {
+    const std::string fifo = dir / "printer";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    filler = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_GE(filler, 0);
+    capacity = fcntl(filler, F_SETPIPE_SZ, 4096);
+    ASSERT_GT(capacity, 200);
+    fill = std::string(capacity - 200, 'f');
+    ASSERT_EQ(write(filler, fill.data(), fill.size()), static_cast<ssize_t>(fill.size()));
+
+    PtySession& s = StartCatchingErrors(WithFifoPrinter(dir.path(), fifo));
+    ASSERT_TRUE(PassTitleIfShown(s)) << s.Text() << Errors();
+    TypeText("printed");
+    Settle();
+    s.SendNow("\x1b[1;5Q");  // Ctrl-F2: the solution in normal size
+    ASSERT_TRUE(s.WaitForText("**PRINTING**")) << s.Text();
+    for (int waiting = 0; waiting < capacity;) {
+      ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the printer never filled up";
+      ASSERT_EQ(ioctl(reader, FIONREAD, &waiting), 0);
+      s.Pump(std::chrono::milliseconds(5));
+    }
+  }
+
+  int reader = -1;
+  int filler = -1;
+  int capacity = 0;
+  std::string fill;  // what the printer held before the hardcopy
+  const std::chrono::steady_clock::time_point giveUp =
+      std::chrono::steady_clock::now() + std::chrono::seconds(15);
+};
+
 // A printer that takes the first bytes of the page, then is not ready: a
 // stop ends the wait, the rest of the page is never sent, and the program
 // stops as at any other time.
-TEST_F(StopSignals, ASignalDuringAHardcopyAbandonsItAtOnce) {
-  if (std::string(GLIMWORK_PRINTER_DEVICE).rfind("/dev/", 0) != 0 || !MountNamespacesWork()) {
-    GTEST_SKIP() << "no mount namespace can be made here";
-  }
-  const std::string fifo = dir / "printer";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  int filler = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
-  ASSERT_GE(filler, 0);
-  const int capacity = fcntl(filler, F_SETPIPE_SZ, 4096);
-  ASSERT_GT(capacity, 200);
-  const int room = 200;  // two lines and a part of the third
-  const std::string fill(capacity - room, 'f');
-  ASSERT_EQ(write(filler, fill.data(), fill.size()), static_cast<ssize_t>(fill.size()));
-
-  PtySession& s = StartCatchingErrors(WithFifoPrinter(dir.path(), fifo));
-  ASSERT_TRUE(PassTitleIfShown(s)) << s.Text() << Errors();
-  TypeText("printed");
-  Settle();
-  s.SendNow("\x1b[1;5Q");  // Ctrl-F2: the solution in normal size
-  ASSERT_TRUE(s.WaitForText("**PRINTING**")) << s.Text();
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  for (int waiting = 0; waiting < capacity;) {
-    ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the printer never filled up";
-    ASSERT_EQ(ioctl(reader, FIONREAD, &waiting), 0);
-    s.Pump(std::chrono::milliseconds(5));
-  }
+TEST_F(StalledPrinter, ASignalDuringAHardcopyAbandonsItAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(PrintUntilThePrinterIsFull());
+  PtySession& s = *session;
   s.Signal(SIGTERM);
   // From here the printer would take all: what comes is what was sent after
   // the signal.
@@ -160,33 +180,9 @@ TEST_F(StopSignals, ASignalDuringAHardcopyAbandonsItAtOnce) {
 // Keys typed in one burst while a hardcopy waits for a printer that is not
 // ready came after the key that started it: the whole burst is dropped,
 // not only its first key.
-TEST_F(StopSignals, ABurstTypedWhileTheHardcopyWaitsIsDropped) {
-  if (std::string(GLIMWORK_PRINTER_DEVICE).rfind("/dev/", 0) != 0 || !MountNamespacesWork()) {
-    GTEST_SKIP() << "no mount namespace can be made here";
-  }
-  const std::string fifo = dir / "printer";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  int filler = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
-  ASSERT_GE(filler, 0);
-  const int capacity = fcntl(filler, F_SETPIPE_SZ, 4096);
-  ASSERT_GT(capacity, 200);
-  const std::string fill(capacity - 200, 'f');
-  ASSERT_EQ(write(filler, fill.data(), fill.size()), static_cast<ssize_t>(fill.size()));
-
-  PtySession& s = StartCatchingErrors(WithFifoPrinter(dir.path(), fifo));
-  ASSERT_TRUE(PassTitleIfShown(s)) << s.Text() << Errors();
-  TypeText("printed");
-  Settle();
-  s.SendNow("\x1b[1;5Q");  // Ctrl-F2: the solution in normal size
-  ASSERT_TRUE(s.WaitForText("**PRINTING**")) << s.Text();
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  for (int waiting = 0; waiting < capacity;) {
-    ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the printer never filled up";
-    ASSERT_EQ(ioctl(reader, FIONREAD, &waiting), 0);
-    s.Pump(std::chrono::milliseconds(5));
-  }
+TEST_F(StalledPrinter, ABurstTypedWhileTheHardcopyWaitsIsDropped) {
+  ASSERT_NO_FATAL_FAILURE(PrintUntilThePrinterIsFull());
+  PtySession& s = *session;
   s.SendNow("xyz");  // one burst while the printer is not ready
   // The printer holds the hardcopy at least this long: longer than a
   // command so short that no key could have been typed during it, after
