@@ -46,6 +46,18 @@ std::vector<std::string> Glimbook(const std::vector<std::string>& arguments) {
   return command;
 }
 
+// The save's run under strace, which sends `signal` ("15", "SIGKILL") at its
+// first flush to the disk.
+GlimbookRun RunWithSignalAtTheFlush(const EditorBook& book, const SavingCase& saving,
+                                    const std::string& signal) {
+  std::vector<std::string> command{"strace", "-o",          "/dev/null",
+                                   "-e",     "trace=fsync", "-e",
+                                   "inject=fsync:signal=" + signal + ":when=1"};
+  const std::vector<std::string> glimbook = Glimbook(saving.arguments);
+  command.insert(command.end(), glimbook.begin(), glimbook.end());
+  return RunCommandIn(book.dir.path(), command, "a quotation\n");
+}
+
 class InterruptedSave : public ::testing::TestWithParam<std::tuple<SavingCase, int>> {};
 
 // strace sends the signal at the save's flush to the disk, between writing
@@ -55,16 +67,7 @@ TEST_P(InterruptedSave, LeavesNoFileBehindAndTheBookWhole) {
   if (ShellOutput("command -v strace").empty()) GTEST_SKIP() << "strace is not installed";
   const auto& [saving, signal] = GetParam();
   EditorBook book;
-  std::vector<std::string> command{"strace",
-                                   "-o",
-                                   "/dev/null",
-                                   "-e",
-                                   "trace=fsync",
-                                   "-e",
-                                   "inject=fsync:signal=" + std::to_string(signal) + ":when=1"};
-  const std::vector<std::string> glimbook = Glimbook(saving.arguments);
-  command.insert(command.end(), glimbook.begin(), glimbook.end());
-  const GlimbookRun run = RunCommandIn(book.dir.path(), command, "a quotation\n");
+  const GlimbookRun run = RunWithSignalAtTheFlush(book, saving, std::to_string(signal));
   EXPECT_EQ(run.status, 128 + signal) << run.err;
   std::set<std::string> expected = book.files;
   expected.insert(saving.madeFiles.begin(), saving.madeFiles.end());
@@ -89,16 +92,7 @@ TEST(KilledSave, LeavesNoTemporaryFileAndTheBookAsItWas) {
   if (ShellOutput("command -v strace").empty()) GTEST_SKIP() << "strace is not installed";
   for (const SavingCase& saving : {kAdd, kPdf}) {
     EditorBook book;
-    std::vector<std::string> command{"strace",
-                                     "-o",
-                                     "/dev/null",
-                                     "-e",
-                                     "trace=fsync",
-                                     "-e",
-                                     "inject=fsync:signal=SIGKILL:when=1"};
-    const std::vector<std::string> glimbook = Glimbook(saving.arguments);
-    command.insert(command.end(), glimbook.begin(), glimbook.end());
-    const GlimbookRun run = RunCommandIn(book.dir.path(), command, "a quotation\n");
+    const GlimbookRun run = RunWithSignalAtTheFlush(book, saving, "SIGKILL");
     EXPECT_EQ(run.status, 128 + SIGKILL) << saving.name << run.err;
     std::set<std::string> left = FileNames(book.dir.path());
     left.erase("STORY.DAT.lock");
