@@ -50,8 +50,12 @@ std::vector<std::string> Glimbook(const std::vector<std::string>& arguments) {
 // first flush to the disk.
 GlimbookRun RunWithSignalAtTheFlush(const EditorBook& book, const SavingCase& saving,
                                     const std::string& signal) {
-  std::vector<std::string> command{"strace", "-o",          "/dev/null",
-                                   "-e",     "trace=fsync", "-e",
+  std::vector<std::string> command{"strace",
+                                   "-o",
+                                   "/dev/null",
+                                   "-e",
+                                   "trace=fsync",
+                                   "-e",
                                    "inject=fsync:signal=" + signal + ":when=1"};
   const std::vector<std::string> glimbook = Glimbook(saving.arguments);
   command.insert(command.end(), glimbook.begin(), glimbook.end());
