@@ -184,9 +184,9 @@ int RunAdd(const std::vector<std::string>& arguments, CommandStreams& streams) {
   std::string closing;
   if (onlyClear) {
     const std::size_t left = quotations.size() - filled.size();
-    closing = "took " + std::to_string(filled.size()) + " of " +
-              std::to_string(quotations.size()) + " quotations, left " + std::to_string(left) +
-              " (" + std::to_string(quotations.size() - static_cast<std::size_t>(selection.examined)) +
+    closing = "took " + std::to_string(filled.size()) + " of " + std::to_string(quotations.size()) +
+              " quotations, left " + std::to_string(left) + " (" +
+              std::to_string(quotations.size() - static_cast<std::size_t>(selection.examined)) +
               " not looked at, the book being full)\n";
   }
   TellFilledPages(filled, closing, location, streams);

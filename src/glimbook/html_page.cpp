@@ -95,8 +95,7 @@ void AppendPuzzle(std::string& html, const PrintablePuzzle& puzzle, const HtmlRe
   if (request.difficulty && notes) {
     const std::string level = std::to_string(notes->level);
     html += " <span class=\"stars\" role=\"img\" aria-label=\"difficulty " + level +
-            " of 5\" title=\"difficulty " + level + " of 5\">" + Stars(notes->level) +
-            "</span>";
+            " of 5\" title=\"difficulty " + level + " of 5\">" + Stars(notes->level) + "</span>";
   }
   html += "</h2>\n<pre class=\"text-form\">";
   for (const PuzzleLine& line : puzzle.puzzle.lines) {

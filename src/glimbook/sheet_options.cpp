@@ -2,8 +2,8 @@
 
 #include <glib.h>
 
-#include "glimbook/command_errors.h"
 #include "book/posix_file_store.h"
+#include "glimbook/command_errors.h"
 #include "solver/check_resources.h"
 
 namespace glimwork::glimbook {

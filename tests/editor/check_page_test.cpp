@@ -79,7 +79,12 @@ struct EdgeCase {
 TEST(CheckPage, ShowsTheVerdictOnTheTopEdgeUntilTheNextKey) {
   const std::vector<EdgeCase> cases = {
       {"clear", {"A STITCH IN TIME SAVES NINE."}, kStitchWords, true, kDefaultModelPath, "Clear"},
-      {"ambiguous", {"THE DOG BIT THE MAN."}, kDogWords, true, kDefaultModelPath, "Ambiguous; clue"},
+      {"ambiguous",
+       {"THE DOG BIT THE MAN."},
+       kDogWords,
+       true,
+       kDefaultModelPath,
+       "Ambiguous; clue"},
       {"no cipher", {"A STITCH IN TIME"}, kStitchWords, false, kDefaultModelPath, "No cipher"},
       {"unlisted word",
        {"A STITCH IN TIME SAVES TEN."},

@@ -95,10 +95,10 @@ PcScreen ExpectedAddedPage(int width) {
         {std::string(37, ' '), " SECOND KEYS                  KEY    ",
          " ----------------------------------- ", " Delete page................. Ctrl-W ",
          " Help........................ Ctrl-G ", " Check the page.............. Ctrl-T ",
-         " Create cipher............... Ctrl-K ",
-         " Solution only-normal size... Ctrl-N ", " Cipher only-normal size..... Ctrl-O ",
-         " Both-normal size............ Ctrl-P ", " Solution only-double wide... Ctrl-D ",
-         " Cipher only-double wide..... Ctrl-E ", " Both-double wide............ Ctrl-F "});
+         " Create cipher............... Ctrl-K ", " Solution only-normal size... Ctrl-N ",
+         " Cipher only-normal size..... Ctrl-O ", " Both-normal size............ Ctrl-P ",
+         " Solution only-double wide... Ctrl-D ", " Cipher only-double wide..... Ctrl-E ",
+         " Both-double wide............ Ctrl-F "});
   panel(width == 80 ? 1 : 15, width == 80 ? 42 : 2,
         {std::string(34, ' '), " MORE KEYS             KEY        ",
          " -------------------------------- ", " Type at the cursor... Characters ",

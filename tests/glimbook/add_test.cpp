@@ -167,8 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                          {"-"},
                          "\n \n",
                          "glimbook add: nothing added: no quotation in the input\n"},
-        AllOrNothingCase{
-            "InputIsADirectory", {"adir"}, "", "glimbook add: cannot read 'adir': Is a directory\n"},
+        AllOrNothingCase{"InputIsADirectory",
+                         {"adir"},
+                         "",
+                         "glimbook add: cannot read 'adir': Is a directory\n"},
         AllOrNothingCase{"InputNeverEnds",
                          {"zero"},
                          "",
@@ -254,7 +256,8 @@ struct NewBookCase {
 TEST(GlimbookAdd, StartsANewBookOnlyWhereTheEditorCanOpenIt) {
   for (const NewBookCase& c : std::vector<NewBookCase>{
            {"newbook.txt", 1,
-            "glimbook add: cannot start a new book as 'newbook.txt': glimwork opens only files named "
+            "glimbook add: cannot start a new book as 'newbook.txt': glimwork opens only files "
+            "named "
             "NAME.DAT (NAME up to 8 characters, in capitals), as NEWBOOK.DAT\n"},
            {"full.dat", 1,
             "glimbook add: cannot start a new book as 'full.dat': glimwork opens only files named "
@@ -262,7 +265,8 @@ TEST(GlimbookAdd, StartsANewBookOnlyWhereTheEditorCanOpenIt) {
            {"sub/much-too-long.DAT", 1,
             "glimbook add: cannot start a new book as 'sub/much-too-long.DAT': glimwork opens only "
             "files named NAME.DAT (NAME up to 8 characters, in capitals)\n"},
-           {"nodir/X.DAT", 1, "glimbook add: cannot save 'nodir/X.DAT': No such file or directory\n"},
+           {"nodir/X.DAT", 1,
+            "glimbook add: cannot save 'nodir/X.DAT': No such file or directory\n"},
            {"sub/LATER.DAT", 0, ""},
        }) {
     TempDir dir;

@@ -125,11 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "glimbook list: cannot read 'BIG.DAT': File larger than 4 MiB\n"},
         // Arguments echoed on standard error can neither break the line nor
         // act on the terminal.
-        CommandLineCase{"PaperWithALineFeed",
-                        {"pdf", "STORY", "--paper", "a4\n"},
-                        2,
-                        "",
-                        "glimbook pdf: --paper: unknown paper size 'a4\\n' (see glimbook pdf --help)\n"},
+        CommandLineCase{
+            "PaperWithALineFeed",
+            {"pdf", "STORY", "--paper", "a4\n"},
+            2,
+            "",
+            "glimbook pdf: --paper: unknown paper size 'a4\\n' (see glimbook pdf --help)\n"},
         CommandLineCase{"BookNameThatClearsTheScreen",
                         {"list", "A\x1b[2J"},
                         1,

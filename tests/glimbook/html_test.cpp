@@ -102,7 +102,8 @@ TEST(GlimbookHtml, CluesAndDifficultyComeFromTheCheck) {
   const GlimbookRun check =
       RunGlimbookIn(book.dir.path(), {"check", "STORY", "--words", "words", "--pages", "1"});
   std::smatch hint;
-  ASSERT_TRUE(std::regex_search(check.out, hint, std::regex("clue ([A-Z])=C settles it"))) << check.out;
+  ASSERT_TRUE(std::regex_search(check.out, hint, std::regex("clue ([A-Z])=C settles it")))
+      << check.out;
   const std::string cipher = hint[1];
   EXPECT_NE(judged.out.find("data-clues=\"" + cipher + "C\""), std::string::npos) << judged.out;
   EXPECT_NE(judged.out.find("<p class=\"clue\">Clue: " + cipher + " = C</p>"), std::string::npos);

@@ -338,8 +338,7 @@ TEST(GlimbookSheet, ScalesToEveryPaperThatHoldsAPuzzleAndRefusesTheRest) {
                                          "--grid", "--clues", "--words", "words"});
     if (std::find(refused.begin(), refused.end(), paper) != refused.end()) {
       EXPECT_EQ(run.status, 2) << paper;
-      EXPECT_NE(run.err.find("the paper '" + paper + "' ("), std::string::npos)
-          << run.err;
+      EXPECT_NE(run.err.find("the paper '" + paper + "' ("), std::string::npos) << run.err;
       EXPECT_NE(run.err.find("too small for a legible puzzle; the smallest that works is 'a8'"),
                 std::string::npos)
           << run.err;

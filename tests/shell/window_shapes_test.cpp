@@ -490,7 +490,8 @@ TEST(ShortWindows, TheHelpComesInPartsThatFit) {
         for (int col = 1; col <= view.width(); ++col) {
           const char shown = picture[std::size_t((row - 1) * (view.width() + 1) + col - 1)];
           const Cell& cell = view.at(row, col);
-          ASSERT_EQ(std::pair(int(cell.fg), int(cell.bg)), shown == ' ' ? std::pair(7, 0) : std::pair(0, 7))
+          ASSERT_EQ(std::pair(int(cell.fg), int(cell.bg)),
+                    shown == ' ' ? std::pair(7, 0) : std::pair(0, 7))
               << row << "," << col;
         }
       }

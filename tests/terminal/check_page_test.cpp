@@ -8,7 +8,7 @@
 namespace glimwork::terminal_test {
 namespace {
 
-const std::string kF2 = "\x1bOQ";    // as xterm sends them
+const std::string kF2 = "\x1bOQ";  // as xterm sends them
 const std::string kF10 = "\x1b[21~";
 
 TEST_F(TerminalTest, F2ShowsTheVerdictOnTheTopEdgeUntilTheNextKey) {

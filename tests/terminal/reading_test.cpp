@@ -180,8 +180,9 @@ TEST_F(Reading, AColoursFileThatIsAFifoKeepsTheDefaultsAndIsLeftAlone) {
   const auto exit = s.WaitForExit();
   ASSERT_TRUE(exit);
   EXPECT_EQ(exit->exitCode, 1) << "the colours were not saved";
-  EXPECT_EQ(Err(),
-            "glimwork: the colours were not saved: cannot read 'glimwork.cfg': Not a regular file\n");
+  EXPECT_EQ(
+      Err(),
+      "glimwork: the colours were not saved: cannot read 'glimwork.cfg': Not a regular file\n");
   EXPECT_EQ(fs::status(dir / "glimwork.cfg").type(), fs::file_type::fifo);
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT")->substr(0, 2), "X ");
   ExpectTerminalRestored(s);

@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         // No descriptor for the wake pipe; none for the lock file.
         LimitCase{"FourFiles", "--nofile=4",
                   "glimwork: cannot set up the terminal: Too many open files", 0, false},
-        LimitCase{"FiveFiles", "--nofile=5", "glimwork: cannot open 'STORY.DAT': Too many open files",
-                  0, true}),
+        LimitCase{"FiveFiles", "--nofile=5",
+                  "glimwork: cannot open 'STORY.DAT': Too many open files", 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
