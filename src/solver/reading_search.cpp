@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <span>
 
 namespace glimwork {
 
@@ -29,10 +30,25 @@ class Search {
       used_ |= letters;
       std::vector<std::uint32_t> all(word.count());
       std::iota(all.begin(), all.end(), 0u);
-      alive_.push_back(std::move(all));
+      alive_.push_back(all);
+      placeOf_.push_back(std::move(all));
+      // The candidates by the plain letter each cipher letter of the word
+      // stands for in them.
+      std::vector<std::vector<std::uint32_t>> byLetter(26 * 26);
+      for (std::uint32_t k = 0; k < word.count(); ++k) {
+        const std::string_view plain = word.candidate(k);
+        std::uint32_t done = 0;
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+          const char c = word.cipher[i];
+          if (c == '\'' || (done & Bit(c))) continue;
+          done |= Bit(c);
+          byLetter[(c - 'A') * 26 + (plain[i] - 'A')].push_back(k);
+        }
+      }
+      withLetter_.push_back(std::move(byLetter));
       count_.push_back(static_cast<std::uint32_t>(word.count()));
+      stalePlaces_.resize(std::max(stalePlaces_.size(), word.cipher.size()));
     }
-    settled_.resize(puzzle.words.size());
   }
 
   SearchResult Run(const LetterMap& givens) {
@@ -54,12 +70,23 @@ class Search {
     std::vector<std::uint32_t> count;
   };
 
-  bool Fits(const CipherPuzzle::Word& word, std::uint32_t k) const {
-    const std::string_view plain = word.candidate(k);
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-      if (plain[i] != '\'' && !(possible_[word.cipher[i] - 'A'] & Bit(plain[i]))) return false;
+  // Whether a candidate still fits at the given places of its word.
+  bool Fits(const CipherPuzzle::Word& word, std::uint32_t k,
+            std::span<const std::size_t> places) const {
+    const char* plain = word.candidates.data() + k * word.cipher.size();
+    for (std::size_t i : places) {
+      if (!(possible_[word.cipher[i] - 'A'] & Bit(plain[i]))) return false;
     }
     return true;
+  }
+
+  // Swaps two places of a word's candidates, keeping track of where each
+  // stands.
+  void SwapAlive(std::size_t w, std::uint32_t i, std::uint32_t j) {
+    std::vector<std::uint32_t>& alive = alive_[w];
+    std::swap(alive[i], alive[j]);
+    placeOf_[w][alive[i]] = i;
+    placeOf_[w][alive[j]] = j;
   }
 
   // Narrows a cipher letter; the words holding it need another look.
@@ -81,14 +108,45 @@ class Search {
       const CipherPuzzle::Word& word = puzzle_.words[w];
       std::vector<std::uint32_t>& alive = alive_[w];
       std::uint32_t& count = count_[w];
-      for (std::uint32_t i = 0; i < count;) {
-        if (Fits(word, alive[i])) {
-          ++i;
-        } else {
-          std::swap(alive[i], alive[--count]);
+      // Every candidate left fitted the letters as they were before the
+      // stale ones were narrowed: only their places need a look.
+      std::size_t checked = 0;
+      for (std::size_t i = 0; i < word.cipher.size(); ++i) {
+        const char c = word.cipher[i];
+        if (c != '\'' && (stale & Bit(c))) stalePlaces_[checked++] = i;
+      }
+      const std::span<const std::size_t> stalePlaces(stalePlaces_.data(), checked);
+      const std::uint32_t before = count;
+      // A stale letter settled on one plain letter keeps only the
+      // candidates that have it there: where those are fewer than the
+      // candidates left, they are looked at instead.
+      const std::vector<std::uint32_t>* keepers = nullptr;
+      for (std::uint32_t letters = wordLetters_[w] & stale; letters; letters &= letters - 1) {
+        const int c = std::countr_zero(letters);
+        if (!std::has_single_bit(possible_[c])) continue;
+        const auto& with = withLetter_[w][c * 26 + std::countr_zero(possible_[c])];
+        if (!keepers || with.size() < keepers->size()) keepers = &with;
+      }
+      if (keepers && keepers->size() < count) {
+        std::uint32_t kept = 0;
+        for (std::uint32_t k : *keepers) {
+          const std::uint32_t i = placeOf_[w][k];
+          if (i < count && Fits(word, k, stalePlaces)) SwapAlive(w, i, kept++);
+        }
+        count = kept;
+      } else {
+        for (std::uint32_t i = 0; i < count;) {
+          if (Fits(word, alive[i], stalePlaces)) {
+            ++i;
+          } else {
+            --count;
+            SwapAlive(w, i, count);
+          }
         }
       }
       if (count == 0) return false;
+      // The same candidates allow what they allowed when last looked at.
+      if (count == before && !firstLook_) continue;
       std::array<std::uint32_t, 26> seen{};
       for (std::uint32_t i = 0; i < count; ++i) {
         const std::string_view plain = word.candidate(alive[i]);
@@ -100,6 +158,7 @@ class Search {
         if (c != '\'') Narrow(c - 'A', seen[c - 'A']);
       }
     }
+    firstLook_ = false;
     for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
       if (possible_[std::countr_zero(letters)] == 0) return false;
     }
@@ -195,11 +254,7 @@ class Search {
 
   // Whether the caller wants the branch searched.
   bool KeepBranch() {
-    if (!limits_.keepBranch) return true;
-    for (std::size_t w = 0; w < count_.size(); ++w) {
-      settled_[w] = count_[w] == 1 ? alive_[w][0] : kUnsettled;
-    }
-    return limits_.keepBranch(settled_);
+    return !limits_.keepBranch || limits_.keepBranch(OpenCandidates(alive_, count_));
   }
 
   void Expand() {
@@ -232,14 +287,14 @@ class Search {
         break;
       }
       // The guess stands first, alone; deeper guesses leave it in place.
-      std::swap(alive[0], alive[i]);
+      SwapAlive(w, 0, i);
       count_[w] = 1;
       Choose(w, alive[0]);
       Expand();
       possible_ = saved.possible;
       count_ = saved.count;
       stale_ = 0;
-      std::swap(alive[0], alive[i]);
+      SwapAlive(w, 0, i);
     }
   }
 
@@ -299,8 +354,16 @@ class Search {
   std::array<std::uint32_t, 26> possible_{};
   std::vector<std::vector<std::uint32_t>> alive_;
   std::vector<std::uint32_t> count_;
+  // Where each candidate stands in alive_.
+  std::vector<std::vector<std::uint32_t>> placeOf_;
+  // Per word, for cipher letter c and plain letter p at c * 26 + p: the
+  // candidates in which c stands for p.
+  std::vector<std::vector<std::vector<std::uint32_t>>> withLetter_;
   std::uint32_t stale_ = 0;
-  std::vector<std::int64_t> settled_;
+  // Room for the places of a word whose letters were narrowed.
+  std::vector<std::size_t> stalePlaces_;
+  // No word's candidates have been looked at yet.
+  bool firstLook_ = true;
   SearchResult result_;
   int found_ = 0;
   bool stopped_ = false;
