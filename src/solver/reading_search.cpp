@@ -168,14 +168,20 @@ class Search {
   // One-to-one: a plain letter settled for one cipher letter is taken from
   // all the others.
   bool SettleLetters() {
+    std::uint32_t settled = 0, twice = 0;
+    for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
+      const std::uint32_t plain = possible_[std::countr_zero(letters)];
+      if (!std::has_single_bit(plain)) continue;
+      twice |= settled & plain;
+      settled |= plain;
+    }
+    // Two cipher letters settled on the same plain letter.
+    if (twice) return false;
     for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
       const int c = std::countr_zero(letters);
-      if (std::popcount(possible_[c]) != 1) continue;
-      for (std::uint32_t others = used_ & ~(1u << c); others; others &= others - 1) {
-        const int other = std::countr_zero(others);
-        Narrow(other, ~possible_[c]);
-        if (possible_[other] == 0) return false;
-      }
+      if (std::has_single_bit(possible_[c])) continue;
+      Narrow(c, ~settled);
+      if (possible_[c] == 0) return false;
     }
     return true;
   }
@@ -185,16 +191,19 @@ class Search {
   // settled there.
   bool PlaceEveryPlainLetter() {
     if (used_ != kAllLetters) return true;
-    for (int p = 0; p < 26; ++p) {
-      int takers = 0, taker = 0;
-      for (int c = 0; c < 26 && takers < 2; ++c) {
-        if (possible_[c] & (1u << p)) {
-          ++takers;
-          taker = c;
-        }
-      }
-      if (takers == 0) return false;
-      if (takers == 1) Narrow(taker, 1u << p);
+    std::uint32_t once = 0, twice = 0;
+    for (int c = 0; c < 26; ++c) {
+      twice |= once & possible_[c];
+      once |= possible_[c];
+    }
+    if (once != kAllLetters) return false;
+    const std::uint32_t alone = once & ~twice;
+    for (int c = 0; c < 26 && alone; ++c) {
+      const std::uint32_t mine = possible_[c] & alone;
+      if (!mine) continue;
+      // Two plain letters that only this cipher letter can take.
+      if (!std::has_single_bit(mine)) return false;
+      Narrow(c, mine);
     }
     return true;
   }
@@ -215,22 +224,55 @@ class Search {
 
   // Whether every cipher letter can still have a plain letter of its own at
   // once: letters that are each possible for a few cipher letters can only
-  // go so far round.
-  bool LettersCanAllBeMatched() const {
+  // go so far round. On a page that holds every letter, a plain letter that
+  // no such whole matching gives a cipher letter is taken from it.
+  bool LettersCanAllBeMatched() {
     std::array<int, 26> cipherOfPlain;
     cipherOfPlain.fill(-1);
     for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
       std::uint32_t visited = 0;
       if (!Match(std::countr_zero(letters), visited, cipherOfPlain)) return false;
     }
+    if (used_ == kAllLetters) KeepMatchableLetters(cipherOfPlain);
     return true;
   }
 
-  bool Propagate() {
-    while (stale_) {
-      if (!NarrowWords() || !SettleLetters() || !PlaceEveryPlainLetter()) return false;
+  // Given a matching of all 26 letters, cipher letter c can take plain
+  // letter p in some matching exactly when c can take p from the cipher
+  // letter holding it and so on round back to c: p's holder reaches c, each
+  // cipher letter reaching those whose plain letters it could take.
+  void KeepMatchableLetters(const std::array<int, 26>& cipherOfPlain) {
+    std::array<std::uint32_t, 26> reach{};
+    for (int c = 0; c < 26; ++c) {
+      for (std::uint32_t options = possible_[c]; options; options &= options - 1) {
+        reach[c] |= 1u << cipherOfPlain[std::countr_zero(options)];
+      }
     }
-    return LettersCanAllBeMatched();
+    for (int k = 0; k < 26; ++k) {
+      for (int c = 0; c < 26; ++c) {
+        if (reach[c] & (1u << k)) reach[c] |= reach[k];
+      }
+    }
+    std::array<int, 26> plainOfCipher{};
+    for (int p = 0; p < 26; ++p) plainOfCipher[cipherOfPlain[p]] = p;
+    for (int c = 0; c < 26; ++c) {
+      std::uint32_t matchable = 1u << plainOfCipher[c];
+      for (std::uint32_t options = possible_[c]; options; options &= options - 1) {
+        const int p = std::countr_zero(options);
+        if (reach[cipherOfPlain[p]] & (1u << c)) matchable |= 1u << p;
+      }
+      Narrow(c, matchable);
+    }
+  }
+
+  bool Propagate() {
+    do {
+      while (stale_) {
+        if (!NarrowWords() || !SettleLetters() || !PlaceEveryPlainLetter()) return false;
+      }
+      if (!LettersCanAllBeMatched()) return false;
+    } while (stale_);
+    return true;
   }
 
   // The word with the fewest candidates left but more than one, or none.
@@ -273,8 +315,18 @@ class Search {
       return;
     }
     ++result_.branchPoints;
-    if (const std::optional<int> plain = PlainLetterToPlace(FewestCandidates())) {
-      PlacePlainLetter(*plain);
+    const std::uint32_t fewest = FewestCandidates();
+    if (const std::optional<int> plain = PlainLetterToPlace(fewest)) {
+      const std::optional<int> cipher = CipherLetterToSettle(Takers(*plain));
+      if (cipher) {
+        SettleCipherLetter(*cipher);
+      } else {
+        PlacePlainLetter(*plain);
+      }
+      return;
+    }
+    if (const std::optional<int> cipher = CipherLetterToSettle(fewest)) {
+      SettleCipherLetter(*cipher);
       return;
     }
     const std::size_t w = *choice;
@@ -318,6 +370,48 @@ class Search {
       }
     }
     return choice;
+  }
+
+  // How many cipher letters can still take a plain letter.
+  int Takers(int p) const {
+    int takers = 0;
+    for (int c = 0; c < 26; ++c) {
+      if (possible_[c] & (1u << p)) ++takers;
+    }
+    return takers;
+  }
+
+  // Likewise, the unsettled cipher letter with the fewest plain letters
+  // left, where those are fewer than `guesses`.
+  std::optional<int> CipherLetterToSettle(std::uint32_t guesses) const {
+    if (used_ != kAllLetters) return std::nullopt;
+    std::optional<int> choice;
+    int fewest = static_cast<int>(guesses);
+    for (int c = 0; c < 26; ++c) {
+      const int options = std::popcount(possible_[c]);
+      if (options > 1 && options < fewest) {
+        fewest = options;
+        choice = c;
+      }
+    }
+    return choice;
+  }
+
+  // Tries each plain letter the cipher letter can still take.
+  void SettleCipherLetter(int c) {
+    const Saved saved{possible_, count_};
+    for (std::uint32_t options = saved.possible[c]; options && !stopped_; options &= options - 1) {
+      if (++result_.tried > limits_.budget) {
+        result_.limitReached = true;
+        stopped_ = true;
+        break;
+      }
+      Narrow(c, 1u << std::countr_zero(options));
+      Expand();
+      possible_ = saved.possible;
+      count_ = saved.count;
+      stale_ = 0;
+    }
   }
 
   // Tries each cipher letter that can still take the plain letter.
