@@ -47,47 +47,91 @@ ReadingScorer::ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> orde
   }
 }
 
-ModelWord ReadingScorer::At(const std::vector<std::int64_t>& settled, long place) const {
-  if (place < 0) return model_.SentenceStart();
-  if (place >= static_cast<long>(order_.size())) return model_.SentenceEnd();
-  const std::size_t w = order_[place];
-  return settled[w] == kUnsettled ? kUnknownWord - 1 : words_[w][settled[w]];
+double ReadingScorer::LogProb(ModelWord word, ModelWord previous,
+                              ModelWord beforePrevious) const {
+  // Model words and the markers below them fit in 21 bits each.
+  const auto part = [](ModelWord w) { return static_cast<std::uint64_t>(w + 4) & 0x1fffff; };
+  const std::uint64_t key = part(word) << 42 | part(previous) << 21 | part(beforePrevious);
+  const auto [found, fresh] = logProbs_.try_emplace(key, 0.0);
+  if (fresh) found->second = model_.LogProb(word, previous, beforePrevious);
+  return found->second;
 }
 
-double ReadingScorer::Bound(const std::vector<std::int64_t>& settled) const {
-  constexpr ModelWord kOpen = kUnknownWord - 1;
-  double sum = 0;
+template <typename Reading>
+double ReadingScorer::ScoreOf(const Reading& reading) const {
   const long places = static_cast<long>(order_.size());
+  const auto at = [&](long place) {
+    if (place < 0) return model_.SentenceStart();
+    if (place >= places) return model_.SentenceEnd();
+    const std::size_t w = order_[place];
+    return words_[w][reading[w]];
+  };
+  double sum = 0;
   for (long i = 0; i <= places; ++i) {
-    const ModelWord word = At(settled, i);
-    const ModelWord previous = At(settled, i - 1);
     // Before the sentence start there is no history.
-    const ModelWord before = i >= 1 ? At(settled, i - 2) : kUnknownWord;
-    if (word == kOpen || previous == kOpen || before == kOpen) continue;
-    sum += model_.LogProb(word, previous, before);
+    sum += LogProb(at(i), at(i - 1), i >= 1 ? at(i - 2) : kUnknownWord);
+  }
+  return sum;
+}
+
+double ReadingScorer::Bound(const OpenCandidates& open) const {
+  // Word triples tried for one place at most; beyond, the place counts as
+  // certain.
+  constexpr std::size_t kMostTriples = 8;
+  const ModelWord start = model_.SentenceStart(), end = model_.SentenceEnd(), none = kUnknownWord;
+  const long places = static_cast<long>(order_.size());
+  // The candidates of a place as model words: a word's own, or a marker.
+  struct Place {
+    const std::vector<ModelWord>* words = nullptr;
+    std::span<const std::uint32_t> open;
+    const ModelWord* marker = nullptr;
+    std::size_t size() const { return marker ? 1 : open.size(); }
+    ModelWord operator[](std::size_t k) const { return marker ? *marker : (*words)[open[k]]; }
+  };
+  const auto at = [&](long place) {
+    if (place < 0) return Place{nullptr, {}, &start};
+    if (place >= places) return Place{nullptr, {}, &end};
+    const std::size_t w = order_[place];
+    return Place{&words_[w], open.of(w), nullptr};
+  };
+  const Place noHistory{nullptr, {}, &none};
+  double sum = 0;
+  for (long i = 0; i <= places; ++i) {
+    const Place word = at(i), previous = at(i - 1);
+    const Place before = i >= 1 ? at(i - 2) : noHistory;
+    if (word.size() * previous.size() * before.size() > kMostTriples) continue;
+    double best = kNoScore;
+    for (std::size_t a = 0; a < word.size(); ++a) {
+      for (std::size_t b = 0; b < previous.size(); ++b) {
+        for (std::size_t c = 0; c < before.size(); ++c) {
+          best = std::max(best, LogProb(word[a], previous[b], before[c]));
+        }
+      }
+    }
+    sum += best;
   }
   return sum;
 }
 
 double ReadingScorer::Score(const std::vector<std::uint32_t>& reading) const {
-  return Bound(std::vector<std::int64_t>(reading.begin(), reading.end()));
+  return ScoreOf(reading);
 }
 
 double ReadingScorer::ScoreOfMap(const LetterMap& map) const {
-  std::vector<std::int64_t> settled;
+  std::vector<std::size_t> reading;
   for (const CipherPuzzle::Word& word : puzzle_.words) {
     std::string plain = word.cipher;
     for (char& c : plain) {
       if (c != '\'') c = map[c - 'A'];
     }
-    std::int64_t found = kUnsettled;
-    for (std::size_t k = 0; k < word.count() && found == kUnsettled; ++k) {
-      if (word.candidate(k) == plain) found = static_cast<std::int64_t>(k);
+    std::size_t found = word.count();
+    for (std::size_t k = 0; k < word.count() && found == word.count(); ++k) {
+      if (word.candidate(k) == plain) found = k;
     }
-    if (found == kUnsettled) return kNoScore;
-    settled.push_back(found);
+    if (found == word.count()) return kNoScore;
+    reading.push_back(found);
   }
-  return Bound(settled);
+  return ScoreOf(reading);
 }
 
 RankedReadings RankReadings(const CipherPuzzle& puzzle, const ReadingScorer& scorer,
@@ -111,8 +155,8 @@ RankedReadings RankReadings(const CipherPuzzle& puzzle, const ReadingScorer& sco
     limits.maxReadings = std::numeric_limits<int>::max();
     limits.budget = budget - ranked.tried;
     limits.guessInOrder = !everyLetter;
-    limits.keepBranch = [&](const std::vector<std::int64_t>& settled) {
-      const double bound = scorer.Bound(settled) + kSlack;
+    limits.keepBranch = [&](const OpenCandidates& open) {
+      const double bound = scorer.Bound(open) + kSlack;
       if (bound <= floor) return false;
       return bound > ranked.bestScore || (first && bound >= textScore);
     };
@@ -161,8 +205,8 @@ RivalSearch FindRival(const CipherPuzzle& puzzle, const ReadingScorer& scorer,
   limits.maxReadings = std::numeric_limits<int>::max();
   limits.budget = budget;
   limits.guessInOrder = !UsesEveryLetter(puzzle);
-  limits.keepBranch = [&](const std::vector<std::int64_t>& settled) {
-    return scorer.Bound(settled) + kSlack > floor;
+  limits.keepBranch = [&](const OpenCandidates& open) {
+    return scorer.Bound(open) + kSlack > floor;
   };
   limits.takeReading = [&](const std::vector<std::uint32_t>& reading) {
     const LetterMap map = MapOfReading(puzzle, reading);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "solver/cipher_puzzle.h"
@@ -27,18 +28,25 @@ class ReadingScorer {
   // The log-likelihood of a letter map that reads every word; kNoScore when
   // a word's reading is no candidate.
   double ScoreOfMap(const LetterMap& map) const;
-  // At least the score of every reading that keeps the words settled so
-  // far: the places whose word and history are settled are counted, the
-  // rest as certain.
-  double Bound(const std::vector<std::int64_t>& settled) const;
+  // At least the score of every reading left open: each place counts the
+  // best of its word's candidates after the candidates left to the two
+  // before it, where those are few enough to try; the rest count as
+  // certain.
+  double Bound(const OpenCandidates& open) const;
 
  private:
-  ModelWord At(const std::vector<std::int64_t>& settled, long place) const;
+  // The score of a reading given as a candidate for every word.
+  template <typename Reading>
+  double ScoreOf(const Reading& reading) const;
+  double LogProb(ModelWord word, ModelWord previous, ModelWord beforePrevious) const;
   const CipherPuzzle& puzzle_;
   std::vector<std::size_t> order_;
   const LanguageModel& model_;
   // The model word of each candidate of each puzzle word.
   std::vector<std::vector<ModelWord>> words_;
+  // The model's answers so far: the same few word triples are asked for at
+  // every branch.
+  mutable std::unordered_map<std::uint64_t, double> logProbs_;
 };
 
 // What the ranked search learnt of the readings other than the text.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <span>
 
 namespace glimwork {
 
@@ -29,10 +30,25 @@ class Search {
       used_ |= letters;
       std::vector<std::uint32_t> all(word.count());
       std::iota(all.begin(), all.end(), 0u);
-      alive_.push_back(std::move(all));
+      alive_.push_back(all);
+      placeOf_.push_back(std::move(all));
+      // The candidates by the plain letter each cipher letter of the word
+      // stands for in them.
+      std::vector<std::vector<std::uint32_t>> byLetter(26 * 26);
+      for (std::uint32_t k = 0; k < word.count(); ++k) {
+        const std::string_view plain = word.candidate(k);
+        std::uint32_t done = 0;
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+          const char c = word.cipher[i];
+          if (c == '\'' || (done & Bit(c))) continue;
+          done |= Bit(c);
+          byLetter[(c - 'A') * 26 + (plain[i] - 'A')].push_back(k);
+        }
+      }
+      withLetter_.push_back(std::move(byLetter));
       count_.push_back(static_cast<std::uint32_t>(word.count()));
+      stalePlaces_.resize(std::max(stalePlaces_.size(), word.cipher.size()));
     }
-    settled_.resize(puzzle.words.size());
   }
 
   SearchResult Run(const LetterMap& givens) {
@@ -54,12 +70,23 @@ class Search {
     std::vector<std::uint32_t> count;
   };
 
-  bool Fits(const CipherPuzzle::Word& word, std::uint32_t k) const {
-    const std::string_view plain = word.candidate(k);
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-      if (plain[i] != '\'' && !(possible_[word.cipher[i] - 'A'] & Bit(plain[i]))) return false;
+  // Whether a candidate still fits at the given places of its word.
+  bool Fits(const CipherPuzzle::Word& word, std::uint32_t k,
+            std::span<const std::size_t> places) const {
+    const char* plain = word.candidates.data() + k * word.cipher.size();
+    for (std::size_t i : places) {
+      if (!(possible_[word.cipher[i] - 'A'] & Bit(plain[i]))) return false;
     }
     return true;
+  }
+
+  // Swaps two places of a word's candidates, keeping track of where each
+  // stands.
+  void SwapAlive(std::size_t w, std::uint32_t i, std::uint32_t j) {
+    std::vector<std::uint32_t>& alive = alive_[w];
+    std::swap(alive[i], alive[j]);
+    placeOf_[w][alive[i]] = i;
+    placeOf_[w][alive[j]] = j;
   }
 
   // Narrows a cipher letter; the words holding it need another look.
@@ -81,14 +108,45 @@ class Search {
       const CipherPuzzle::Word& word = puzzle_.words[w];
       std::vector<std::uint32_t>& alive = alive_[w];
       std::uint32_t& count = count_[w];
-      for (std::uint32_t i = 0; i < count;) {
-        if (Fits(word, alive[i])) {
-          ++i;
-        } else {
-          std::swap(alive[i], alive[--count]);
+      // Every candidate left fitted the letters as they were before the
+      // stale ones were narrowed: only their places need a look.
+      std::size_t checked = 0;
+      for (std::size_t i = 0; i < word.cipher.size(); ++i) {
+        const char c = word.cipher[i];
+        if (c != '\'' && (stale & Bit(c))) stalePlaces_[checked++] = i;
+      }
+      const std::span<const std::size_t> stalePlaces(stalePlaces_.data(), checked);
+      const std::uint32_t before = count;
+      // A stale letter settled on one plain letter keeps only the
+      // candidates that have it there: where those are fewer than the
+      // candidates left, they are looked at instead.
+      const std::vector<std::uint32_t>* keepers = nullptr;
+      for (std::uint32_t letters = wordLetters_[w] & stale; letters; letters &= letters - 1) {
+        const int c = std::countr_zero(letters);
+        if (!std::has_single_bit(possible_[c])) continue;
+        const auto& with = withLetter_[w][c * 26 + std::countr_zero(possible_[c])];
+        if (!keepers || with.size() < keepers->size()) keepers = &with;
+      }
+      if (keepers && keepers->size() < count) {
+        std::uint32_t kept = 0;
+        for (std::uint32_t k : *keepers) {
+          const std::uint32_t i = placeOf_[w][k];
+          if (i < count && Fits(word, k, stalePlaces)) SwapAlive(w, i, kept++);
+        }
+        count = kept;
+      } else {
+        for (std::uint32_t i = 0; i < count;) {
+          if (Fits(word, alive[i], stalePlaces)) {
+            ++i;
+          } else {
+            --count;
+            SwapAlive(w, i, count);
+          }
         }
       }
       if (count == 0) return false;
+      // The same candidates allow what they allowed when last looked at.
+      if (count == before && !firstLook_) continue;
       std::array<std::uint32_t, 26> seen{};
       for (std::uint32_t i = 0; i < count; ++i) {
         const std::string_view plain = word.candidate(alive[i]);
@@ -100,6 +158,7 @@ class Search {
         if (c != '\'') Narrow(c - 'A', seen[c - 'A']);
       }
     }
+    firstLook_ = false;
     for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
       if (possible_[std::countr_zero(letters)] == 0) return false;
     }
@@ -109,14 +168,20 @@ class Search {
   // One-to-one: a plain letter settled for one cipher letter is taken from
   // all the others.
   bool SettleLetters() {
+    std::uint32_t settled = 0, twice = 0;
+    for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
+      const std::uint32_t plain = possible_[std::countr_zero(letters)];
+      if (!std::has_single_bit(plain)) continue;
+      twice |= settled & plain;
+      settled |= plain;
+    }
+    // Two cipher letters settled on the same plain letter.
+    if (twice) return false;
     for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
       const int c = std::countr_zero(letters);
-      if (std::popcount(possible_[c]) != 1) continue;
-      for (std::uint32_t others = used_ & ~(1u << c); others; others &= others - 1) {
-        const int other = std::countr_zero(others);
-        Narrow(other, ~possible_[c]);
-        if (possible_[other] == 0) return false;
-      }
+      if (std::has_single_bit(possible_[c])) continue;
+      Narrow(c, ~settled);
+      if (possible_[c] == 0) return false;
     }
     return true;
   }
@@ -126,16 +191,19 @@ class Search {
   // settled there.
   bool PlaceEveryPlainLetter() {
     if (used_ != kAllLetters) return true;
-    for (int p = 0; p < 26; ++p) {
-      int takers = 0, taker = 0;
-      for (int c = 0; c < 26 && takers < 2; ++c) {
-        if (possible_[c] & (1u << p)) {
-          ++takers;
-          taker = c;
-        }
-      }
-      if (takers == 0) return false;
-      if (takers == 1) Narrow(taker, 1u << p);
+    std::uint32_t once = 0, twice = 0;
+    for (int c = 0; c < 26; ++c) {
+      twice |= once & possible_[c];
+      once |= possible_[c];
+    }
+    if (once != kAllLetters) return false;
+    const std::uint32_t alone = once & ~twice;
+    for (int c = 0; c < 26 && alone; ++c) {
+      const std::uint32_t mine = possible_[c] & alone;
+      if (!mine) continue;
+      // Two plain letters that only this cipher letter can take.
+      if (!std::has_single_bit(mine)) return false;
+      Narrow(c, mine);
     }
     return true;
   }
@@ -156,22 +224,55 @@ class Search {
 
   // Whether every cipher letter can still have a plain letter of its own at
   // once: letters that are each possible for a few cipher letters can only
-  // go so far round.
-  bool LettersCanAllBeMatched() const {
+  // go so far round. On a page that holds every letter, a plain letter that
+  // no such whole matching gives a cipher letter is taken from it.
+  bool LettersCanAllBeMatched() {
     std::array<int, 26> cipherOfPlain;
     cipherOfPlain.fill(-1);
     for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
       std::uint32_t visited = 0;
       if (!Match(std::countr_zero(letters), visited, cipherOfPlain)) return false;
     }
+    if (used_ == kAllLetters) KeepMatchableLetters(cipherOfPlain);
     return true;
   }
 
-  bool Propagate() {
-    while (stale_) {
-      if (!NarrowWords() || !SettleLetters() || !PlaceEveryPlainLetter()) return false;
+  // Given a matching of all 26 letters, cipher letter c can take plain
+  // letter p in some matching exactly when c can take p from the cipher
+  // letter holding it and so on round back to c: p's holder reaches c, each
+  // cipher letter reaching those whose plain letters it could take.
+  void KeepMatchableLetters(const std::array<int, 26>& cipherOfPlain) {
+    std::array<std::uint32_t, 26> reach{};
+    for (int c = 0; c < 26; ++c) {
+      for (std::uint32_t options = possible_[c]; options; options &= options - 1) {
+        reach[c] |= 1u << cipherOfPlain[std::countr_zero(options)];
+      }
     }
-    return LettersCanAllBeMatched();
+    for (int k = 0; k < 26; ++k) {
+      for (int c = 0; c < 26; ++c) {
+        if (reach[c] & (1u << k)) reach[c] |= reach[k];
+      }
+    }
+    std::array<int, 26> plainOfCipher{};
+    for (int p = 0; p < 26; ++p) plainOfCipher[cipherOfPlain[p]] = p;
+    for (int c = 0; c < 26; ++c) {
+      std::uint32_t matchable = 1u << plainOfCipher[c];
+      for (std::uint32_t options = possible_[c]; options; options &= options - 1) {
+        const int p = std::countr_zero(options);
+        if (reach[cipherOfPlain[p]] & (1u << c)) matchable |= 1u << p;
+      }
+      Narrow(c, matchable);
+    }
+  }
+
+  bool Propagate() {
+    do {
+      while (stale_) {
+        if (!NarrowWords() || !SettleLetters() || !PlaceEveryPlainLetter()) return false;
+      }
+      if (!LettersCanAllBeMatched()) return false;
+    } while (stale_);
+    return true;
   }
 
   // The word with the fewest candidates left but more than one, or none.
@@ -195,11 +296,7 @@ class Search {
 
   // Whether the caller wants the branch searched.
   bool KeepBranch() {
-    if (!limits_.keepBranch) return true;
-    for (std::size_t w = 0; w < count_.size(); ++w) {
-      settled_[w] = count_[w] == 1 ? alive_[w][0] : kUnsettled;
-    }
-    return limits_.keepBranch(settled_);
+    return !limits_.keepBranch || limits_.keepBranch(OpenCandidates(alive_, count_));
   }
 
   void Expand() {
@@ -218,8 +315,18 @@ class Search {
       return;
     }
     ++result_.branchPoints;
-    if (const std::optional<int> plain = PlainLetterToPlace(FewestCandidates())) {
-      PlacePlainLetter(*plain);
+    const std::uint32_t fewest = FewestCandidates();
+    if (const std::optional<int> plain = PlainLetterToPlace(fewest)) {
+      const std::optional<int> cipher = CipherLetterToSettle(Takers(*plain));
+      if (cipher) {
+        SettleCipherLetter(*cipher);
+      } else {
+        PlacePlainLetter(*plain);
+      }
+      return;
+    }
+    if (const std::optional<int> cipher = CipherLetterToSettle(fewest)) {
+      SettleCipherLetter(*cipher);
       return;
     }
     const std::size_t w = *choice;
@@ -232,14 +339,14 @@ class Search {
         break;
       }
       // The guess stands first, alone; deeper guesses leave it in place.
-      std::swap(alive[0], alive[i]);
+      SwapAlive(w, 0, i);
       count_[w] = 1;
       Choose(w, alive[0]);
       Expand();
       possible_ = saved.possible;
       count_ = saved.count;
       stale_ = 0;
-      std::swap(alive[0], alive[i]);
+      SwapAlive(w, 0, i);
     }
   }
 
@@ -263,6 +370,48 @@ class Search {
       }
     }
     return choice;
+  }
+
+  // How many cipher letters can still take a plain letter.
+  int Takers(int p) const {
+    int takers = 0;
+    for (int c = 0; c < 26; ++c) {
+      if (possible_[c] & (1u << p)) ++takers;
+    }
+    return takers;
+  }
+
+  // Likewise, the unsettled cipher letter with the fewest plain letters
+  // left, where those are fewer than `guesses`.
+  std::optional<int> CipherLetterToSettle(std::uint32_t guesses) const {
+    if (used_ != kAllLetters) return std::nullopt;
+    std::optional<int> choice;
+    int fewest = static_cast<int>(guesses);
+    for (int c = 0; c < 26; ++c) {
+      const int options = std::popcount(possible_[c]);
+      if (options > 1 && options < fewest) {
+        fewest = options;
+        choice = c;
+      }
+    }
+    return choice;
+  }
+
+  // Tries each plain letter the cipher letter can still take.
+  void SettleCipherLetter(int c) {
+    const Saved saved{possible_, count_};
+    for (std::uint32_t options = saved.possible[c]; options && !stopped_; options &= options - 1) {
+      if (++result_.tried > limits_.budget) {
+        result_.limitReached = true;
+        stopped_ = true;
+        break;
+      }
+      Narrow(c, 1u << std::countr_zero(options));
+      Expand();
+      possible_ = saved.possible;
+      count_ = saved.count;
+      stale_ = 0;
+    }
   }
 
   // Tries each cipher letter that can still take the plain letter.
@@ -299,8 +448,16 @@ class Search {
   std::array<std::uint32_t, 26> possible_{};
   std::vector<std::vector<std::uint32_t>> alive_;
   std::vector<std::uint32_t> count_;
+  // Where each candidate stands in alive_.
+  std::vector<std::vector<std::uint32_t>> placeOf_;
+  // Per word, for cipher letter c and plain letter p at c * 26 + p: the
+  // candidates in which c stands for p.
+  std::vector<std::vector<std::vector<std::uint32_t>>> withLetter_;
   std::uint32_t stale_ = 0;
-  std::vector<std::int64_t> settled_;
+  // Room for the places of a word whose letters were narrowed.
+  std::vector<std::size_t> stalePlaces_;
+  // No word's candidates have been looked at yet.
+  bool firstLook_ = true;
   SearchResult result_;
   int found_ = 0;
   bool stopped_ = false;

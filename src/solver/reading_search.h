@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "solver/cipher_puzzle.h"
@@ -15,14 +16,29 @@ inline constexpr std::int64_t kDefaultSearchBudget = 200000;
 // A word of the puzzle not yet settled on one candidate.
 inline constexpr std::int64_t kUnsettled = -1;
 
+// The candidates each word of the puzzle still has at a branch of the
+// search; a word with one left is settled.
+class OpenCandidates {
+ public:
+  OpenCandidates(const std::vector<std::vector<std::uint32_t>>& alive,
+                 const std::vector<std::uint32_t>& count)
+      : alive_(alive), count_(count) {}
+  std::size_t words() const { return count_.size(); }
+  std::span<const std::uint32_t> of(std::size_t w) const { return {alive_[w].data(), count_[w]}; }
+
+ private:
+  const std::vector<std::vector<std::uint32_t>>& alive_;
+  const std::vector<std::uint32_t>& count_;
+};
+
 struct SearchLimits {
   // The search stops when it has found this many readings.
   int maxReadings = 2;
   // Candidates tried before it gives up.
   std::int64_t budget = kDefaultSearchBudget;
-  // Where set, asked at every branch with the candidate each word is
-  // settled on (or kUnsettled): false cuts the branch.
-  std::function<bool(const std::vector<std::int64_t>& settled)> keepBranch = nullptr;
+  // Where set, asked at every branch with the candidates each word still
+  // has: false cuts the branch.
+  std::function<bool(const OpenCandidates& open)> keepBranch = nullptr;
   // Guess in the first word not settled, in the puzzle's order, rather than
   // in the one with the fewest candidates: with `keepBranch` bounding a
   // score from the words settled, a settled beginning bounds it best.
