@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "book/ending_signals.h"
+
 namespace glimwork {
 
 namespace {
@@ -24,20 +26,8 @@ bool g_haveFoundModes = false;
 char g_resetBytes[256];
 std::size_t g_resetLength = 0;
 
-// Every signal whose default would end the program, but those that a crash
-// raises (below), the two the program ignores (SIGPIPE, SIGXFSZ: a failed
-// write tells instead) and the two no program can catch. The real-time
-// signals follow at run time.
-constexpr std::array kFixedStopSignals = {SIGHUP,    SIGINT,  SIGQUIT, SIGTRAP,   SIGUSR1,
-                                          SIGUSR2,   SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
-                                          SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
-
-std::vector<int> StopSignals() {
-  std::vector<int> signals(kFixedStopSignals.begin(), kFixedStopSignals.end());
-  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
-  return signals;
-}
-
+// The stop signals are EndingSignals(); the crash signals, which it leaves
+// out, are handled apart.
 constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction g_previous[NSIG];
 // The crash signals' handlers as found before the program's own, which are
@@ -145,14 +135,14 @@ void Install() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   action.sa_handler = NoteStopSignal;
-  for (int signal : StopSignals()) sigaction(signal, &action, &g_previous[signal]);
+  for (int signal : EndingSignals()) sigaction(signal, &action, &g_previous[signal]);
   action.sa_handler = NoteResize;
   sigaction(SIGWINCH, &action, &g_previous[SIGWINCH]);
   InstallCrashHandler();
 }
 
 void Remove() {
-  for (int signal : StopSignals()) sigaction(signal, &g_previous[signal], nullptr);
+  for (int signal : EndingSignals()) sigaction(signal, &g_previous[signal], nullptr);
   sigaction(SIGWINCH, &g_previous[SIGWINCH], nullptr);
   CloseWakePipe();
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "book/ending_signals.h"
 #include "book/puzzle_file.h"
 #include "editor_made_book.h"
 #include "glimbook_run.h"
@@ -64,9 +65,9 @@ GlimbookRun RunWithSignalAtTheFlush(const EditorBook& book, const SavingCase& sa
 
 class InterruptedSave : public ::testing::TestWithParam<std::tuple<SavingCase, int>> {};
 
-// strace sends the signal at the save's flush to the disk, between writing
-// the temporary file and renaming it. The save is finished, then the signal
-// ends the program as it would have.
+// strace sends each ending signal, the real-time ones too, at the save's
+// flush to the disk, between writing the temporary file and renaming it.
+// The save is finished, then the signal ends the program as it would have.
 TEST_P(InterruptedSave, LeavesNoFileBehindAndTheBookWhole) {
   if (ShellOutput("command -v strace").empty()) GTEST_SKIP() << "strace is not installed";
   const auto& [saving, signal] = GetParam();
@@ -82,7 +83,7 @@ TEST_P(InterruptedSave, LeavesNoFileBehindAndTheBookWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptedSave,
                          ::testing::Combine(::testing::Values(kAdd, kPdf),
-                                            ::testing::Values(SIGINT, SIGTERM, SIGHUP)),
+                                            ::testing::ValuesIn(EndingSignals())),
                          [](const auto& info) {
                            return std::get<0>(info.param).name +
                                   std::to_string(std::get<1>(info.param));
