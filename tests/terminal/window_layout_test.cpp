@@ -11,6 +11,16 @@ namespace {
 
 const std::string kF1 = "\x1bOP";  // as xterm sends it
 
+// Escape at the editor's wait: the program ends with status 0, and the book
+// it saved in `directory` is returned ("" when there is none).
+std::string EscapeAndReadTheBook(PtySession& s, const std::string& directory) {
+  EXPECT_TRUE(s.WaitUntilWaiting());
+  s.SendNow("\x1b");
+  const auto exit = s.WaitForExit();
+  EXPECT_TRUE(exit && exit->exited && exit->exitCode == 0);
+  return ::glimwork::testing::ReadWholeFile(directory + "/STORY.DAT").value_or("");
+}
+
 struct HelpResize {
   const char* name;
   int rows, cols;         // at start
@@ -39,15 +49,8 @@ TEST_P(ResizeInHelp, ThenSpaceThenEscapeSavesTheBook) {
   EXPECT_EQ(Cells(s, c.frameRow + 3, c.frameCol + 2, 3), "HI ");
   EXPECT_EQ(s.CursorRow(), c.frameRow + 3);
   EXPECT_EQ(s.CursorCol(), c.frameCol + 4) << "the cursor after the text";
-  ASSERT_TRUE(s.WaitUntilWaiting());
-  s.SendNow("\x1b");
-  const auto exit = s.WaitForExit();
-  ASSERT_TRUE(exit);
-  EXPECT_TRUE(exit->exited);
-  EXPECT_EQ(exit->exitCode, 0);
-  const auto book = ::glimwork::testing::ReadWholeFile(dir.path() + "/STORY.DAT");
-  ASSERT_TRUE(book);
-  EXPECT_EQ(book->substr(0, 4), "HI  ");
+  const std::string book = EscapeAndReadTheBook(s, dir.path());
+  EXPECT_EQ(book.substr(0, 4), "HI  ");
   ExpectTerminalRestored(s);
 }
 
@@ -89,15 +92,8 @@ TEST_F(TerminalTest, ATwentyThreeRowWindowShowsTheEditorAndSavesWhatIsTyped) {
   EXPECT_EQ(s.Text().find("too small"), std::string::npos) << s.Text();
   EXPECT_EQ(s.CursorRow(), 3);
   EXPECT_EQ(s.CursorCol(), 25);
-  ASSERT_TRUE(s.WaitUntilWaiting());
-  s.SendNow("\x1b");
-  const auto exit = s.WaitForExit();
-  ASSERT_TRUE(exit);
-  EXPECT_TRUE(exit->exited);
-  EXPECT_EQ(exit->exitCode, 0);
-  const auto book = ::glimwork::testing::ReadWholeFile(dir.path() + "/STORY.DAT");
-  ASSERT_TRUE(book);
-  EXPECT_EQ(book->substr(0, 3), "Q  ") << "line 1 of page 1";
+  const std::string book = EscapeAndReadTheBook(s, dir.path());
+  EXPECT_EQ(book.substr(0, 3), "Q  ") << "line 1 of page 1";
   ExpectTerminalRestored(s);
 }
 
