@@ -11,6 +11,7 @@
 #include "bench_app.h"
 #include "book/posix_file_store.h"
 #include "book/puzzle_file.h"
+#include "full_book_puzzles.h"
 #include "glimbook/book_loading.h"
 #include "glimbook/glimbook_run.h"
 #include "glimbook/page_selection.h"
@@ -131,12 +132,7 @@ BENCHMARK(BM_GlimbookCheckFullBook)->UseManualTime()->Unit(benchmark::kMilliseco
 // The typesetting of a full book once the fonts are loaded: what a run of
 // pdf does beyond start-up, font set-up and reading the book.
 void BM_TypesetFullBook(benchmark::State& state) {
-  PuzzleBook book = glimbook::NewBook();
-  ReadPuzzleFile(FullBookFile(), book);
-  std::ostringstream ignored;
-  std::istringstream none;
-  glimbook::CommandStreams streams{none, ignored, ignored};
-  const auto puzzles = glimbook::PrintablePuzzles(book, {glimbook::AllPages(), false}, streams);
+  const auto puzzles = FullBookPuzzles();
   const glimbook::PdfRequest request{"STORY", glimbook::PaperNamed("a4"), true};
   glimbook::PuzzlePdf(puzzles, request);  // loads the fonts
   std::size_t size = 0;

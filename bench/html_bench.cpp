@@ -6,6 +6,7 @@
 
 #include "bench_app.h"
 #include "book/puzzle_file.h"
+#include "full_book_puzzles.h"
 #include "glimbook/book_loading.h"
 #include "glimbook/html_page.h"
 #include "glimbook/page_selection.h"
@@ -15,12 +16,7 @@ namespace glimwork::bench {
 namespace {
 
 void BM_HtmlFullBook(benchmark::State& state) {
-  PuzzleBook book = glimbook::NewBook();
-  ReadPuzzleFile(FullBookFile(), book);
-  std::ostringstream ignored;
-  std::istringstream none;
-  glimbook::CommandStreams streams{none, ignored, ignored};
-  const auto puzzles = glimbook::PrintablePuzzles(book, {glimbook::AllPages(), false}, streams);
+  const auto puzzles = FullBookPuzzles();
   const glimbook::HtmlRequest request{"STORY", false, false};
   std::size_t size = 0;
   for (auto _ : state) {
