@@ -1,4 +1,4 @@
-#include "book/ending_signals.h"
+#include "base/ending_signals.h"
 
 #include <csignal>
 

@@ -1,4 +1,4 @@
-#include "book/trusted_links.h"
+#include "base/trusted_links.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <climits>
 #include <vector>
 
-#include "book/path_parts.h"
+#include "base/path_parts.h"
 
 namespace glimwork {
 

@@ -1,4 +1,4 @@
-#include "book/utf8.h"
+#include "base/utf8.h"
 
 namespace glimwork {
 

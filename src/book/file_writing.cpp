@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "book/path_parts.h"
+#include "base/path_parts.h"
 
 namespace glimwork {
 

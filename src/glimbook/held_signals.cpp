@@ -2,7 +2,7 @@
 
 #include <pthread.h>
 
-#include "book/ending_signals.h"
+#include "base/ending_signals.h"
 
 namespace glimwork::glimbook {
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
+#include "base/trusted_links.h"
 #include "book/posix_file_store.h"
 #include "book/quoted_text.h"
-#include "book/trusted_links.h"
 #include "glimbook/command_errors.h"
 #include "glimbook/file_saving.h"
 

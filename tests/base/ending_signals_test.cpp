@@ -1,6 +1,6 @@
 // The one list of ending signals against what the kernel does by default
 // with each signal.
-#include "book/ending_signals.h"
+#include "base/ending_signals.h"
 
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
