@@ -40,8 +40,8 @@ TEST(Utf8Sequence, ReadsWholeCutShortAndBrokenCharacters) {
       {"\xF0\x8F\xBF\xBF", Form::Broken, 1},
       {"\xF4\x90\x80\x80", Form::Broken, 1},
       // A byte that cannot follow ends it; that byte is read afresh.
-      {"\xC3" "A", Form::Broken, 1},
-      {"\xE2\x94" "A", Form::Broken, 2},
+      {"\xC3\x41", Form::Broken, 1},
+      {"\xE2\x94\x41", Form::Broken, 2},
       {"\xF0\x9F\x98\xC3\xA9", Form::Broken, 3},
   };
   for (const Case& c : cases) {
