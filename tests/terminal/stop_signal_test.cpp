@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <thread>
 
+#include "base/ending_signals.h"
 #include "terminal_fixture.h"
 
 namespace glimwork::terminal_test {
@@ -17,16 +19,21 @@ namespace {
 
 using ::glimwork::testing::ReadWholeFile;
 
-struct NamedSignal {
-  int number;
-  std::string name;  // as standard error tells it
-};
-
-std::vector<NamedSignal> StopSignals() {
-  return {{SIGUSR1, "SIGUSR1"},     {SIGUSR2, "SIGUSR2"},     {SIGALRM, "SIGALRM"},
-          {SIGVTALRM, "SIGVTALRM"}, {SIGPROF, "SIGPROF"},     {SIGXCPU, "SIGXCPU"},
-          {SIGPWR, "SIGPWR"},       {SIGIO, "SIGPOLL"},       {SIGSYS, "SIGSYS"},
-          {SIGTRAP, "SIGTRAP"},     {SIGSTKFLT, "SIGSTKFLT"}, {SIGRTMIN + 3, "SIGRTMIN+3"}};
+// The name standard error gives a signal: the kernel's name, and the
+// real-time ones counted from SIGRTMIN.
+std::string NameOf(int signal) {
+  static const std::map<int, std::string> kNames = {
+      {SIGHUP, "SIGHUP"},   {SIGINT, "SIGINT"},       {SIGQUIT, "SIGQUIT"},
+      {SIGTRAP, "SIGTRAP"}, {SIGUSR1, "SIGUSR1"},     {SIGUSR2, "SIGUSR2"},
+      {SIGALRM, "SIGALRM"}, {SIGTERM, "SIGTERM"},     {SIGSTKFLT, "SIGSTKFLT"},
+      {SIGXCPU, "SIGXCPU"}, {SIGVTALRM, "SIGVTALRM"}, {SIGPROF, "SIGPROF"},
+      {SIGIO, "SIGPOLL"},   {SIGPWR, "SIGPWR"},       {SIGSYS, "SIGSYS"}};
+  if (signal == SIGRTMIN) return "SIGRTMIN";
+  if (signal > SIGRTMIN && signal <= SIGRTMAX) {
+    return "SIGRTMIN+" + std::to_string(signal - SIGRTMIN);
+  }
+  const auto named = kNames.find(signal);
+  return named != kNames.end() ? named->second : "Unnamed" + std::to_string(signal);
 }
 
 class StopSignals : public TerminalTest {
@@ -42,27 +49,28 @@ class StopSignals : public TerminalTest {
   std::string errPath_ = dir.path() + ".err";
 };
 
-class EverySignal : public StopSignals, public ::testing::WithParamInterface<NamedSignal> {};
+class EverySignal : public StopSignals, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EverySignal, KeepsTheChangedBookAndEndsWithItsStatus) {
   PtySession& s = StartCatchingErrors(ProgramOptions(dir.path(), {"story"}));
   ASSERT_TRUE(PassTitleIfShown(s));
   TypeText("kept");
   Settle();
-  s.Signal(GetParam().number);
+  s.Signal(GetParam());
   const auto exit = s.WaitForExit();
   ASSERT_TRUE(exit);
   EXPECT_TRUE(exit->exited) << "killed by signal " << exit->signal;
-  EXPECT_EQ(exit->exitCode, 128 + GetParam().number);
+  EXPECT_EQ(exit->exitCode, 128 + GetParam());
   EXPECT_EQ(ReadWholeFile(dir / "STORY.SAV").value_or("").substr(0, 4), "KEPT");
   EXPECT_EQ(Errors(),
-            "glimwork: stopped by " + GetParam().name + ": the book was saved to 'STORY.SAV'\n");
+            "glimwork: stopped by " + NameOf(GetParam()) + ": the book was saved to 'STORY.SAV'\n");
   ExpectTerminalRestored(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EverySignal, ::testing::ValuesIn(StopSignals()),
+// Each signal of the one list both programs use.
+INSTANTIATE_TEST_SUITE_P(Signals, EverySignal, ::testing::ValuesIn(EndingSignals()),
                          [](const auto& info) {
-                           std::string name = info.param.name;
+                           std::string name = NameOf(info.param);
                            std::erase(name, '+');
                            return name;
                          });
