@@ -1,7 +1,5 @@
 #include "glimbook/descriptor_output.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <string_view>
