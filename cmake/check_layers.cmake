@@ -5,11 +5,11 @@ cmake_minimum_required(VERSION 3.25)
 
 # The folders, top to bottom; each may include its own folder and those
 # below it. Files directly in src/ (main.cpp) stand at the top with shell.
-set(layers shell editor hardcopy console solver cipher book)
+set(layers shell editor hardcopy console solver cipher book base)
 # The companion program stands on top beside shell, on the book library only.
-set(allowed_glimbook glimbook solver cipher book)
+set(allowed_glimbook glimbook solver cipher book base)
 # The book library: no console, no editor, no curses.
-set(library solver cipher book)
+set(library solver cipher book base)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<src> -P check_layers.cmake")

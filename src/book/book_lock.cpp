@@ -12,10 +12,10 @@
 #include <optional>
 #include <utility>
 
+#include "base/path_parts.h"
+#include "base/trusted_links.h"
 #include "book/file_writing.h"
-#include "book/path_parts.h"
 #include "book/quoted_text.h"
-#include "book/trusted_links.h"
 
 namespace glimwork {
 

@@ -1,6 +1,6 @@
 #include "book/emergency_copy.h"
 
-#include "book/path_parts.h"
+#include "base/path_parts.h"
 #include "book/puzzle_file.h"
 #include "book/quoted_text.h"
 

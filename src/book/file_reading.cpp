@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "book/trusted_links.h"
+#include "base/trusted_links.h"
 
 namespace glimwork {
 

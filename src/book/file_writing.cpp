@@ -11,28 +11,12 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "book/path_parts.h"
+#include "base/path_parts.h"
+#include "base/write_all.h"
 
 namespace glimwork {
 
 namespace {
-
-bool WriteAll(int fd, const std::string& content) {
-  std::size_t written = 0;
-  while (written < content.size()) {
-    const ssize_t n = write(fd, content.data() + written, content.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // The new file keeps the owner and group of the one it replaces where the
 // system lets us (root saving another user's book); where it does not, the

@@ -11,10 +11,10 @@
 #include <cstring>
 #include <vector>
 
+#include "base/path_parts.h"
+#include "base/trusted_links.h"
 #include "book/file_reading.h"
 #include "book/file_writing.h"
-#include "book/path_parts.h"
-#include "book/trusted_links.h"
 
 namespace glimwork {
 

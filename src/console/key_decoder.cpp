@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "console/cp437.h"
+#include "base/cp437.h"
+#include "base/utf8.h"
 
 namespace glimwork {
 
@@ -46,38 +47,6 @@ std::size_t UnknownSequenceLength(std::string_view rest, bool& complete) {
   }
   if (i >= kLongestUnknownSequence) complete = true;
   return i;
-}
-
-// The length of the UTF-8 character a lead byte begins, 0 for a byte that
-// cannot begin one.
-std::size_t Utf8Length(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-// Whether byte i (1 to 3) of a character with this lead can follow; the
-// second byte's range is narrower after E0, ED, F0 and F4, which shuts out
-// overlong forms, surrogates and code points past U+10FFFF.
-bool IsContinuation(unsigned char lead, std::size_t i, unsigned char b) {
-  unsigned char low = 0x80, high = 0xBF;
-  if (i == 1) {
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  }
-  return b >= low && b <= high;
-}
-
-char32_t Utf8CodePoint(std::string_view bytes) {
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  char32_t c = bytes.size() == 2 ? lead & 0x1F : bytes.size() == 3 ? lead & 0x0F : lead & 0x07;
-  for (std::size_t i = 1; i < bytes.size(); ++i) {
-    c = (c << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
-  }
-  return c;
 }
 
 }  // namespace
@@ -163,21 +132,14 @@ KeyDecoder::Outcome KeyDecoder::DecodeTyped(std::string_view rest, bool delayPas
   if (b == 127) return {Step::Key, 1, CharKey(key::Backspace)};
   if (b < 128) return {Step::Key, 1, CharKey(static_cast<char>(b))};
 
-  const std::size_t length = Utf8Length(b);
-  if (length == 0) return {Step::Dropped, 1, {}};
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i == rest.size()) {
-      if (!delayPassed) return {Step::NeedMore};
-      return {Step::Dropped, i, {}};
-    }
-    if (!IsContinuation(b, i, static_cast<unsigned char>(rest[i]))) {
-      return {Step::Dropped, i, {}};  // the byte that broke it is decoded afresh
-    }
-  }
+  const Utf8Sequence sequence = ReadUtf8Sequence(rest);
+  if (sequence.form == Utf8Sequence::Form::CutShort && !delayPassed) return {Step::NeedMore};
+  // A broken character's bytes go; the byte that broke it is decoded afresh.
+  if (sequence.form != Utf8Sequence::Form::Whole) return {Step::Dropped, sequence.length, {}};
   // A character typed in the terminal's own encoding: its code page 437 byte.
-  const std::optional<std::uint8_t> byte = Cp437FromGlyph(Utf8CodePoint(rest.substr(0, length)));
-  if (!byte || *byte < 128) return {Step::Dropped, length, {}};
-  return {Step::Key, length, CharKey(static_cast<char>(*byte))};
+  const std::optional<std::uint8_t> byte = Cp437FromGlyph(sequence.codePoint);
+  if (!byte || *byte < 128) return {Step::Dropped, sequence.length, {}};
+  return {Step::Key, sequence.length, CharKey(static_cast<char>(*byte))};
 }
 
 KeyDecoder::Outcome KeyDecoder::DecodeEscape(std::string_view rest, bool delayPassed) {

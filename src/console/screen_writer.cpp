@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "console/cp437.h"
+#include "base/cp437.h"
 
 namespace glimwork {
 

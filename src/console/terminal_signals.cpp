@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "book/ending_signals.h"
+#include "base/ending_signals.h"
 
 namespace glimwork {
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "base/ending_signals.h"
 #include "book/posix_file_store.h"
 #include "book/puzzle_file.h"
 #include "book/quoted_text.h"
@@ -15,7 +16,6 @@
 #include "glimbook/command_errors.h"
 #include "glimbook/commands.h"
 #include "glimbook/file_saving.h"
-#include "glimbook/held_signals.h"
 #include "glimbook/input_reading.h"
 #include "glimbook/option_parser.h"
 #include "glimbook/quotation_filling.h"

@@ -2,8 +2,8 @@
 
 #include <strings.h>
 
+#include "base/path_parts.h"
 #include "book/book_name.h"
-#include "book/path_parts.h"
 #include "book/quoted_text.h"
 #include "glimbook/command_errors.h"
 

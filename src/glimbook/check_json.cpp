@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/utf8.h"
 #include "glimbook/check_report.h"
 #include "glimbook/check_words.h"
 #include "glimbook/display_text.h"
@@ -18,23 +19,15 @@ void AppendEscape(char32_t codePoint, std::string& out) {
 }
 
 // The code point of the UTF-8 sequence at text[i], moving i past it; U+FFFD
-// for a byte that starts no well-formed sequence.
-char32_t NextCodePoint(const std::string& text, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(text[i++]);
-  const int length = lead >= 0xf0 && lead < 0xf5 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
-  if (lead >= 0xf5 || length == 0 || i + length - 1 > text.size()) return 0xfffd;
-  char32_t codePoint = lead & (0x7f >> length);
-  for (int k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[i + k - 1]);
-    if ((next & 0xc0) != 0x80) return 0xfffd;
-    codePoint = codePoint << 6 | (next & 0x3f);
-  }
-  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (codePoint < least[length] || codePoint > 0x10ffff ||
-      (codePoint >= 0xd800 && codePoint < 0xe000)) {
+// for a byte that starts no well-formed sequence, moving i past that byte.
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+  char32_t codePoint = 0;
+  const std::size_t length = DecodeUtf8(text.substr(i), codePoint);
+  if (length == 0) {
+    ++i;
     return 0xfffd;
   }
-  i += length - 1;
+  i += length;
   return codePoint;
 }
 

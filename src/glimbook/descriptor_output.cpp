@@ -1,9 +1,10 @@
 #include "glimbook/descriptor_output.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+#include <string_view>
+
+#include "base/write_all.h"
 
 namespace glimwork::glimbook {
 
@@ -16,16 +17,7 @@ DescriptorOutput::~DescriptorOutput() {
 }
 
 bool DescriptorOutput::WriteAll(const char* data, std::size_t size) {
-  while (error_ == 0 && size > 0) {
-    const ssize_t n = write(fd_, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error_ = n < 0 ? errno : EIO;
-      break;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
+  if (error_ == 0 && !glimwork::WriteAll(fd_, std::string_view(data, size))) error_ = errno;
   return error_ == 0;
 }
 

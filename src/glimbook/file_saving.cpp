@@ -1,6 +1,6 @@
 #include "glimbook/file_saving.h"
 
-#include "glimbook/held_signals.h"
+#include "base/ending_signals.h"
 
 namespace glimwork::glimbook {
 

@@ -5,22 +5,19 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <optional>
-#include <vector>
 
+#include "base/trusted_links.h"
+#include "base/write_all.h"
 #include "book/posix_file_store.h"
 #include "book/quoted_text.h"
-#include "book/trusted_links.h"
 #include "glimbook/command_errors.h"
 #include "glimbook/file_saving.h"
 
 namespace glimwork::glimbook {
 
 namespace {
-
-constexpr int kMostHops = 40;
 
 [[noreturn]] void CannotWrite(const std::string& target, const std::string& cause) {
   throw CommandFailure("cannot write " + Quoted(target) + ": " + cause);
@@ -34,35 +31,16 @@ bool IsDescriptorPath(const std::string& path) {
 // Whether the name leads, through its links, to one of the program's open
 // descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N): the file behind
 // it is what the caller opened for the program, to be written into.
-bool NamesADescriptor(std::string path) {
-  for (int hops = 0; hops < kMostHops; ++hops) {
-    if (IsDescriptorPath(path)) return true;
-    std::vector<char> next(PATH_MAX + 1);
-    const ssize_t length = readlink(path.c_str(), next.data(), PATH_MAX);
-    if (length <= 0) return false;
-    std::string linked(next.data(), static_cast<std::size_t>(length));
-    const std::size_t slash = path.rfind('/');
-    if (linked.front() != '/' && slash != std::string::npos) {
-      linked = path.substr(0, slash + 1) + linked;
-    }
-    path = linked;
-  }
-  return false;
+bool NamesADescriptor(const std::string& path) {
+  const LinkWalk walk = WalkLinks(path, [](const std::string& name, const struct stat*) {
+    return IsDescriptorPath(name) ? LinkStep::Stop : LinkStep::Follow;
+  });
+  return walk.end == LinkWalk::End::Stopped;
 }
 
 bool IsLink(const std::string& path) {
   struct stat info;
   return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
-}
-
-bool WriteAll(int fd, const std::string& content) {
-  for (std::size_t written = 0; written < content.size();) {
-    const ssize_t n = write(fd, content.data() + written, content.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // Writes into what is at the target. False, with nothing written, when it

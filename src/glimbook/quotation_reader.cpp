@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "base/utf8.h"
 #include "book/puzzle_book.h"
-#include "book/utf8.h"
 #include "glimbook/editor_characters.h"
 
 namespace glimwork::glimbook {

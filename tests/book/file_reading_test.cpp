@@ -14,9 +14,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/trusted_links.h"
 #include "book/book_lock.h"
 #include "book/posix_file_store.h"
-#include "book/trusted_links.h"
 #include "support/child_answer.h"
 #include "support/rig.h"
 

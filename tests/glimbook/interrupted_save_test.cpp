@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <set>
 
-#include "book/ending_signals.h"
+#include "base/ending_signals.h"
 #include "book/puzzle_file.h"
 #include "editor_made_book.h"
 #include "glimbook_run.h"

@@ -38,6 +38,19 @@ TEST(GlimbookList, TellsABrokenCipherInAHandEditedFile) {
   EXPECT_TRUE(run.out.substr(run.out.find('\n') + 1).starts_with("    broken: \"A\" ")) << run.out;
 }
 
+// Bytes above ASCII in a hand-edited file are the PC characters the
+// editor shows them as, in UTF-8.
+TEST(GlimbookList, ShowsAHandEditedByteAsTheEditorsCharacter) {
+  TempDir dir;
+  std::string file = MakeBookWithEditor(dir.path(), {{{"ABCDEFGH"}}});
+  file.replace(1, 6, "\x82\xB3\xE1\xE6\x9E\xFF");
+  WriteWholeFile(dir / "books.dat", file);
+  const GlimbookRun run = RunGlimbookIn(dir.path(), {"list", "./books.dat"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("  A\u00E9\u2502\u00DF\u00B5\u20A7\u00A0H\n"), std::string::npos)
+      << run.out;
+}
+
 // The editor blanks the cipher of every line holding "--"; only an
 // attribution may be printed in clear, so a line of the quotation that
 // holds one leaves the page with nothing to solve on that line.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "console/cp437.h"
+#include "base/cp437.h"
 
 namespace glimwork::testing {
 

@@ -5,8 +5,8 @@
 #include <random>
 #include <regex>
 
+#include "base/cp437.h"
 #include "console/ansi_colours.h"
-#include "console/cp437.h"
 #include "vterm_screen.h"
 
 namespace glimwork::testing {

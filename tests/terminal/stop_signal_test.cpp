@@ -1,6 +1,7 @@
 // Every signal that would end the program is a stop: the changed book goes
 // to STORY.SAV, the terminal is given back, the status is 128 + the signal,
-// also when the signal comes during a hardcopy or at the title screen.
+// also when the signal comes during a hardcopy or at the title screen. A
+// signal during the save at Escape waits for the save to finish.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,8 +9,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <thread>
 
+#include "base/ending_signals.h"
+#include "book/puzzle_file.h"
 #include "terminal_fixture.h"
 
 namespace glimwork::terminal_test {
@@ -17,16 +22,21 @@ namespace {
 
 using ::glimwork::testing::ReadWholeFile;
 
-struct NamedSignal {
-  int number;
-  std::string name;  // as standard error tells it
-};
-
-std::vector<NamedSignal> StopSignals() {
-  return {{SIGUSR1, "SIGUSR1"},     {SIGUSR2, "SIGUSR2"},     {SIGALRM, "SIGALRM"},
-          {SIGVTALRM, "SIGVTALRM"}, {SIGPROF, "SIGPROF"},     {SIGXCPU, "SIGXCPU"},
-          {SIGPWR, "SIGPWR"},       {SIGIO, "SIGPOLL"},       {SIGSYS, "SIGSYS"},
-          {SIGTRAP, "SIGTRAP"},     {SIGSTKFLT, "SIGSTKFLT"}, {SIGRTMIN + 3, "SIGRTMIN+3"}};
+// The name standard error gives a signal: the kernel's name, and the
+// real-time ones counted from SIGRTMIN.
+std::string NameOf(int signal) {
+  static const std::map<int, std::string> kNames = {
+      {SIGHUP, "SIGHUP"},   {SIGINT, "SIGINT"},       {SIGQUIT, "SIGQUIT"},
+      {SIGTRAP, "SIGTRAP"}, {SIGUSR1, "SIGUSR1"},     {SIGUSR2, "SIGUSR2"},
+      {SIGALRM, "SIGALRM"}, {SIGTERM, "SIGTERM"},     {SIGSTKFLT, "SIGSTKFLT"},
+      {SIGXCPU, "SIGXCPU"}, {SIGVTALRM, "SIGVTALRM"}, {SIGPROF, "SIGPROF"},
+      {SIGIO, "SIGPOLL"},   {SIGPWR, "SIGPWR"},       {SIGSYS, "SIGSYS"}};
+  if (signal == SIGRTMIN) return "SIGRTMIN";
+  if (signal > SIGRTMIN && signal <= SIGRTMAX) {
+    return "SIGRTMIN+" + std::to_string(signal - SIGRTMIN);
+  }
+  const auto named = kNames.find(signal);
+  return named != kNames.end() ? named->second : "Unnamed" + std::to_string(signal);
 }
 
 class StopSignals : public TerminalTest {
@@ -42,27 +52,78 @@ class StopSignals : public TerminalTest {
   std::string errPath_ = dir.path() + ".err";
 };
 
-class EverySignal : public StopSignals, public ::testing::WithParamInterface<NamedSignal> {};
+class EverySignal : public StopSignals, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EverySignal, KeepsTheChangedBookAndEndsWithItsStatus) {
   PtySession& s = StartCatchingErrors(ProgramOptions(dir.path(), {"story"}));
   ASSERT_TRUE(PassTitleIfShown(s));
   TypeText("kept");
   Settle();
-  s.Signal(GetParam().number);
+  s.Signal(GetParam());
   const auto exit = s.WaitForExit();
   ASSERT_TRUE(exit);
   EXPECT_TRUE(exit->exited) << "killed by signal " << exit->signal;
-  EXPECT_EQ(exit->exitCode, 128 + GetParam().number);
+  EXPECT_EQ(exit->exitCode, 128 + GetParam());
   EXPECT_EQ(ReadWholeFile(dir / "STORY.SAV").value_or("").substr(0, 4), "KEPT");
   EXPECT_EQ(Errors(),
-            "glimwork: stopped by " + GetParam().name + ": the book was saved to 'STORY.SAV'\n");
+            "glimwork: stopped by " + NameOf(GetParam()) + ": the book was saved to 'STORY.SAV'\n");
   ExpectTerminalRestored(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EverySignal, ::testing::ValuesIn(StopSignals()),
+// Each signal of the one list both programs use.
+INSTANTIATE_TEST_SUITE_P(Signals, EverySignal, ::testing::ValuesIn(EndingSignals()),
                          [](const auto& info) {
-                           std::string name = info.param.name;
+                           std::string name = NameOf(info.param);
+                           std::erase(name, '+');
+                           return name;
+                         });
+
+// The editor under strace, which sends `signal` at the first flush to the
+// disk: the save of the book at Escape, between writing the new file and
+// putting it in place. strace runs beside it (-D), so the program keeps the
+// session's process.
+SessionOptions WithSignalAtTheFlush(const std::string& directory, int signal) {
+  SessionOptions options =
+      ProgramOptions(directory, {"-D", "-o", "/dev/null", "-e", "trace=fsync", "-e",
+                                 "inject=fsync:signal=" + std::to_string(signal) + ":when=1",
+                                 GLIMWORK_BINARY, "story"});
+  options.program = "/usr/bin/strace";
+  // The leak checker of a sanitizer build cannot run under a tracer.
+  options.env["ASAN_OPTIONS"] = "detect_leaks=0";
+  return options;
+}
+
+class SaveAtEscape : public StopSignals, public ::testing::WithParamInterface<int> {};
+
+// A stop that comes while the book is saved at Escape waits for the save,
+// which the program then ends as it would have: the book whole, no
+// temporary file, no lock file, no emergency copy.
+TEST_P(SaveAtEscape, IsFinishedWhateverSignalComesDuringIt) {
+  if (system("command -v strace >/dev/null") != 0) GTEST_SKIP() << "strace is not installed";
+  PtySession& s = StartCatchingErrors(WithSignalAtTheFlush(dir.path(), GetParam()));
+  ASSERT_TRUE(PassTitleIfShown(s)) << s.Text() << Errors();
+  TypeText("kept");
+  Settle();
+  s.SendNow("\x1b");
+  const auto exit = s.WaitForExit();
+  ASSERT_TRUE(exit);
+  EXPECT_TRUE(exit->exited) << "killed by signal " << exit->signal;
+  EXPECT_EQ(exit->exitCode, 0) << Errors();
+  EXPECT_EQ(Errors(), "");
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    files.insert(entry.path().filename());
+  }
+  EXPECT_EQ(files, (std::set<std::string>{"STORY.DAT", "glimwork.cfg"}));
+  const std::string saved = ReadWholeFile(dir / "STORY.DAT").value_or("");
+  EXPECT_EQ(saved.substr(0, 4), "KEPT");
+  PuzzleBook book;
+  EXPECT_NO_THROW(ReadPuzzleFile(saved, book));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SaveAtEscape, ::testing::ValuesIn(EndingSignals()),
+                         [](const auto& info) {
+                           std::string name = NameOf(info.param);
                            std::erase(name, '+');
                            return name;
                          });

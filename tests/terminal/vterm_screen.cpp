@@ -2,7 +2,7 @@
 
 #include <vterm.h>
 
-#include "console/cp437.h"
+#include "base/utf8.h"
 
 namespace glimwork::terminal_test {
 

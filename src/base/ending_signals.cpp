@@ -1,4 +1,6 @@
-#include "book/ending_signals.h"
+#include "base/ending_signals.h"
+
+#include <pthread.h>
 
 #include <csignal>
 
@@ -17,6 +19,17 @@ std::vector<int> EndingSignals() {
   // SIGRTMIN is known only at run time: the C library keeps the first few.
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
   return signals;
+}
+
+HeldSignals::HeldSignals() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int signal : EndingSignals()) sigaddset(&held, signal);
+  pthread_sigmask(SIG_BLOCK, &held, &previous_);
+}
+
+HeldSignals::~HeldSignals() {
+  pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 }  // namespace glimwork

@@ -1,4 +1,4 @@
-#include "console/cp437.h"
+#include "base/cp437.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,19 @@
 #include <cwchar>
 #include <set>
 
+#include "base/utf8.h"
+
 namespace glimwork {
 namespace {
+
+// The glyph's code point, read back from its UTF-8, which must be one whole
+// character.
+char32_t GlyphOf(int byte) {
+  const std::string utf8 = Cp437Utf8(static_cast<std::uint8_t>(byte));
+  char32_t glyph = 0;
+  EXPECT_EQ(DecodeUtf8(utf8, glyph), utf8.size()) << "byte " << byte;
+  return glyph;
+}
 
 TEST(Cp437, ShowsThePcGlyphs) {
   struct Case {
@@ -31,7 +42,7 @@ TEST(Cp437, EveryGlyphIsOnePrintableColumnAndOnlyTheBlanksRepeat) {
   ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
   std::set<char32_t> seen;
   for (int byte = 0; byte < 256; ++byte) {
-    const char32_t glyph = Cp437Glyph(static_cast<std::uint8_t>(byte));
+    const char32_t glyph = GlyphOf(byte);
     EXPECT_FALSE(glyph < 0x20 || (glyph >= 0x7F && glyph < 0xA0)) << "byte " << byte;
     EXPECT_EQ(wcwidth(static_cast<wchar_t>(glyph)), 1) << "byte " << byte;
     if (byte != 0) {
@@ -43,7 +54,7 @@ TEST(Cp437, EveryGlyphIsOnePrintableColumnAndOnlyTheBlanksRepeat) {
 
 TEST(Cp437, TypedGlyphsComeBackAsTheirBytes) {
   for (int byte = 1; byte < 256; ++byte) {
-    EXPECT_EQ(Cp437FromGlyph(Cp437Glyph(static_cast<std::uint8_t>(byte))), byte);
+    EXPECT_EQ(Cp437FromGlyph(GlyphOf(byte)), byte);
   }
   EXPECT_EQ(Cp437FromGlyph(U' '), 32);
   EXPECT_EQ(Cp437FromGlyph(U'€'), std::nullopt);
@@ -63,13 +74,6 @@ TEST(Cp437, AsciiLookAlikesArePrintableAndKeepAsciiAsItIs) {
   EXPECT_EQ(Cp437Ascii(218), '+');
   EXPECT_EQ(Cp437Ascii(130), 'e');  // é
   EXPECT_EQ(Cp437Ascii(0), ' ');
-}
-
-TEST(Utf8, EncodesEachLength) {
-  EXPECT_EQ(Utf8(U'A'), "A");
-  EXPECT_EQ(Utf8(U'é'), "\xC3\xA9");
-  EXPECT_EQ(Utf8(U'│'), "\xE2\x94\x82");
-  EXPECT_EQ(Utf8(U'\U0001F600'), "\xF0\x9F\x98\x80");
 }
 
 }  // namespace

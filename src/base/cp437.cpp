@@ -1,7 +1,9 @@
-#include "console/cp437.h"
+#include "base/cp437.h"
 
 #include <array>
 #include <string_view>
+
+#include "base/utf8.h"
 
 namespace glimwork {
 
@@ -51,10 +53,6 @@ static_assert(kAscii.size() == 256);
 
 }  // namespace
 
-char32_t Cp437Glyph(std::uint8_t byte) {
-  return kGlyphs[byte];
-}
-
 std::string Cp437Utf8(std::uint8_t byte) {
   return Utf8(kGlyphs[byte]);
 }
@@ -69,26 +67,6 @@ std::optional<std::uint8_t> Cp437FromGlyph(char32_t codePoint) {
     if (kGlyphs[byte] == codePoint) return static_cast<std::uint8_t>(byte);
   }
   return std::nullopt;
-}
-
-std::string Utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
 }
 
 }  // namespace glimwork

@@ -1,4 +1,4 @@
-#include "book/path_parts.h"
+#include "base/path_parts.h"
 
 namespace glimwork {
 

@@ -1,6 +1,6 @@
 // The one list of ending signals against what the kernel does by default
 // with each signal.
-#include "book/ending_signals.h"
+#include "base/ending_signals.h"
 
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <map>
 #include <set>
 
 namespace glimwork {
@@ -59,6 +60,46 @@ TEST(EndingSignals, AreEveryCatchableSignalWhoseDefaultEndsTheProgram) {
   for (int signal : {SIGCHLD, SIGWINCH, SIGURG, SIGCONT, SIGSTOP, SIGTSTP}) {
     EXPECT_FALSE(DefaultActionEnds(signal)) << signal;
   }
+}
+
+volatile std::sig_atomic_t g_caught[NSIG];
+
+void Catch(int signal) {
+  g_caught[signal] = g_caught[signal] + 1;
+}
+
+// Each ending signal that comes while the hold lives waits, and acts once
+// when it goes; the mask is then as it was, so a signal held already before
+// stays held.
+TEST(HeldSignals, HoldEveryEndingSignalUntilTheHoldGoes) {
+  const std::vector<int> signals = EndingSignals();
+  std::map<int, struct sigaction> previous;
+  struct sigaction catching {};
+  sigemptyset(&catching.sa_mask);
+  catching.sa_handler = Catch;
+  for (int signal : signals) {
+    g_caught[signal] = 0;
+    sigaction(signal, &catching, &previous[signal]);
+  }
+  sigset_t alreadyHeld;
+  sigemptyset(&alreadyHeld);
+  sigaddset(&alreadyHeld, SIGUSR2);
+  pthread_sigmask(SIG_BLOCK, &alreadyHeld, nullptr);
+  {
+    const HeldSignals held;
+    for (int signal : signals) raise(signal);
+    for (int signal : signals) EXPECT_EQ(g_caught[signal], 0) << "signal " << signal;
+  }
+  for (int signal : signals) {
+    EXPECT_EQ(g_caught[signal], signal == SIGUSR2 ? 0 : 1) << "signal " << signal;
+  }
+  sigset_t now;
+  pthread_sigmask(SIG_SETMASK, nullptr, &now);
+  EXPECT_EQ(sigismember(&now, SIGUSR2), 1);
+  EXPECT_EQ(sigismember(&now, SIGTERM), 0);
+  pthread_sigmask(SIG_UNBLOCK, &alreadyHeld, nullptr);
+  EXPECT_EQ(g_caught[SIGUSR2], 1);
+  for (int signal : signals) sigaction(signal, &previous[signal], nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+#include "book/puzzle_book.h"
