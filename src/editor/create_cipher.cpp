@@ -7,7 +7,7 @@
 namespace glimwork {
 
 void CreateCipher(App& app) {
-  EncipherCurrentPage(app.book, app.random, app.clock);
+  app.book.CipherKey = EncipherPage(app.book, app.book.CurrentPage, app.random, app.clock);
   DrawCipherLines(app);
 }
 
