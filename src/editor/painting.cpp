@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cipher/page_cipher.h"
 #include "editor/app.h"
 #include "editor/frame_notice.h"
 
@@ -22,7 +23,7 @@ std::string Framed(const std::string& line) {
 
 }  // namespace
 
-void DrawFrame(App& app, int top, int left, int bottom, int right, int fg, int bg) {
+void DrawFrame(const App& app, int top, int left, int bottom, int right, int fg, int bg) {
   Console& console = app.console;
   console.SetColours(fg, bg);
   const std::string edge(right - left + 1, ' ');
@@ -38,7 +39,7 @@ void DrawFrame(App& app, int top, int left, int bottom, int right, int fg, int b
   console.WriteText(edge);
 }
 
-void DrawFrameAndFooter(App& app) {
+void DrawFrameAndFooter(const App& app) {
   const ScreenLayout& layout = app.layout;
   const ColourScheme& colours = app.colours;
   Console& console = app.console;
@@ -55,13 +56,13 @@ void DrawFrameAndFooter(App& app) {
   ShowPageNumber(app);
 }
 
-void ShowEditMode(App& app) {
+void ShowEditMode(const App& app) {
   app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
   app.console.MoveCursor(app.layout.OriginRow, app.layout.FrameRightCol - 9, false);
   app.console.WriteText(app.book.InsertMode ? "Insert   " : "Overwrite");
 }
 
-void ShowPageNumber(App& app) {
+void ShowPageNumber(const App& app) {
   app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
   app.console.MoveCursor(app.layout.FrameBottomRow, app.layout.OriginCol + 16, false);
   app.console.WriteText(app.book.PageLabel);
@@ -80,9 +81,9 @@ void DrawPuzzleArea(App& app) {
   DrawSolutionLines(app);
 }
 
-void DrawSolutionLines(App& app) {
+void DrawSolutionLines(const App& app) {
   const ScreenLayout& layout = app.layout;
-  PuzzleBook& book = app.book;
+  const PuzzleBook& book = app.book;
   for (int i = 1; i <= kLinesPerPage; ++i) {
     app.console.SetColours(app.colours.SolutionFg, app.colours.PuzzleBg);
     app.console.MoveCursor(layout.FirstTextRow + (i - 1) * layout.RowStep, layout.FirstTextCol - 1,
@@ -92,15 +93,18 @@ void DrawSolutionLines(App& app) {
 }
 
 void DrawCipherLines(App& app) {
+  BlankAttributionCiphers(app.book, app.book.CurrentPage);
+  PaintCipherLines(app);
+}
+
+void PaintCipherLines(const App& app) {
   const ScreenLayout& layout = app.layout;
-  PuzzleBook& book = app.book;
+  const PuzzleBook& book = app.book;
   for (int i = 1; i <= kLinesPerPage; ++i) {
     app.console.SetColours(app.colours.CipherFg, app.colours.PuzzleBg);
-    std::string& line = book.CipherLines[book.CurrentPage][i];
-    if (line.find("--") != std::string::npos) line = book.BlankLine;
     app.console.MoveCursor(layout.FirstTextRow + 1 + (i - 1) * layout.RowStep,
                            layout.FirstTextCol - 1, false);
-    app.console.WriteText(Framed(line));
+    app.console.WriteText(Framed(book.CipherLines[book.CurrentPage][i]));
   }
 }
 
