@@ -46,7 +46,7 @@ DecodedKey WaitForKey(App& app) {
 
 void RunKeyCommand(App& app, const KeyText& key, bool pasted) {
   if (const KeyCommand* command = FindKeyCommand(key)) {
-    app.undo.BeforeCommand(app.book, app.CursorCol - app.layout.FirstTextCol, command->undo,
+    app.undo.BeforeCommand(app.book, app.edit, app.CursorCol - app.layout.FirstTextCol, command->undo,
                            pasted);
     AsRoutine(command->routine, [&] { command->run(app, key); });
     app.undo.AfterCommand(app.book);

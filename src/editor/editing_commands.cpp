@@ -12,8 +12,7 @@ namespace glimwork {
 namespace {
 
 std::string& LineUnderCursor(App& app) {
-  PuzzleBook& book = app.book;
-  return book.SolutionLines[book.CurrentPage][book.CurrentLine];
+  return app.book.SolutionLines[app.edit.CurrentPage][app.edit.CurrentLine];
 }
 
 // The character position under the cursor, 0-based: 0 .. 33.
@@ -24,7 +23,7 @@ int Position(const App& app) {
 void ClearCipherLines(App& app) {
   PuzzleBook& book = app.book;
   for (int line = 1; line <= kLinesPerPage; ++line) {
-    book.CipherLines[book.CurrentPage][line] = book.BlankLine;
+    book.CipherLines[app.edit.CurrentPage][line] = book.BlankLine;
   }
   DrawCipherLines(app);
 }
@@ -32,7 +31,7 @@ void ClearCipherLines(App& app) {
 void ClearSolutionLines(App& app) {
   PuzzleBook& book = app.book;
   for (int line = 1; line <= kLinesPerPage; ++line) {
-    book.SolutionLines[book.CurrentPage][line] = book.BlankLine;
+    book.SolutionLines[app.edit.CurrentPage][line] = book.BlankLine;
   }
   DrawSolutionLines(app);
 }

@@ -88,7 +88,7 @@ void DrawSolutionLines(const App& app) {
     app.console.SetColours(app.colours.SolutionFg, app.colours.PuzzleBg);
     app.console.MoveCursor(layout.FirstTextRow + (i - 1) * layout.RowStep, layout.FirstTextCol - 1,
                            false);
-    app.console.WriteText(Framed(book.SolutionLines[book.CurrentPage][i]));
+    app.console.WriteText(Framed(book.SolutionLines[app.edit.CurrentPage][i]));
   }
 }
 
@@ -104,7 +104,7 @@ void PaintCipherLines(const App& app) {
     app.console.SetColours(app.colours.CipherFg, app.colours.PuzzleBg);
     app.console.MoveCursor(layout.FirstTextRow + 1 + (i - 1) * layout.RowStep,
                            layout.FirstTextCol - 1, false);
-    app.console.WriteText(Framed(book.CipherLines[book.CurrentPage][i]));
+    app.console.WriteText(Framed(book.CipherLines[app.edit.CurrentPage][i]));
   }
 }
 

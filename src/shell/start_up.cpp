@@ -46,6 +46,7 @@ bool PrepareStart(App& app, const std::string& commandTail) {
   InitialiseBook(app.book);
   app.colours = ColourScheme{};
   app.layout.Compute();
+  app.edit.CurrentPage = 1;
   app.book.InsertMode = true;
   return true;
 }

@@ -33,9 +33,9 @@ std::vector<int> ShiftKeyDraws() {
   return draws;
 }
 
-std::string KeyOf(const PuzzleBook& book) {
+std::string KeyOf(const EditState& edit) {
   std::string key;
-  for (int i = 1; i <= kLetters; ++i) key += book.CipherKey[i];
+  for (int i = 1; i <= kLetters; ++i) key += edit.CipherKey[i];
   return key;
 }
 
@@ -48,7 +48,7 @@ TEST(CipherKey, TheShiftKeyComesFromItsDrawsInOneAttempt) {
   StartedRig rig;
   Script(rig.random, ShiftKeyDraws());
   CreateCipher(rig.app);
-  EXPECT_EQ(KeyOf(rig.app.book), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
+  EXPECT_EQ(KeyOf(rig.app.edit), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
   EXPECT_EQ(rig.random.seeds, 1);
   EXPECT_EQ(rig.clock.readings, 1);
 }
@@ -62,7 +62,7 @@ TEST(CipherKey, RejectsFixedAndUsedLettersAndDrawsAgainForTheSameLetter) {
   Script(rig.random, {5, 26, 1});
   rig.random.numbers.push_back(Draws(9));  // never reached
   CreateCipher(rig.app);
-  EXPECT_EQ(KeyOf(rig.app.book), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
+  EXPECT_EQ(KeyOf(rig.app.edit), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
   EXPECT_EQ(rig.random.seeds, 1);
   EXPECT_EQ(rig.random.numbers.size(), 1u);
 }
@@ -79,7 +79,7 @@ TEST(CipherKey, StartsAgainWithTheGeneratorSeededAnewWhenOnlyZIsLeftForZ) {
   Script(rig.random, ShiftKeyDraws());
   rig.random.numbers.push_back(Draws(9));  // never reached
   CreateCipher(rig.app);
-  EXPECT_EQ(KeyOf(rig.app.book), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
+  EXPECT_EQ(KeyOf(rig.app.edit), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
   EXPECT_EQ(rig.random.seeds, 2);
   EXPECT_EQ(rig.clock.readings, 2);
   EXPECT_EQ(rig.random.numbers.size(), 1u);
@@ -118,7 +118,7 @@ TEST(Encipherment, GivesEachLetterOneCipherLetterAllOverThePageAndTouchesNoOther
       Line34("LIQUOR JUGS"),         Line34("THE END")};
   for (int line = 1; line <= 6; ++line) book.SolutionLines[1][line] = solutions[line - 1];
   book.CipherLines[2][1] = Line34("KEPT");
-  book.CurrentPage = 1;
+  app.edit.CurrentPage = 1;
   CreateCipher(app);
   std::map<char, char> seen;
   for (int line = 1; line <= 6; ++line) {
@@ -130,7 +130,7 @@ TEST(Encipherment, GivesEachLetterOneCipherLetterAllOverThePageAndTouchesNoOther
         EXPECT_EQ(cipher[c], ' ');
         continue;
       }
-      EXPECT_EQ(std::string(1, cipher[c]), book.CipherKey[plain - 64]);
+      EXPECT_EQ(std::string(1, cipher[c]), app.edit.CipherKey[plain - 64]);
       auto [it, fresh] = seen.emplace(plain, cipher[c]);
       EXPECT_EQ(it->second, cipher[c]) << plain;
     }
@@ -144,7 +144,7 @@ TEST(Encipherment, ABlankPageGivesBlankCiphersAndAKeyAllTheSame) {
   Script(rig.random, ShiftKeyDraws());
   CreateCipher(rig.app);
   for (int line = 1; line <= 6; ++line) EXPECT_EQ(rig.Cipher(line), Line34(""));
-  EXPECT_EQ(KeyOf(rig.app.book), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
+  EXPECT_EQ(KeyOf(rig.app.edit), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
 }
 
 TEST(CipherKeyF10, ClearsOnlyTheCurrentPagesEditedFlagAndDrawsTheCipherUnderItsLine) {

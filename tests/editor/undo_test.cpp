@@ -66,8 +66,8 @@ BookState RunWith(const std::vector<KeyText>& keys) {
   EXPECT_TRUE(rig.Run());
   const PuzzleBook& book = rig.app.book;
   return BookState{
-      book.SolutionLines, book.CipherLines, book.PageEdited, book.CipherKey,
-      book.CurrentPage,   rig.Line(),       rig.Column(),    rig.terminal.screensAtWait().back()};
+      book.SolutionLines,         book.CipherLines, book.PageEdited, rig.app.edit.CipherKey,
+      rig.app.edit.CurrentPage, rig.Line(),       rig.Column(),    rig.terminal.screensAtWait().back()};
 }
 
 struct UndoCase {
