@@ -7,7 +7,7 @@
 namespace glimwork {
 
 void CreateCipher(App& app) {
-  app.book.CipherKey = EncipherPage(app.book, app.book.CurrentPage, app.random, app.clock);
+  app.edit.CipherKey = EncipherPage(app.book, app.edit.CurrentPage, app.random, app.clock);
   DrawCipherLines(app);
 }
 

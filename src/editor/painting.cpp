@@ -59,14 +59,14 @@ void DrawFrameAndFooter(const App& app) {
 void ShowEditMode(const App& app) {
   app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
   app.console.MoveCursor(app.layout.OriginRow, app.layout.FrameRightCol - 9, false);
-  app.console.WriteText(app.book.InsertMode ? "Insert   " : "Overwrite");
+  app.console.WriteText(app.edit.InsertMode ? "Insert   " : "Overwrite");
 }
 
 void ShowPageNumber(const App& app) {
   app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
   app.console.MoveCursor(app.layout.FrameBottomRow, app.layout.OriginCol + 16, false);
   app.console.WriteText(app.book.PageLabel);
-  app.console.WriteNumber(app.book.CurrentPage);
+  app.console.WriteNumber(app.edit.CurrentPage);
 }
 
 void DrawPuzzleArea(App& app) {
@@ -93,7 +93,7 @@ void DrawSolutionLines(const App& app) {
 }
 
 void DrawCipherLines(App& app) {
-  BlankAttributionCiphers(app.book, app.book.CurrentPage);
+  BlankAttributionCiphers(app.book, app.edit.CurrentPage);
   PaintCipherLines(app);
 }
 

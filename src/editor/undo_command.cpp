@@ -11,7 +11,7 @@ void UndoLastChange(App& app) {
   if (!before) return;
   RestorePage(app.book, app.edit, *before);
   GoToLine(app, before->line);
-  app.CursorCol = static_cast<std::int16_t>(app.layout.FirstTextCol + before->position);
+  app.edit.CursorCol = static_cast<std::int16_t>(app.layout.FirstTextCol + before->position);
   RedrawPage(app);
   app.edgeNotice = "Undone";
 }

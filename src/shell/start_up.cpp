@@ -47,7 +47,7 @@ bool PrepareStart(App& app, const std::string& commandTail) {
   app.colours = ColourScheme{};
   app.layout.Compute();
   app.edit.CurrentPage = 1;
-  app.book.InsertMode = true;
+  app.edit.InsertMode = true;
   return true;
 }
 

@@ -155,7 +155,7 @@ TEST(CursorLines, EnterGoesToTheNextLineAndFromLineSixBackToLineOne) {
   ASSERT_TRUE(wrap.Run());
   EXPECT_EQ(wrap.Line(), 1);
   EXPECT_EQ(wrap.Column(), 1);
-  EXPECT_EQ(wrap.app.book.CurrentPage, 1);
+  EXPECT_EQ(wrap.app.edit.CurrentPage, 1);
   EXPECT_EQ(wrap.screen().cursorRow(), 5);
 }
 
@@ -164,7 +164,7 @@ TEST(Pages, TurnAroundAtBothEndsWithTheCursorOnLineOne) {
   rig.PassTitle();
   rig.terminal.Type({kDown, kRight, kPgUp});
   ASSERT_TRUE(rig.Run());
-  EXPECT_EQ(rig.app.book.CurrentPage, 25);
+  EXPECT_EQ(rig.app.edit.CurrentPage, 25);
   EXPECT_EQ(rig.Line(), 1);
   EXPECT_EQ(rig.Column(), 1);
   EXPECT_EQ(rig.screen().RowText(23, 18, 8), "Page 25 ");
@@ -173,7 +173,7 @@ TEST(Pages, TurnAroundAtBothEndsWithTheCursorOnLineOne) {
   forward.PassTitle();
   forward.terminal.Type({kPgUp, kDown, kPgDn});
   ASSERT_TRUE(forward.Run());
-  EXPECT_EQ(forward.app.book.CurrentPage, 1);
+  EXPECT_EQ(forward.app.edit.CurrentPage, 1);
   EXPECT_EQ(forward.Line(), 1);
 }
 
@@ -292,7 +292,7 @@ TEST(InsertKey, TogglesTheModeAndItsWord) {
   ASSERT_TRUE(rig.Run());
   EXPECT_EQ(rig.terminal.screensAtWait().at(2).RowText(2, 30, 9), "Overwrite");
   EXPECT_EQ(rig.screen().RowText(2, 30, 9), "Insert   ");
-  EXPECT_TRUE(rig.app.book.InsertMode);
+  EXPECT_TRUE(rig.app.edit.InsertMode);
 }
 
 TEST(KeyLoop, DropsKeysTypedWhileACommandRan) {
