@@ -3,8 +3,6 @@
 namespace glimwork {
 
 void InitialiseBook(PuzzleBook& book) {
-  book.PageLabel = "Page";
-  book.BlankLine = std::string(kLineLength, ' ');
   for (int page = 1; page <= kPages; ++page) {
     for (int line = 1; line <= kLinesPerPage; ++line) {
       book.SolutionLines[page][line] = book.BlankLine;

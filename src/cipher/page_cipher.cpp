@@ -76,7 +76,7 @@ void EncipherPageWithKey(PuzzleBook& book, int page, const LetterTable& key) {
 void BlankAttributionCiphers(PuzzleBook& book, int page) {
   for (int line = 1; line <= kLinesPerPage; ++line) {
     std::string& cipher = book.CipherLines[page][line];
-    if (IsAttributionLine(cipher)) cipher = std::string(kLineLength, ' ');
+    if (IsAttributionLine(cipher)) cipher = BlankLine;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "editor/painting.h"
 
 #include <string>
+#include <string_view>
 
 #include "cipher/page_cipher.h"
 #include "editor/app.h"
@@ -11,6 +12,8 @@ namespace glimwork {
 namespace {
 
 constexpr char kBar = static_cast<char>(179);
+// What the page number follows on the frame's bottom edge.
+constexpr std::string_view PageLabel = "Page";
 
 // A line as it is drawn between its bars: never wider than the 34 columns,
 // whatever length the line has.
@@ -65,7 +68,7 @@ void ShowEditMode(const App& app) {
 void ShowPageNumber(const App& app) {
   app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
   app.console.MoveCursor(app.layout.FrameBottomRow, app.layout.OriginCol + 16, false);
-  app.console.WriteText(app.book.PageLabel);
+  app.console.WriteText(PageLabel);
   app.console.WriteNumber(app.edit.CurrentPage);
 }
 
