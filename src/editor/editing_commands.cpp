@@ -23,7 +23,7 @@ int Position(const App& app) {
 void ClearCipherLines(App& app) {
   PuzzleBook& book = app.book;
   for (int line = 1; line <= kLinesPerPage; ++line) {
-    book.CipherLines[app.edit.CurrentPage][line] = book.BlankLine;
+    book.CipherLines[app.edit.CurrentPage][line] = BlankLine;
   }
   DrawCipherLines(app);
 }
@@ -31,7 +31,7 @@ void ClearCipherLines(App& app) {
 void ClearSolutionLines(App& app) {
   PuzzleBook& book = app.book;
   for (int line = 1; line <= kLinesPerPage; ++line) {
-    book.SolutionLines[app.edit.CurrentPage][line] = book.BlankLine;
+    book.SolutionLines[app.edit.CurrentPage][line] = BlankLine;
   }
   DrawSolutionLines(app);
 }
@@ -181,7 +181,7 @@ void PreviousPage(App& app) {
 }
 
 void DeleteLine(App& app) {
-  LineUnderCursor(app) = app.book.BlankLine;
+  LineUnderCursor(app) = BlankLine;
   ClearCipherLines(app);
   DrawSolutionLines(app);
 }

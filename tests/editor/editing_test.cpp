@@ -217,7 +217,7 @@ class CipherPreStep : public ::testing::Test {
   }
   bool CipherBlank() {
     for (int l = 1; l <= 6; ++l) {
-      if (rig.Cipher(l) != rig.app.book.BlankLine) return false;
+      if (rig.Cipher(l) != BlankLine) return false;
     }
     return true;
   }
@@ -266,7 +266,7 @@ TEST_F(CipherPreStep, DeleteBlanksItToo) {
 TEST_F(CipherPreStep, ShiftF6BlanksTheLineAndTheWholeCipher) {
   Start({kDown, kRight, kRight, ExtendedKey(scan::ShiftF6)});
   EXPECT_EQ(rig.Solution(1), Line34("ABC"));
-  EXPECT_EQ(rig.Solution(2), rig.app.book.BlankLine);
+  EXPECT_EQ(rig.Solution(2), BlankLine);
   EXPECT_TRUE(CipherBlank());
   EXPECT_EQ(rig.Line(), 2);
   EXPECT_EQ(rig.Column(), 1);
@@ -277,7 +277,7 @@ TEST_F(CipherPreStep, ShiftF6BlanksTheLineAndTheWholeCipher) {
 
 TEST_F(CipherPreStep, ShiftF10BlanksThePage) {
   Start({kDown, kRight, ExtendedKey(scan::ShiftF10)});
-  for (int l = 1; l <= 6; ++l) EXPECT_EQ(rig.Solution(l), rig.app.book.BlankLine);
+  for (int l = 1; l <= 6; ++l) EXPECT_EQ(rig.Solution(l), BlankLine);
   EXPECT_TRUE(CipherBlank());
   EXPECT_EQ(rig.Line(), 1);
   EXPECT_EQ(rig.Column(), 1);
