@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cipher/page_cipher.h"
 #include "cipher/system_random.h"
 #include "console/key_codes.h"
 #include "shell/start_up.h"
@@ -83,6 +84,34 @@ TEST(CipherKey, StartsAgainWithTheGeneratorSeededAnewWhenOnlyZIsLeftForZ) {
   EXPECT_EQ(rig.random.seeds, 2);
   EXPECT_EQ(rig.clock.readings, 2);
   EXPECT_EQ(rig.random.numbers.size(), 1u);
+}
+
+// The one routine both F10 and glimbook add call: it works on the page it is
+// given, whatever page the editor stands on, and hands the key back.
+TEST(EncipherPage, GivesBackItsKeyAndBlanksAttributionsOnTheGivenPageAlone) {
+  PuzzleBook book;
+  InitialiseBook(book);
+  book.PageEdited.fill(true);
+  book.SolutionLines[7][1] = Line34("HAZY DAYS");
+  book.SolutionLines[7][2] = Line34("-- A. N. OTHER");
+  book.SolutionLines[7][3] = Line34("WELL--DONE");
+  book.CipherLines[7][4] = Line34("STALE");
+  book.CipherLines[1][1] = Line34("KEPT");
+  ScriptedRandom random;
+  FixedClock clock;
+  Script(random, ShiftKeyDraws());
+  const LetterTable key = EncipherPage(book, 7, random, clock);
+  std::string letters;
+  for (int i = 1; i <= kLetters; ++i) letters += key[i];
+  EXPECT_EQ(letters, "BCDEFGHIJKLMNOPQRSTUVWXYZA");
+  EXPECT_EQ(book.CipherLines[7][1], Line34("IBAZ EBZT"));
+  EXPECT_EQ(book.CipherLines[7][2], BlankLine) << "an attribution is never enciphered";
+  EXPECT_EQ(book.CipherLines[7][3], BlankLine) << "nor is any line holding --";
+  EXPECT_EQ(book.CipherLines[7][4], BlankLine);
+  EXPECT_FALSE(book.PageEdited[7]);
+  EXPECT_TRUE(book.PageEdited[1]);
+  EXPECT_TRUE(book.PageEdited[8]);
+  EXPECT_EQ(book.CipherLines[1][1], Line34("KEPT"));
 }
 
 TEST(Encipherment, MovesEveryLetterOnUnderTheShiftKeyAndKeepsEverythingElse) {
