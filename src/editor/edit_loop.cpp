@@ -46,8 +46,8 @@ DecodedKey WaitForKey(App& app) {
 
 void RunKeyCommand(App& app, const KeyText& key, bool pasted) {
   if (const KeyCommand* command = FindKeyCommand(key)) {
-    app.undo.BeforeCommand(app.book, app.edit, app.edit.CursorCol - app.layout.FirstTextCol, command->undo,
-                           pasted);
+    app.undo.BeforeCommand(app.book, app.edit, app.edit.CursorCol - app.layout.FirstTextCol,
+                           command->undo, pasted);
     AsRoutine(command->routine, [&] { command->run(app, key); });
     app.undo.AfterCommand(app.book);
   }

@@ -143,7 +143,8 @@ void GoToLineEnd(App& app) {
   const ScreenLayout& layout = app.layout;
   const std::string& line = LineUnderCursor(app);
   app.edit.CursorCol = layout.LastTextCol;
-  while (line[Position(app)] == ' ' && app.edit.CursorCol != layout.FirstTextCol) --app.edit.CursorCol;
+  while (line[Position(app)] == ' ' && app.edit.CursorCol != layout.FirstTextCol)
+    --app.edit.CursorCol;
   if (app.edit.CursorCol != layout.FirstTextCol && app.edit.CursorCol != layout.LastTextCol) {
     ++app.edit.CursorCol;
   }
