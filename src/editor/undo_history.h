@@ -28,7 +28,7 @@ struct PageBefore {
   std::array<std::string, kLinesPerPage + 1> solutions;
   std::array<std::string, kLinesPerPage + 1> ciphers;
   bool edited = false;
-  std::array<std::string, kLetters + 1> cipherKey;
+  LetterTable cipherKey;
 };
 
 // The changes made to the book in this run, newest last, each as the page
