@@ -11,9 +11,9 @@ BenchApp::BenchApp() {
   PrepareStart(app, "STORY");
   RedrawScreen(app);
   // Where the key loop puts the edit cursor on entry.
-  app.CursorRow = app.layout.FirstTextRow;
-  app.CursorCol = app.layout.FirstTextCol;
-  app.book.CurrentLine = 1;
+  app.edit.CursorRow = app.layout.FirstTextRow;
+  app.edit.CursorCol = app.layout.FirstTextCol;
+  app.edit.CurrentLine = 1;
 }
 
 void FillBook(App& app) {
@@ -21,17 +21,17 @@ void FillBook(App& app) {
       "THE FIVE BOXING WIZARDS JUMP",    "QUICKLY; PACK MY BOX WITH FIVE",
       "DOZEN LIQUOR JUGS, 1234567890!",  "SPHINX OF BLACK QUARTZ, JUDGE",
       "MY VOW. HOW VEXINGLY QUICK DAFT", "ZEBRAS JUMP - THE END."};
-  const int page = app.book.CurrentPage;
+  const int page = app.edit.CurrentPage;
   for (int p = 1; p <= kPages; ++p) {
     for (int line = 1; line <= kLinesPerPage; ++line) {
       std::string text = kText[line - 1];
       text.resize(kLineLength, ' ');
       app.book.SolutionLines[p][line] = text;
     }
-    app.book.CurrentPage = static_cast<std::int16_t>(p);
+    app.edit.CurrentPage = static_cast<std::int16_t>(p);
     CreateCipher(app);
   }
-  app.book.CurrentPage = static_cast<std::int16_t>(page);
+  app.edit.CurrentPage = static_cast<std::int16_t>(page);
   RedrawScreen(app);
 }
 

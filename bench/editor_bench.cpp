@@ -20,7 +20,7 @@ void BM_TypedKeyInMemory(benchmark::State& state) {
   BenchApp bench;
   App& app = bench.app;
   FillBook(app);
-  app.CursorCol = static_cast<std::int16_t>(app.layout.FirstTextCol + 10);
+  app.edit.CursorCol = static_cast<std::int16_t>(app.layout.FirstTextCol + 10);
   bool typed = false;
   for (auto _ : state) {
     typed = !typed;
@@ -70,7 +70,7 @@ void EditorCheckKey(benchmark::State& state, const std::string& text) {
   }
   bench.files.files[kDefaultWordListPath] = list.content;
   testing::WritePage(app.book, 1, text, testing::ShiftedKey(3));
-  app.book.CurrentPage = 1;
+  app.edit.CurrentPage = 1;
   const bool first = state.range(0) == 0;
   std::string line;
   for (auto _ : state) {

@@ -87,7 +87,7 @@ std::pair<PcScreen, PcScreen> ScreensAroundTypedKey() {
   BenchApp bench;
   App& app = bench.app;
   FillBook(app);
-  auto showCursor = [&] { app.console.MoveCursor(app.CursorRow, app.CursorCol, true); };
+  auto showCursor = [&] { app.console.MoveCursor(app.edit.CursorRow, app.edit.CursorCol, true); };
   // The page's cipher goes with the first change; this key is not the one.
   RunKeyCommand(app, CharKey(key::Backspace));
   RunKeyCommand(app, ExtendedKey(scan::End));

@@ -3,14 +3,10 @@
 namespace glimwork {
 
 void InitialiseBook(PuzzleBook& book) {
-  book.PageLabel = "Page";
-  book.CurrentPage = 1;
-  book.BlankLine = std::string(kLineLength, ' ');
-  for (int i = 1; i <= kLetters; ++i) book.PlainAlphabet[i] = std::string(1, char(64 + i));
   for (int page = 1; page <= kPages; ++page) {
     for (int line = 1; line <= kLinesPerPage; ++line) {
-      book.SolutionLines[page][line] = book.BlankLine;
-      book.CipherLines[page][line] = book.BlankLine;
+      book.SolutionLines[page][line] = BlankLine;
+      book.CipherLines[page][line] = BlankLine;
     }
   }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 namespace glimwork {
@@ -11,27 +10,24 @@ inline constexpr int kLinesPerPage = 6;
 inline constexpr int kLineLength = 34;
 inline constexpr int kLetters = 26;
 
-// The one body of data the program edits. Pages, lines and letters are
-// numbered from 1; index 0 of every array exists and is never used.
+// The one body of data the program edits: its pages, each with six solution
+// lines, six cipher lines and whether its cipher is current (PageEdited is
+// false until the page's next change throws the cipher away). Pages and
+// lines are numbered from 1; index 0 of every array exists and is never
+// used.
 struct PuzzleBook {
   using PageLines = std::array<std::array<std::string, kLinesPerPage + 1>, kPages + 1>;
 
   PageLines SolutionLines;
   PageLines CipherLines;
   std::array<bool, kPages + 1> PageEdited{};
-
-  std::array<std::string, kLetters + 1> PlainAlphabet;
-  std::array<std::string, kLetters + 1> CipherKey;  // empty until the first cipher
-  std::string BlankLine;
-  std::string PageLabel;
-
-  std::int16_t CurrentPage = 1;
-  std::int16_t CurrentLine = 1;
-  bool InsertMode = true;  // false: overwrite
 };
 
-// Gives a book its start values: every line blank, the plain alphabet, the
-// page label, page 1. The cipher key and the edited marks are left alone.
+// 34 blanks: the empty line, which every line of a new book holds.
+inline const std::string BlankLine(kLineLength, ' ');
+
+// Gives a book its start values: every line blank. The edited marks are
+// left alone.
 void InitialiseBook(PuzzleBook& book);
 
 // Whether byte c counts as a letter: only the capitals A to Z do.

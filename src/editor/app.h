@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "book/puzzle_book.h"
 #include "cipher/random_source.h"
 #include "console/console.h"
+#include "editor/edit_state.h"
 #include "editor/screen_layout.h"
 #include "editor/undo_history.h"
 #include "hardcopy/printer.h"
@@ -39,7 +39,7 @@ struct Platform {
 
 // All the program's state, living for the whole run; every routine works on
 // it in place. The state the editor is described by is named in mixed case
-// (FileStem, CursorRow); the program's own plumbing in lower camel case.
+// (FileStem, CurrentPage); the program's own plumbing in lower camel case.
 struct App {
   explicit App(Platform platform)
       : console(platform.console),
@@ -59,10 +59,7 @@ struct App {
   ColourScheme colours;
   FailureFlags flags;
   PuzzleBook book;
-
-  // The edit cursor, owned by the key loop.
-  std::int16_t CursorRow = 0;
-  std::int16_t CursorCol = 0;
+  EditState edit;
 
   // The printer column: 1 at the start of a printed line; it carries over
   // from one hardcopy to the next.

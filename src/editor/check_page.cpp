@@ -89,7 +89,7 @@ std::string CheckOfCurrentPage(App& app) {
     if (!load.resources) return UnreadText(load);
     app.checkResources = std::move(load.resources);
   }
-  const PageCheck check = JudgePage(app.book, app.book.CurrentPage, app.checkResources->list,
+  const PageCheck check = JudgePage(app.book, app.edit.CurrentPage, app.checkResources->list,
                                     *app.checkResources->model, {});
   return VerdictLine(check, width);
 }

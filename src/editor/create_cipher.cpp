@@ -7,7 +7,7 @@
 namespace glimwork {
 
 void CreateCipher(App& app) {
-  EncipherCurrentPage(app.book, app.random, app.clock);
+  app.edit.CipherKey = EncipherPage(app.book, app.edit.CurrentPage, app.random, app.clock);
   DrawCipherLines(app);
 }
 

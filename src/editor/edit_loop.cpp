@@ -20,7 +20,7 @@ void ShowBookNameAndCursor(App& app) {
   const std::string notice = app.edgeNotice.empty() ? "" : " " + app.edgeNotice;
   WriteOnTopEdge(app, app.FileStem + notice, static_cast<int>(app.FileStem.size()) + 13);
   app.console.SetColours(app.colours.SolutionFg, app.colours.PuzzleBg);
-  app.console.MoveCursor(app.CursorRow, app.CursorCol, true);
+  app.console.MoveCursor(app.edit.CursorRow, app.edit.CursorCol, true);
 }
 
 // The screen painted again when the window's size has asked for another
@@ -46,8 +46,8 @@ DecodedKey WaitForKey(App& app) {
 
 void RunKeyCommand(App& app, const KeyText& key, bool pasted) {
   if (const KeyCommand* command = FindKeyCommand(key)) {
-    app.undo.BeforeCommand(app.book, app.CursorCol - app.layout.FirstTextCol, command->undo,
-                           pasted);
+    app.undo.BeforeCommand(app.book, app.edit, app.edit.CursorCol - app.layout.FirstTextCol,
+                           command->undo, pasted);
     AsRoutine(command->routine, [&] { command->run(app, key); });
     app.undo.AfterCommand(app.book);
   }
@@ -55,7 +55,7 @@ void RunKeyCommand(App& app, const KeyText& key, bool pasted) {
 
 void EditLoop(App& app) {
   GoToLine(app, 1);
-  app.CursorCol = app.layout.FirstTextCol;
+  app.edit.CursorCol = app.layout.FirstTextCol;
   DecodedKey key;
   while (!app.ended) {
     // A resize met while a command waited for its own key.

@@ -12,19 +12,18 @@ namespace glimwork {
 namespace {
 
 std::string& LineUnderCursor(App& app) {
-  PuzzleBook& book = app.book;
-  return book.SolutionLines[book.CurrentPage][book.CurrentLine];
+  return app.book.SolutionLines[app.edit.CurrentPage][app.edit.CurrentLine];
 }
 
 // The character position under the cursor, 0-based: 0 .. 33.
 int Position(const App& app) {
-  return app.CursorCol - app.layout.FirstTextCol;
+  return app.edit.CursorCol - app.layout.FirstTextCol;
 }
 
 void ClearCipherLines(App& app) {
   PuzzleBook& book = app.book;
   for (int line = 1; line <= kLinesPerPage; ++line) {
-    book.CipherLines[book.CurrentPage][line] = book.BlankLine;
+    book.CipherLines[app.edit.CurrentPage][line] = BlankLine;
   }
   DrawCipherLines(app);
 }
@@ -32,7 +31,7 @@ void ClearCipherLines(App& app) {
 void ClearSolutionLines(App& app) {
   PuzzleBook& book = app.book;
   for (int line = 1; line <= kLinesPerPage; ++line) {
-    book.SolutionLines[book.CurrentPage][line] = book.BlankLine;
+    book.SolutionLines[app.edit.CurrentPage][line] = BlankLine;
   }
   DrawSolutionLines(app);
 }
@@ -40,30 +39,30 @@ void ClearSolutionLines(App& app) {
 // What every editing key does first: the first change to a page since its
 // cipher was made throws the cipher away.
 void BeforeEditing(App& app) {
-  if (!app.book.PageEdited[app.book.CurrentPage]) ClearCipherLines(app);
+  if (!app.book.PageEdited[app.edit.CurrentPage]) ClearCipherLines(app);
   app.console.SetColours(app.colours.SolutionFg, app.colours.PuzzleBg);
 }
 
 void MarkPageEdited(App& app) {
-  app.book.PageEdited[app.book.CurrentPage] = true;
+  app.book.PageEdited[app.edit.CurrentPage] = true;
 }
 
 void RepaintLine(App& app) {
   app.console.SetColours(app.colours.SolutionFg, app.colours.PuzzleBg);
-  app.console.MoveCursor(app.CursorRow, app.layout.FirstTextCol, false);
+  app.console.MoveCursor(app.edit.CursorRow, app.layout.FirstTextCol, false);
   app.console.WriteText(LineUnderCursor(app));
 }
 
 void GoToFirstLine(App& app) {
   GoToLine(app, 1);
-  app.CursorCol = app.layout.FirstTextCol;
+  app.edit.CursorCol = app.layout.FirstTextCol;
 }
 
 }  // namespace
 
 void GoToLine(App& app, int line) {
-  app.book.CurrentLine = static_cast<std::int16_t>(line);
-  app.CursorRow =
+  app.edit.CurrentLine = static_cast<std::int16_t>(line);
+  app.edit.CursorRow =
       static_cast<std::int16_t>(app.layout.FirstTextRow + (line - 1) * app.layout.RowStep);
 }
 
@@ -72,28 +71,28 @@ void TypeCharacter(App& app, char typed) {
   BeforeEditing(app);
   std::string& line = LineUnderCursor(app);
   const int p = Position(app);
-  const bool fits = !app.book.InsertMode || line[kLineLength - 1] == ' ';
+  const bool fits = !app.edit.InsertMode || line[kLineLength - 1] == ' ';
   if (fits) {
-    if (app.book.InsertMode) {
+    if (app.edit.InsertMode) {
       line.erase(kLineLength - 1, 1);
       line.insert(p, 1, ch);
     } else {
       line[p] = ch;
     }
     RepaintLine(app);
-    if (app.CursorCol < app.layout.LastTextCol) ++app.CursorCol;
+    if (app.edit.CursorCol < app.layout.LastTextCol) ++app.edit.CursorCol;
   }
   MarkPageEdited(app);
 }
 
 void RemoveCharacterLeft(App& app) {
   BeforeEditing(app);
-  if (app.CursorCol <= app.layout.FirstTextCol) return;
+  if (app.edit.CursorCol <= app.layout.FirstTextCol) return;
   std::string& line = LineUnderCursor(app);
   line.erase(Position(app) - 1, 1);
   line.push_back(' ');
   RepaintLine(app);
-  --app.CursorCol;
+  --app.edit.CursorCol;
   MarkPageEdited(app);
 }
 
@@ -107,48 +106,49 @@ void RemoveCharacterUnder(App& app) {
 }
 
 void ToggleInsertMode(App& app) {
-  app.book.InsertMode = !app.book.InsertMode;
+  app.edit.InsertMode = !app.edit.InsertMode;
   ShowEditMode(app);
 }
 
 void GoToNextLine(App& app) {
-  if (app.book.CurrentLine < kLinesPerPage) {
-    GoToLine(app, app.book.CurrentLine + 1);
-    app.CursorCol = app.layout.FirstTextCol;
+  if (app.edit.CurrentLine < kLinesPerPage) {
+    GoToLine(app, app.edit.CurrentLine + 1);
+    app.edit.CursorCol = app.layout.FirstTextCol;
   } else {
     GoToFirstLine(app);
   }
 }
 
 void GoLineUp(App& app) {
-  if (app.book.CurrentLine > 1) GoToLine(app, app.book.CurrentLine - 1);
+  if (app.edit.CurrentLine > 1) GoToLine(app, app.edit.CurrentLine - 1);
 }
 
 void GoLineDown(App& app) {
-  if (app.book.CurrentLine < kLinesPerPage) GoToLine(app, app.book.CurrentLine + 1);
+  if (app.edit.CurrentLine < kLinesPerPage) GoToLine(app, app.edit.CurrentLine + 1);
 }
 
 void GoLeft(App& app) {
-  if (app.CursorCol > app.layout.FirstTextCol) --app.CursorCol;
+  if (app.edit.CursorCol > app.layout.FirstTextCol) --app.edit.CursorCol;
 }
 
 void GoRight(App& app) {
-  if (app.CursorCol < app.layout.LastTextCol) ++app.CursorCol;
+  if (app.edit.CursorCol < app.layout.LastTextCol) ++app.edit.CursorCol;
 }
 
 void GoToLineStart(App& app) {
-  app.CursorCol = app.layout.FirstTextCol;
+  app.edit.CursorCol = app.layout.FirstTextCol;
 }
 
 void GoToLineEnd(App& app) {
   const ScreenLayout& layout = app.layout;
   const std::string& line = LineUnderCursor(app);
-  app.CursorCol = layout.LastTextCol;
-  while (line[Position(app)] == ' ' && app.CursorCol != layout.FirstTextCol) --app.CursorCol;
-  if (app.CursorCol != layout.FirstTextCol && app.CursorCol != layout.LastTextCol) {
-    ++app.CursorCol;
+  app.edit.CursorCol = layout.LastTextCol;
+  while (line[Position(app)] == ' ' && app.edit.CursorCol != layout.FirstTextCol)
+    --app.edit.CursorCol;
+  if (app.edit.CursorCol != layout.FirstTextCol && app.edit.CursorCol != layout.LastTextCol) {
+    ++app.edit.CursorCol;
   }
-  if (app.CursorCol == layout.FirstTextCol && line[0] != ' ') ++app.CursorCol;
+  if (app.edit.CursorCol == layout.FirstTextCol && line[0] != ' ') ++app.edit.CursorCol;
 }
 
 void TurnToNextPage(App& app) {
@@ -163,7 +163,7 @@ void TurnToPreviousPage(App& app) {
 
 void DeleteLineKey(App& app) {
   DeleteLine(app);
-  app.CursorCol = app.layout.FirstTextCol;
+  app.edit.CursorCol = app.layout.FirstTextCol;
 }
 
 void DeletePageKey(App& app) {
@@ -172,17 +172,17 @@ void DeletePageKey(App& app) {
 }
 
 void NextPage(App& app) {
-  if (++app.book.CurrentPage > kPages) app.book.CurrentPage = 1;
+  if (++app.edit.CurrentPage > kPages) app.edit.CurrentPage = 1;
   RedrawPage(app);
 }
 
 void PreviousPage(App& app) {
-  if (--app.book.CurrentPage < 1) app.book.CurrentPage = kPages;
+  if (--app.edit.CurrentPage < 1) app.edit.CurrentPage = kPages;
   RedrawPage(app);
 }
 
 void DeleteLine(App& app) {
-  LineUnderCursor(app) = app.book.BlankLine;
+  LineUnderCursor(app) = BlankLine;
   ClearCipherLines(app);
   DrawSolutionLines(app);
 }

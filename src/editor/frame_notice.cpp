@@ -11,7 +11,7 @@ int TopEdgeRoom(const ScreenLayout& layout) {
   return layout.FrameRightCol - layout.OriginCol;
 }
 
-void WriteOnTopEdge(App& app, std::string_view text, int width) {
+void WriteOnTopEdge(const App& app, std::string_view text, int width) {
   std::string padded(text.substr(0, width));
   padded.resize(width, ' ');
   app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);

@@ -1,7 +1,9 @@
 #include "editor/painting.h"
 
 #include <string>
+#include <string_view>
 
+#include "cipher/page_cipher.h"
 #include "editor/app.h"
 #include "editor/frame_notice.h"
 
@@ -10,6 +12,8 @@ namespace glimwork {
 namespace {
 
 constexpr char kBar = static_cast<char>(179);
+// What the page number follows on the frame's bottom edge.
+constexpr std::string_view PageLabel = "Page";
 
 // A line as it is drawn between its bars: never wider than the 34 columns,
 // whatever length the line has.
@@ -22,7 +26,7 @@ std::string Framed(const std::string& line) {
 
 }  // namespace
 
-void DrawFrame(App& app, int top, int left, int bottom, int right, int fg, int bg) {
+void DrawFrame(const App& app, int top, int left, int bottom, int right, int fg, int bg) {
   Console& console = app.console;
   console.SetColours(fg, bg);
   const std::string edge(right - left + 1, ' ');
@@ -38,7 +42,7 @@ void DrawFrame(App& app, int top, int left, int bottom, int right, int fg, int b
   console.WriteText(edge);
 }
 
-void DrawFrameAndFooter(App& app) {
+void DrawFrameAndFooter(const App& app) {
   const ScreenLayout& layout = app.layout;
   const ColourScheme& colours = app.colours;
   Console& console = app.console;
@@ -55,17 +59,17 @@ void DrawFrameAndFooter(App& app) {
   ShowPageNumber(app);
 }
 
-void ShowEditMode(App& app) {
+void ShowEditMode(const App& app) {
   app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
   app.console.MoveCursor(app.layout.OriginRow, app.layout.FrameRightCol - 9, false);
-  app.console.WriteText(app.book.InsertMode ? "Insert   " : "Overwrite");
+  app.console.WriteText(app.edit.InsertMode ? "Insert   " : "Overwrite");
 }
 
-void ShowPageNumber(App& app) {
+void ShowPageNumber(const App& app) {
   app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
   app.console.MoveCursor(app.layout.FrameBottomRow, app.layout.OriginCol + 16, false);
-  app.console.WriteText(app.book.PageLabel);
-  app.console.WriteNumber(app.book.CurrentPage);
+  app.console.WriteText(PageLabel);
+  app.console.WriteNumber(app.edit.CurrentPage);
 }
 
 void DrawPuzzleArea(App& app) {
@@ -80,27 +84,30 @@ void DrawPuzzleArea(App& app) {
   DrawSolutionLines(app);
 }
 
-void DrawSolutionLines(App& app) {
+void DrawSolutionLines(const App& app) {
   const ScreenLayout& layout = app.layout;
-  PuzzleBook& book = app.book;
+  const PuzzleBook& book = app.book;
   for (int i = 1; i <= kLinesPerPage; ++i) {
     app.console.SetColours(app.colours.SolutionFg, app.colours.PuzzleBg);
     app.console.MoveCursor(layout.FirstTextRow + (i - 1) * layout.RowStep, layout.FirstTextCol - 1,
                            false);
-    app.console.WriteText(Framed(book.SolutionLines[book.CurrentPage][i]));
+    app.console.WriteText(Framed(book.SolutionLines[app.edit.CurrentPage][i]));
   }
 }
 
 void DrawCipherLines(App& app) {
+  BlankAttributionCiphers(app.book, app.edit.CurrentPage);
+  PaintCipherLines(app);
+}
+
+void PaintCipherLines(const App& app) {
   const ScreenLayout& layout = app.layout;
-  PuzzleBook& book = app.book;
+  const PuzzleBook& book = app.book;
   for (int i = 1; i <= kLinesPerPage; ++i) {
     app.console.SetColours(app.colours.CipherFg, app.colours.PuzzleBg);
-    std::string& line = book.CipherLines[book.CurrentPage][i];
-    if (line.find("--") != std::string::npos) line = book.BlankLine;
     app.console.MoveCursor(layout.FirstTextRow + 1 + (i - 1) * layout.RowStep,
                            layout.FirstTextCol - 1, false);
-    app.console.WriteText(Framed(line));
+    app.console.WriteText(Framed(book.CipherLines[app.edit.CurrentPage][i]));
   }
 }
 

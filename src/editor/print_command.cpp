@@ -90,7 +90,8 @@ std::string NoticeOf(App& app, std::string_view lead) {
 void PrintPage(App& app, PrintSelection selection, PrintSize size) {
   app.flags.PrinterFailed = false;
   ShowPrintingStatus(app);
-  const std::vector<std::string> lines = HardcopyLines(app.book, selection, size);
+  const std::vector<std::string> lines =
+      HardcopyLines(app.book, app.edit.CurrentPage, selection, size);
   PrinterLine out(app.printer, app.printerColumn);
   std::string failure = SendFirstLineGuarded(app, out, lines.front(), size);
   for (std::size_t i = 1; i < lines.size() && failure.empty(); ++i) {

@@ -9,9 +9,9 @@ namespace glimwork {
 void UndoLastChange(App& app) {
   const std::optional<PageBefore> before = app.undo.TakeLast();
   if (!before) return;
-  RestorePage(app.book, *before);
+  RestorePage(app.book, app.edit, *before);
   GoToLine(app, before->line);
-  app.CursorCol = static_cast<std::int16_t>(app.layout.FirstTextCol + before->position);
+  app.edit.CursorCol = static_cast<std::int16_t>(app.layout.FirstTextCol + before->position);
   RedrawPage(app);
   app.edgeNotice = "Undone";
 }

@@ -4,11 +4,11 @@ namespace glimwork {
 
 namespace {
 
-PageBefore TakePage(const PuzzleBook& book, int position) {
-  const int page = book.CurrentPage;
+PageBefore TakePage(const PuzzleBook& book, const EditState& edit, int position) {
+  const int page = edit.CurrentPage;
   return PageBefore{
-      book.CurrentPage,       book.CurrentLine,      position,      book.SolutionLines[page],
-      book.CipherLines[page], book.PageEdited[page], book.CipherKey};
+      edit.CurrentPage,       edit.CurrentLine,      position,      book.SolutionLines[page],
+      book.CipherLines[page], book.PageEdited[page], edit.CipherKey};
 }
 
 // The key alone does not count: F10 on a page without letters draws one
@@ -21,14 +21,15 @@ bool PageUnchanged(const PageBefore& before, const PuzzleBook& book) {
 
 }  // namespace
 
-void UndoHistory::BeforeCommand(const PuzzleBook& book, int position, UndoStep step, bool pasted) {
+void UndoHistory::BeforeCommand(const PuzzleBook& book, const EditState& edit, int position,
+                                UndoStep step, bool pasted) {
   stepOpened_ = false;
   if (step == UndoStep::None) return;
   const bool continuesRun = pasted ? pasteRun_ : step == UndoStep::Typing && typingRun_;
   pasteRun_ = pasted;
   typingRun_ = !pasted && step == UndoStep::Typing;
   if (continuesRun) return;
-  steps_.push_back(TakePage(book, position));
+  steps_.push_back(TakePage(book, edit, position));
   stepOpened_ = true;
 }
 
@@ -54,13 +55,13 @@ std::optional<PageBefore> UndoHistory::TakeLast() {
   return last;
 }
 
-void RestorePage(PuzzleBook& book, const PageBefore& before) {
-  book.CurrentPage = before.page;
-  book.CurrentLine = before.line;
+void RestorePage(PuzzleBook& book, EditState& edit, const PageBefore& before) {
+  edit.CurrentPage = before.page;
+  edit.CurrentLine = before.line;
   book.SolutionLines[before.page] = before.solutions;
   book.CipherLines[before.page] = before.ciphers;
   book.PageEdited[before.page] = before.edited;
-  book.CipherKey = before.cipherKey;
+  edit.CipherKey = before.cipherKey;
 }
 
 }  // namespace glimwork

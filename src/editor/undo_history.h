@@ -8,6 +8,7 @@
 #include <string>
 
 #include "book/puzzle_book.h"
+#include "editor/edit_state.h"
 
 namespace glimwork {
 
@@ -19,7 +20,7 @@ enum class UndoStep {
 };
 
 // One page as it stood before a change, with the edit position on it and
-// the book's last cipher key: all a change can alter.
+// the key F10 made last: all a change can alter.
 struct PageBefore {
   std::int16_t page = 1;
   std::int16_t line = 1;
@@ -27,7 +28,7 @@ struct PageBefore {
   std::array<std::string, kLinesPerPage + 1> solutions;
   std::array<std::string, kLinesPerPage + 1> ciphers;
   bool edited = false;
-  std::array<std::string, kLetters + 1> cipherKey;
+  LetterTable cipherKey;
 };
 
 // The changes made to the book in this run, newest last, each as the page
@@ -37,9 +38,10 @@ class UndoHistory {
   // The oldest step is forgotten once there are more.
   static constexpr std::size_t kMostSteps = 1000;
 
-  // Before a key's command runs, with the edit cursor at `position`. The
-  // keys of one paste, line ends among them, are one step.
-  void BeforeCommand(const PuzzleBook& book, int position, UndoStep step, bool pasted = false);
+  // Before a key's command runs, with the edit cursor at `position` on the
+  // line. The keys of one paste, line ends among them, are one step.
+  void BeforeCommand(const PuzzleBook& book, const EditState& edit, int position, UndoStep step,
+                     bool pasted = false);
   // After it: a command that left the book as it was leaves no step.
   void AfterCommand(const PuzzleBook& book);
   // The last change's page as it was before, taken off the history; nothing
@@ -55,7 +57,8 @@ class UndoHistory {
   bool pasteRun_ = false;    // the last step is a paste still coming in
 };
 
-// Puts the page back into the book as it was before the change.
-void RestorePage(PuzzleBook& book, const PageBefore& before);
+// Puts the page back into the book as it was before the change, and the
+// edit position and the key with it.
+void RestorePage(PuzzleBook& book, EditState& edit, const PageBefore& before);
 
 }  // namespace glimwork

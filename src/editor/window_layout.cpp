@@ -18,7 +18,7 @@ bool FitLayoutToWindow(App& app) {
   app.layout.OriginCol = narrow ? kNarrowOriginCol : kCentredOriginCol;
   app.layout.Compute();
   // Before the edit loop has placed it the cursor has no column yet.
-  if (app.CursorCol != 0) app.CursorCol += app.layout.OriginCol - originBefore;
+  if (app.edit.CursorCol != 0) app.edit.CursorCol += app.layout.OriginCol - originBefore;
   return app.console.screen().width() != widthBefore || app.layout.OriginCol != originBefore;
 }
 

@@ -1,7 +1,6 @@
 #include "glimbook/quotation_filling.h"
 
 #include "cipher/page_cipher.h"
-#include "cipher/page_cipher_check.h"
 #include "glimbook/command_errors.h"
 
 namespace glimwork::glimbook {
@@ -34,7 +33,6 @@ std::vector<FilledPage> FillEmptyPages(PuzzleBook& book, const std::vector<Quota
                          " for " + Counted(quotations.size(), "quotation"));
   }
   std::vector<FilledPage> filled;
-  const std::int16_t currentPage = book.CurrentPage;
   for (std::size_t i = 0; i < quotations.size(); ++i) {
     const int page = empty[i];
     for (int line = 1; line <= kLinesPerPage; ++line) {
@@ -44,16 +42,9 @@ std::vector<FilledPage> FillEmptyPages(PuzzleBook& book, const std::vector<Quota
       text.resize(kLineLength, ' ');
       book.SolutionLines[page][line] = std::move(text);
     }
-    book.CurrentPage = static_cast<std::int16_t>(page);
-    EncipherCurrentPage(book, random, clock);
-    for (int line = 1; line <= kLinesPerPage; ++line) {
-      if (IsAttributionLine(book.CipherLines[page][line])) {
-        book.CipherLines[page][line] = std::string(kLineLength, ' ');
-      }
-    }
+    EncipherPage(book, page, random, clock);
     filled.push_back({page, quotations[i].paragraph});
   }
-  book.CurrentPage = currentPage;
   return filled;
 }
 

@@ -32,13 +32,12 @@ std::string TextLine(PrintSize size, const std::string& line) {
 
 }  // namespace
 
-std::vector<std::string> HardcopyLines(const PuzzleBook& book, PrintSelection selection,
+std::vector<std::string> HardcopyLines(const PuzzleBook& book, int page, PrintSelection selection,
                                        PrintSize size) {
   const bool doubleWide = size == PrintSize::DoubleWide;
   const bool single = selection != PrintSelection::SolutionAndCipher;
   const bool withSolution = selection != PrintSelection::CipherOnly;
   const bool withCipher = selection != PrintSelection::SolutionOnly;
-  const int page = book.CurrentPage;
 
   std::vector<std::string> lines;
   lines.push_back(doubleWide ? kWidthOn : Border(size));

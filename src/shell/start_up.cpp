@@ -46,7 +46,8 @@ bool PrepareStart(App& app, const std::string& commandTail) {
   InitialiseBook(app.book);
   app.colours = ColourScheme{};
   app.layout.Compute();
-  app.book.InsertMode = true;
+  app.edit.CurrentPage = 1;
+  app.edit.InsertMode = true;
   return true;
 }
 

@@ -20,9 +20,9 @@ TEST(CipherKey, FromTheRealGeneratorIsAlwaysAPermutationWithoutAFixedLetter) {
   SystemClock clock;
   MixingGenerator random;
   for (int call = 0; call < 100000; ++call) {
-    EncipherCurrentPage(book, random, clock);
+    const LetterTable made = EncipherPage(book, 1, random, clock);
     std::string key;
-    for (int i = 1; i <= kLetters; ++i) key += book.CipherKey[i];
+    for (int i = 1; i <= kLetters; ++i) key += made[i];
     ASSERT_EQ(key.size(), 26u) << "call " << call;
     for (int i = 1; i <= kLetters; ++i) {
       ASSERT_NE(key[i - 1], char('A' + i - 1)) << "call " << call << ": " << key;

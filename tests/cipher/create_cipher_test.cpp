@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cipher/page_cipher.h"
 #include "cipher/system_random.h"
 #include "console/key_codes.h"
 #include "shell/start_up.h"
@@ -33,9 +34,9 @@ std::vector<int> ShiftKeyDraws() {
   return draws;
 }
 
-std::string KeyOf(const PuzzleBook& book) {
+std::string KeyOf(const EditState& edit) {
   std::string key;
-  for (int i = 1; i <= kLetters; ++i) key += book.CipherKey[i];
+  for (int i = 1; i <= kLetters; ++i) key += edit.CipherKey[i];
   return key;
 }
 
@@ -48,7 +49,7 @@ TEST(CipherKey, TheShiftKeyComesFromItsDrawsInOneAttempt) {
   StartedRig rig;
   Script(rig.random, ShiftKeyDraws());
   CreateCipher(rig.app);
-  EXPECT_EQ(KeyOf(rig.app.book), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
+  EXPECT_EQ(KeyOf(rig.app.edit), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
   EXPECT_EQ(rig.random.seeds, 1);
   EXPECT_EQ(rig.clock.readings, 1);
 }
@@ -62,7 +63,7 @@ TEST(CipherKey, RejectsFixedAndUsedLettersAndDrawsAgainForTheSameLetter) {
   Script(rig.random, {5, 26, 1});
   rig.random.numbers.push_back(Draws(9));  // never reached
   CreateCipher(rig.app);
-  EXPECT_EQ(KeyOf(rig.app.book), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
+  EXPECT_EQ(KeyOf(rig.app.edit), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
   EXPECT_EQ(rig.random.seeds, 1);
   EXPECT_EQ(rig.random.numbers.size(), 1u);
 }
@@ -79,10 +80,38 @@ TEST(CipherKey, StartsAgainWithTheGeneratorSeededAnewWhenOnlyZIsLeftForZ) {
   Script(rig.random, ShiftKeyDraws());
   rig.random.numbers.push_back(Draws(9));  // never reached
   CreateCipher(rig.app);
-  EXPECT_EQ(KeyOf(rig.app.book), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
+  EXPECT_EQ(KeyOf(rig.app.edit), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
   EXPECT_EQ(rig.random.seeds, 2);
   EXPECT_EQ(rig.clock.readings, 2);
   EXPECT_EQ(rig.random.numbers.size(), 1u);
+}
+
+// The one routine both F10 and glimbook add call: it works on the page it is
+// given, whatever page the editor stands on, and hands the key back.
+TEST(EncipherPage, GivesBackItsKeyAndBlanksAttributionsOnTheGivenPageAlone) {
+  PuzzleBook book;
+  InitialiseBook(book);
+  book.PageEdited.fill(true);
+  book.SolutionLines[7][1] = Line34("HAZY DAYS");
+  book.SolutionLines[7][2] = Line34("-- A. N. OTHER");
+  book.SolutionLines[7][3] = Line34("WELL--DONE");
+  book.CipherLines[7][4] = Line34("STALE");
+  book.CipherLines[1][1] = Line34("KEPT");
+  ScriptedRandom random;
+  FixedClock clock;
+  Script(random, ShiftKeyDraws());
+  const LetterTable key = EncipherPage(book, 7, random, clock);
+  std::string letters;
+  for (int i = 1; i <= kLetters; ++i) letters += key[i];
+  EXPECT_EQ(letters, "BCDEFGHIJKLMNOPQRSTUVWXYZA");
+  EXPECT_EQ(book.CipherLines[7][1], Line34("IBAZ EBZT"));
+  EXPECT_EQ(book.CipherLines[7][2], BlankLine) << "an attribution is never enciphered";
+  EXPECT_EQ(book.CipherLines[7][3], BlankLine) << "nor is any line holding --";
+  EXPECT_EQ(book.CipherLines[7][4], BlankLine);
+  EXPECT_FALSE(book.PageEdited[7]);
+  EXPECT_TRUE(book.PageEdited[1]);
+  EXPECT_TRUE(book.PageEdited[8]);
+  EXPECT_EQ(book.CipherLines[1][1], Line34("KEPT"));
 }
 
 TEST(Encipherment, MovesEveryLetterOnUnderTheShiftKeyAndKeepsEverythingElse) {
@@ -118,7 +147,7 @@ TEST(Encipherment, GivesEachLetterOneCipherLetterAllOverThePageAndTouchesNoOther
       Line34("LIQUOR JUGS"),         Line34("THE END")};
   for (int line = 1; line <= 6; ++line) book.SolutionLines[1][line] = solutions[line - 1];
   book.CipherLines[2][1] = Line34("KEPT");
-  book.CurrentPage = 1;
+  app.edit.CurrentPage = 1;
   CreateCipher(app);
   std::map<char, char> seen;
   for (int line = 1; line <= 6; ++line) {
@@ -130,7 +159,7 @@ TEST(Encipherment, GivesEachLetterOneCipherLetterAllOverThePageAndTouchesNoOther
         EXPECT_EQ(cipher[c], ' ');
         continue;
       }
-      EXPECT_EQ(std::string(1, cipher[c]), book.CipherKey[plain - 64]);
+      EXPECT_EQ(std::string(1, cipher[c]), app.edit.CipherKey[plain - 64]);
       auto [it, fresh] = seen.emplace(plain, cipher[c]);
       EXPECT_EQ(it->second, cipher[c]) << plain;
     }
@@ -144,7 +173,7 @@ TEST(Encipherment, ABlankPageGivesBlankCiphersAndAKeyAllTheSame) {
   Script(rig.random, ShiftKeyDraws());
   CreateCipher(rig.app);
   for (int line = 1; line <= 6; ++line) EXPECT_EQ(rig.Cipher(line), Line34(""));
-  EXPECT_EQ(KeyOf(rig.app.book), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
+  EXPECT_EQ(KeyOf(rig.app.edit), "BCDEFGHIJKLMNOPQRSTUVWXYZA");
 }
 
 TEST(CipherKeyF10, ClearsOnlyTheCurrentPagesEditedFlagAndDrawsTheCipherUnderItsLine) {

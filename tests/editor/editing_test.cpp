@@ -155,7 +155,7 @@ TEST(CursorLines, EnterGoesToTheNextLineAndFromLineSixBackToLineOne) {
   ASSERT_TRUE(wrap.Run());
   EXPECT_EQ(wrap.Line(), 1);
   EXPECT_EQ(wrap.Column(), 1);
-  EXPECT_EQ(wrap.app.book.CurrentPage, 1);
+  EXPECT_EQ(wrap.app.edit.CurrentPage, 1);
   EXPECT_EQ(wrap.screen().cursorRow(), 5);
 }
 
@@ -164,7 +164,7 @@ TEST(Pages, TurnAroundAtBothEndsWithTheCursorOnLineOne) {
   rig.PassTitle();
   rig.terminal.Type({kDown, kRight, kPgUp});
   ASSERT_TRUE(rig.Run());
-  EXPECT_EQ(rig.app.book.CurrentPage, 25);
+  EXPECT_EQ(rig.app.edit.CurrentPage, 25);
   EXPECT_EQ(rig.Line(), 1);
   EXPECT_EQ(rig.Column(), 1);
   EXPECT_EQ(rig.screen().RowText(23, 18, 8), "Page 25 ");
@@ -173,7 +173,7 @@ TEST(Pages, TurnAroundAtBothEndsWithTheCursorOnLineOne) {
   forward.PassTitle();
   forward.terminal.Type({kPgUp, kDown, kPgDn});
   ASSERT_TRUE(forward.Run());
-  EXPECT_EQ(forward.app.book.CurrentPage, 1);
+  EXPECT_EQ(forward.app.edit.CurrentPage, 1);
   EXPECT_EQ(forward.Line(), 1);
 }
 
@@ -217,7 +217,7 @@ class CipherPreStep : public ::testing::Test {
   }
   bool CipherBlank() {
     for (int l = 1; l <= 6; ++l) {
-      if (rig.Cipher(l) != rig.app.book.BlankLine) return false;
+      if (rig.Cipher(l) != BlankLine) return false;
     }
     return true;
   }
@@ -266,7 +266,7 @@ TEST_F(CipherPreStep, DeleteBlanksItToo) {
 TEST_F(CipherPreStep, ShiftF6BlanksTheLineAndTheWholeCipher) {
   Start({kDown, kRight, kRight, ExtendedKey(scan::ShiftF6)});
   EXPECT_EQ(rig.Solution(1), Line34("ABC"));
-  EXPECT_EQ(rig.Solution(2), rig.app.book.BlankLine);
+  EXPECT_EQ(rig.Solution(2), BlankLine);
   EXPECT_TRUE(CipherBlank());
   EXPECT_EQ(rig.Line(), 2);
   EXPECT_EQ(rig.Column(), 1);
@@ -277,7 +277,7 @@ TEST_F(CipherPreStep, ShiftF6BlanksTheLineAndTheWholeCipher) {
 
 TEST_F(CipherPreStep, ShiftF10BlanksThePage) {
   Start({kDown, kRight, ExtendedKey(scan::ShiftF10)});
-  for (int l = 1; l <= 6; ++l) EXPECT_EQ(rig.Solution(l), rig.app.book.BlankLine);
+  for (int l = 1; l <= 6; ++l) EXPECT_EQ(rig.Solution(l), BlankLine);
   EXPECT_TRUE(CipherBlank());
   EXPECT_EQ(rig.Line(), 1);
   EXPECT_EQ(rig.Column(), 1);
@@ -292,7 +292,7 @@ TEST(InsertKey, TogglesTheModeAndItsWord) {
   ASSERT_TRUE(rig.Run());
   EXPECT_EQ(rig.terminal.screensAtWait().at(2).RowText(2, 30, 9), "Overwrite");
   EXPECT_EQ(rig.screen().RowText(2, 30, 9), "Insert   ");
-  EXPECT_TRUE(rig.app.book.InsertMode);
+  EXPECT_TRUE(rig.app.edit.InsertMode);
 }
 
 TEST(KeyLoop, DropsKeysTypedWhileACommandRan) {

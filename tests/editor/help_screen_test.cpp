@@ -197,8 +197,8 @@ TEST_P(HelpPage, ShowsEveryKeyWaitsForTheSpaceBarAndBringsTheEditorBack) {
   EXPECT_FALSE(rig.app.ended);
   EXPECT_FALSE(rig.files.Exists("STORY.DAT")) << "Escape on the help page saves nothing";
   EXPECT_FALSE(rig.files.Exists("glimwork.cfg"));
-  EXPECT_EQ(rig.app.book.CurrentPage, 3);
-  EXPECT_FALSE(rig.app.book.InsertMode);
+  EXPECT_EQ(rig.app.edit.CurrentPage, 3);
+  EXPECT_FALSE(rig.app.edit.InsertMode);
   EXPECT_EQ(rig.app.colours, (ColourScheme{14, 0, 1, 6, 6}));
   EXPECT_EQ(rig.Solution(1), Line34("FIRST LINE"));
   EXPECT_EQ(rig.Solution(2), Line34("ABC"));

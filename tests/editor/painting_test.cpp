@@ -94,11 +94,11 @@ TEST(DrawCipherLines, BlanksLinesWithTwoHyphensInARowInTheBookToo) {
   rig.terminal.Type("\x1b");
   ASSERT_FALSE(rig.Run());
   const PuzzleBook& book = rig.app.book;
-  EXPECT_EQ(book.CipherLines[1][1], book.BlankLine);
+  EXPECT_EQ(book.CipherLines[1][1], BlankLine);
   EXPECT_EQ(book.CipherLines[1][2], Line34("Q-R-S"));
   EXPECT_EQ(book.CipherLines[1][3], Line34("-"));
-  EXPECT_EQ(book.CipherLines[1][4], book.BlankLine);
-  EXPECT_EQ(book.CipherLines[1][5], book.BlankLine);
+  EXPECT_EQ(book.CipherLines[1][4], BlankLine);
+  EXPECT_EQ(book.CipherLines[1][5], BlankLine);
   EXPECT_EQ(book.CipherLines[1][6], Line34("X - - Y"));
   const std::string& file = rig.files.files.at("STORY.DAT");
   EXPECT_EQ(file.substr(150 * 36, 36), std::string(34, ' ') + "\r\n") << "saved blank";

@@ -186,11 +186,11 @@ TEST(PrintKeys, LeaveTheBookAndTheEditPositionAlone) {
   EXPECT_EQ(bench.app.book.SolutionLines, before.SolutionLines);
   EXPECT_EQ(bench.app.book.CipherLines, before.CipherLines);
   EXPECT_EQ(bench.app.book.PageEdited, before.PageEdited);
-  EXPECT_EQ(bench.app.book.CurrentPage, kSamplePage);
-  EXPECT_EQ(bench.app.book.CurrentLine, 2);
+  EXPECT_EQ(bench.app.edit.CurrentPage, kSamplePage);
+  EXPECT_EQ(bench.app.edit.CurrentLine, 2);
   const int row = bench.app.layout.FirstTextRow + 3, col = bench.app.layout.FirstTextCol + 2;
-  EXPECT_EQ(bench.app.CursorRow, row);
-  EXPECT_EQ(bench.app.CursorCol, col);
+  EXPECT_EQ(bench.app.edit.CursorRow, row);
+  EXPECT_EQ(bench.app.edit.CursorCol, col);
   // After each print key the cursor shows where it was.
   const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
   ASSERT_EQ(waits.size(), 10u);

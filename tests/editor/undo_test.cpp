@@ -65,9 +65,10 @@ BookState RunWith(const std::vector<KeyText>& keys) {
   rig.terminal.Type(keys);
   EXPECT_TRUE(rig.Run());
   const PuzzleBook& book = rig.app.book;
+  const EditState& edit = rig.app.edit;
   return BookState{
-      book.SolutionLines, book.CipherLines, book.PageEdited, book.CipherKey,
-      book.CurrentPage,   rig.Line(),       rig.Column(),    rig.terminal.screensAtWait().back()};
+      book.SolutionLines, book.CipherLines, book.PageEdited, edit.CipherKey,
+      edit.CurrentPage,   rig.Line(),       rig.Column(),    rig.terminal.screensAtWait().back()};
 }
 
 struct UndoCase {

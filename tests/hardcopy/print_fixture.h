@@ -56,7 +56,7 @@ struct PrintFixture {
       app.book.SolutionLines[kSamplePage][i] = SampleSolutions()[i - 1];
       app.book.CipherLines[kSamplePage][i] = SampleCiphers()[i - 1];
     }
-    app.book.CurrentPage = kSamplePage;
+    app.edit.CurrentPage = kSamplePage;
     RedrawScreen(app);
   }
 

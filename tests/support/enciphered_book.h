@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "book/puzzle_book.h"
+#include "cipher/page_cipher.h"
 
 namespace glimwork::testing {
 
@@ -51,26 +52,21 @@ inline std::string ShiftedKey(int shift) {
 // Writes `text` (lines split at "|") on a page of the book, enciphered
 // with `key` as the editor does: attribution lines keep a blank cipher.
 inline void WritePage(PuzzleBook& book, int page, const std::string& text, const std::string& key) {
-  for (int line = 1; line <= kLinesPerPage; ++line) {
-    book.SolutionLines[page][line] = std::string(kLineLength, ' ');
-    book.CipherLines[page][line] = std::string(kLineLength, ' ');
-  }
   std::size_t start = 0;
-  for (int line = 1; line <= kLinesPerPage && start <= text.size(); ++line) {
-    std::size_t end = text.find('|', start);
-    if (end == std::string::npos) end = text.size();
-    std::string solution = text.substr(start, end - start);
+  for (int line = 1; line <= kLinesPerPage; ++line) {
+    std::string solution;
+    if (start <= text.size()) {
+      std::size_t end = text.find('|', start);
+      if (end == std::string::npos) end = text.size();
+      solution = text.substr(start, end - start);
+      start = end + 1;
+    }
     solution.resize(kLineLength, ' ');
     book.SolutionLines[page][line] = solution;
-    if (solution.find("--") == std::string::npos) {
-      std::string cipher = solution;
-      for (char& c : cipher) {
-        if (IsLetter(static_cast<unsigned char>(c))) c = key[c - 'A'];
-      }
-      book.CipherLines[page][line] = cipher;
-    }
-    start = end + 1;
   }
+  LetterTable table;
+  for (int i = 1; i <= kLetters; ++i) table[i] = std::string(1, key[i - 1]);
+  EncipherPageWithKey(book, page, table);
 }
 
 // A book of blank pages.

@@ -47,11 +47,11 @@ struct Rig {
 
   const PcScreen& screen() const { return console.screen(); }
   // The text of a solution line of the current page.
-  std::string& Solution(int line) { return app.book.SolutionLines[app.book.CurrentPage][line]; }
-  std::string& Cipher(int line) { return app.book.CipherLines[app.book.CurrentPage][line]; }
+  std::string& Solution(int line) { return app.book.SolutionLines[app.edit.CurrentPage][line]; }
+  std::string& Cipher(int line) { return app.book.CipherLines[app.edit.CurrentPage][line]; }
   // The edit position as (line, column 1..34).
-  int Column() const { return app.CursorCol - app.layout.FirstTextCol + 1; }
-  int Line() const { return app.book.CurrentLine; }
+  int Column() const { return app.edit.CursorCol - app.layout.FirstTextCol + 1; }
+  int Line() const { return app.edit.CurrentLine; }
 };
 
 // The whole content of a file, or nothing when it cannot be read.
