@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "editor/printer_notice.h"
 #include "hardcopy/print_fixture.h"
 #include "hardcopy/printer_choice.h"
 
@@ -66,11 +67,12 @@ TEST_F(CommandPrinterTest, ACommandThatFailsIsToldWithItsStatusOnTheFrame) {
 
 TEST_F(CommandPrinterTest, ACommandThatDoesNotEndInTimeIsADeviceTimeout) {
   CommandPrinter printer("exec sleep 30", nullptr, std::chrono::milliseconds(50));
-  ASSERT_EQ(printer.Open(), "");
-  EXPECT_EQ(printer.WriteByte('*'), "");
-  EXPECT_EQ(printer.Close(), "Device timeout");
-  EXPECT_EQ(printer.FailureCause(), "still running after 1 s");
-  EXPECT_EQ(printer.Close(), "") << "told once";
+  ASSERT_EQ(printer.Open(), std::nullopt);
+  EXPECT_EQ(printer.WriteByte('*'), std::nullopt);
+  const std::optional<Failure> verdict = printer.Close();
+  EXPECT_EQ(PrinterErrorMessage(verdict.value_or(Failure{}).error), "Device timeout");
+  EXPECT_EQ(verdict.value_or(Failure{}).cause, "still running after 1 s");
+  EXPECT_EQ(printer.Close(), std::nullopt) << "told once";
 }
 
 TEST_F(CommandPrinterTest, AnEmptyCommandIsAPrinterNotReady) {

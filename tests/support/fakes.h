@@ -81,45 +81,43 @@ class RecordingPrinter : public Printer {
  public:
   std::string received;
   std::optional<std::size_t> failAtByte;
-  std::string failure = "Device timeout";
-  std::string openFailure;   // non-empty: Open fails with it
-  std::string closeFailure;  // non-empty: Close fails with it
+  Failure failure{ETIMEDOUT, "no answer in 5 s"};  // what the byte at failAtByte fails with
+  std::optional<Failure> openFailure;              // set: Open fails with it
+  std::optional<Failure> closeFailure;             // set: Close fails with it
   std::string name = "/dev/lp0";
-  std::string cause = "No such file or directory";  // the cause of every failure
-  Printer* passTo = nullptr;                        // set: the bytes go on to this printer
-  std::function<void()> onOpen;                     // called as the printer is opened
+  Printer* passTo = nullptr;     // set: the bytes go on to this printer
+  std::function<void()> onOpen;  // called as the printer is opened
   std::function<void(std::size_t bytesTaken)> beforeByte;
   std::size_t writesAfterFailure = 0;
   int opens = 0, closes = 0;
 
-  std::string Open() override {
+  std::optional<Failure> Open() override {
     ++opens;
     failed_ = false;
     if (onOpen) onOpen();
     return passTo ? passTo->Open() : openFailure;
   }
-  std::string WriteByte(unsigned char byte) override {
+  std::optional<Failure> WriteByte(unsigned char byte) override {
     if (failed_) ++writesAfterFailure;
     if (beforeByte) beforeByte(received.size());
-    std::string answer;
+    std::optional<Failure> answer;
     if (passTo) {
       answer = passTo->WriteByte(byte);
     } else if (failAtByte && attempts_++ >= *failAtByte) {
       answer = failure;
     }
-    if (answer.empty()) {
+    if (!answer) {
       received.push_back(static_cast<char>(byte));
     } else {
       failed_ = true;
     }
     return answer;
   }
-  std::string Close() override {
+  std::optional<Failure> Close() override {
     ++closes;
     return passTo ? passTo->Close() : closeFailure;
   }
   std::string Name() const override { return passTo ? passTo->Name() : name; }
-  std::string FailureCause() const override { return passTo ? passTo->FailureCause() : cause; }
 
  private:
   std::size_t attempts_ = 0;
