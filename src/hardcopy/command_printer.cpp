@@ -24,17 +24,20 @@ constexpr std::chrono::milliseconds kVerdictCheck{5};
 
 }  // namespace
 
-std::string CommandVerdict(int waitStatus) {
+std::optional<Failure> CommandVerdict(int waitStatus) {
+  // The command's failure is the printer's fault ("Device fault").
   if (WIFEXITED(waitStatus)) {
     const int status = WEXITSTATUS(waitStatus);
-    return status == 0 ? std::string() : "exit status " + std::to_string(status);
+    if (status == 0) return std::nullopt;
+    return Failure{EIO, "exit status " + std::to_string(status)};
   }
   if (WIFSIGNALED(waitStatus)) {
     const char* name = sigabbrev_np(WTERMSIG(waitStatus));
-    return name != nullptr ? std::string("killed by SIG") + name
-                           : "killed by signal " + std::to_string(WTERMSIG(waitStatus));
+    return Failure{EIO, name != nullptr
+                            ? std::string("killed by SIG") + name
+                            : "killed by signal " + std::to_string(WTERMSIG(waitStatus))};
   }
-  return "ended unexpectedly";
+  return Failure{EIO, "ended unexpectedly"};
 }
 
 std::optional<Failure> CommandPrinter::Open() {
@@ -106,10 +109,7 @@ std::optional<Failure> CommandPrinter::AwaitVerdict() {
     const pid_t ended = waitpid(child_, &waitStatus, WNOHANG);
     if (ended == child_) {
       child_ = -1;
-      const std::string verdict = CommandVerdict(waitStatus);
-      if (verdict.empty()) return std::nullopt;
-      // The command's failure is the printer's fault ("Device fault").
-      return Failure{EIO, verdict};
+      return CommandVerdict(waitStatus);
     }
     if (ended < 0 && errno != EINTR) {
       const int error = errno;

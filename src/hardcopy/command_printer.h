@@ -52,8 +52,8 @@ class CommandPrinter : public Printer {
   std::vector<pid_t> leftBehind_;
 };
 
-// The words for a command's wait status: "exit status 3", "killed by
-// SIGTERM"; empty for an exit status of 0.
-std::string CommandVerdict(int waitStatus);
+// The failure a command's wait status tells, EIO with the words for it:
+// "exit status 3", "killed by SIGTERM"; none for an exit status of 0.
+std::optional<Failure> CommandVerdict(int waitStatus);
 
 }  // namespace glimwork

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include "editor/printer_notice.h"
@@ -89,10 +90,10 @@ TEST_F(CommandPrinterTest, AnEmptyCommandIsAPrinterNotReady) {
 }
 
 TEST(CommandVerdict, WordsEachWayACommandEnds) {
-  EXPECT_EQ(CommandVerdict(0), "");
-  EXPECT_EQ(CommandVerdict(1 << 8), "exit status 1");
-  EXPECT_EQ(CommandVerdict(255 << 8), "exit status 255");
-  EXPECT_EQ(CommandVerdict(SIGKILL), "killed by SIGKILL");
+  EXPECT_EQ(CommandVerdict(0), std::nullopt);
+  EXPECT_EQ(CommandVerdict(1 << 8), (Failure{EIO, "exit status 1"}));
+  EXPECT_EQ(CommandVerdict(255 << 8), (Failure{EIO, "exit status 255"}));
+  EXPECT_EQ(CommandVerdict(SIGKILL), (Failure{EIO, "killed by SIGKILL"}));
 }
 
 TEST(DefaultPrinterDevice, IsTheDeviceElseTheLowestNumberedUsbPrinter) {
