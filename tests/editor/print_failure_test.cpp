@@ -106,16 +106,23 @@ TEST(FirstLineFailure, NamesThePrinterAndItsCauseOnTheFrameUntilAKey) {
     int failAt;  // -1: the printer cannot be opened
     std::string name;
     Failure failure;
+    std::optional<Failure> verdict;  // what closing it gives
     std::string notice;
   };
   const std::vector<Case> cases = {
-      {-1, "/dev/lp0", SystemFailure(ENOENT), "/dev/lp0: No such file or directory"},
-      {30, "lp", SystemFailure(ENODEV), "Printer not ready: lp: No such device"},
+      {-1, "/dev/lp0", SystemFailure(ENOENT), std::nullopt, "/dev/lp0: No such file or directory"},
+      {30, "lp", SystemFailure(ENODEV), std::nullopt, "Printer not ready: lp: No such device"},
+      // A command's verdict comes after the refusal, and is the cause told.
+      {30, "|lp", Failure{ETIMEDOUT, "no answer in 5 s"}, Failure{EIO, "exit status 1"},
+       "Printer not ready: |lp: exit status 1"},
+      // A stop after the refusal: the refusal's cause is told, cut to fit.
+      {30, "|lp", SystemFailure(ENODEV), PrintingStopped(), "|lp: No such device"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.notice);
     PrintFixture bench;
     bench.rig.printer.name = c.name;
+    bench.rig.printer.closeFailure = c.verdict;
     if (c.failAt < 0) {
       bench.rig.printer.openFailure = c.failure;
     } else {
