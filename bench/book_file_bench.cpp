@@ -41,7 +41,7 @@ BENCHMARK(BM_PuzzleFileText);
 void BM_LoadBookFromDisk(benchmark::State& state) {
   testing::TempDir directory;
   PosixFileStore store(directory.path());
-  if (directory.path().empty() || !store.Replace("STORY.DAT", FullBookFile()).empty()) {
+  if (directory.path().empty() || store.Replace("STORY.DAT", FullBookFile())) {
     state.SkipWithError("cannot write the book to a temporary directory");
     return;
   }
@@ -62,9 +62,9 @@ void BM_SaveBookToDisk(benchmark::State& state) {
   BenchApp bench;
   FillBook(bench.app);
   for (auto _ : state) {
-    const std::string failure = store.Replace("STORY.DAT", PuzzleFileText(bench.app.book));
-    if (!failure.empty()) {
-      state.SkipWithError(failure.c_str());
+    if (const std::optional<Failure> failure =
+            store.Replace("STORY.DAT", PuzzleFileText(bench.app.book))) {
+      state.SkipWithError(failure->cause.c_str());
       break;
     }
   }

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -106,12 +105,13 @@ void BookLock::Release() {
   bookFd_ = -1;
 }
 
-std::string BookLock::Acquire(const std::string& bookPath) {
+std::optional<Failure> BookLock::Acquire(const std::string& bookPath) {
+  const Failure inUse{EWOULDBLOCK, kBookInUse};
   Release();
   // A link someone else planted at the book's name leads nowhere: no lock
   // file is made beside the file it names.
   const std::optional<std::string> realPath = RealPathOf(bookPath);
-  if (!realPath) return kLinkNotFollowed;
+  if (!realPath) return Failure{0, kLinkNotFollowed};
   const std::string lockPath = *realPath + ".lock";
   // A directory that keeps every name (append-only) would keep the lock
   // file too, once its program has ended: the book there is locked alone.
@@ -120,31 +120,38 @@ std::string BookLock::Acquire(const std::string& bookPath) {
                                  lstat(realPath->c_str(), &book) == 0 && S_ISREG(book.st_mode);
   for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
     int fd = -1;
-    errno = EPERM;
+    int openError = EPERM;
     if (!lockFileWouldStay) {
       // A link at the lock file's name is not followed: nobody else's file is
       // created or locked through it.
       fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
       // Another user's lock file still takes a lock when it can only be read.
       if (fd < 0 && errno == EACCES) fd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+      openError = fd < 0 ? errno : 0;
     }
     bool onTheBook = false;
     // A directory that takes no new file (its mode, a read-only or full file
     // system) still lets the book itself be locked. A missing directory takes
     // no lock file, and no book either: the save that tries it tells why.
-    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOSPC ||
-                   errno == EDQUOT || errno == ENOENT)) {
+    if (fd < 0 && (openError == EACCES || openError == EPERM || openError == EROFS ||
+                   openError == ENOSPC || openError == EDQUOT || openError == ENOENT)) {
       fd = open(realPath->c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
       // Neither a lock file nor the book can be had: a book that is not
       // there cannot be saved there either, and one that cannot be opened is
       // refused by the reading, which tells why.
-      if (fd < 0) return {};
+      if (fd < 0) return std::nullopt;
       onTheBook = true;
     }
-    if (fd < 0) return std::string(std::strerror(errno)) + " (" + Quoted(lockPath) + ")";
+    if (fd < 0) {
+      // The caller named the book, not its lock file: the cause says which.
+      Failure failure = SystemFailure(openError);
+      failure.cause += " (" + Quoted(lockPath) + ")";
+      return failure;
+    }
     if (const int error = LockWithoutWaiting(fd); error != 0) {
       close(fd);
-      return error == EWOULDBLOCK ? kBookInUse : std::strerror(error);
+      if (error == EWOULDBLOCK) return inUse;
+      return SystemFailure(error);
     }
     // The holder before us removed the lock file as it let go: this lock
     // guards nothing, so start again with a fresh file.
@@ -153,17 +160,17 @@ std::string BookLock::Acquire(const std::string& bookPath) {
       continue;
     }
     fd_ = fd;
-    if (onTheBook) return {};
+    if (onTheBook) return std::nullopt;
     lockPath_ = lockPath;
     int error = 0;
     bookFd_ = LockBookFile(*realPath, error);
     if (error != 0) {
       Release();
-      return kBookInUse;
+      return inUse;
     }
-    return {};
+    return std::nullopt;
   }
-  return kBookInUse;
+  return inUse;
 }
 
 }  // namespace glimwork

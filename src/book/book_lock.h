@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "book/failure.h"
 
 namespace glimwork {
 
@@ -26,14 +29,15 @@ class BookLock {
   BookLock& operator=(const BookLock&) = delete;
 
   // Takes the lock of the book kept in the file at `bookPath` (which need not
-  // exist yet). Returns an empty text on success, kBookInUse when another
-  // program holds it, kLinkNotFollowed for a link at the book's name that
-  // belongs to someone else (see MayFollowLink), else the system's cause.
-  // Where no lock file can be made beside the book (a directory that takes
-  // no new file), the book file itself is locked.
-  std::string Acquire(const std::string& bookPath);
+  // exist yet). Returns nothing on success; else the failure: EWOULDBLOCK
+  // with kBookInUse when another program holds it, kLinkNotFollowed for a
+  // link at the book's name that belongs to someone else (see
+  // MayFollowLink), else the system's cause, which names the lock file when
+  // that is what could not be had. Where no lock file can be made beside
+  // the book (a directory that takes no new file), the book file itself is
+  // locked.
+  std::optional<Failure> Acquire(const std::string& bookPath);
   void Release();
-  bool held() const { return fd_ >= 0; }
 
  private:
   int fd_ = -1;

@@ -2,7 +2,6 @@
 
 #include "base/path_parts.h"
 #include "book/puzzle_file.h"
-#include "book/quoted_text.h"
 
 namespace glimwork {
 
@@ -13,21 +12,18 @@ std::string CopyName(const std::string& stem, int number) {
   return number == 0 ? stem + ".SAV" : stem + "-" + std::to_string(number) + ".SAV";
 }
 
-// Writes the first free name of `stem`.SAV, `stem`-1.SAV ... and returns
-// it, else nothing with `failure` set.
-std::optional<std::string> CreateFirstFree(FileStore& files, const std::string& stem,
-                                           const std::string& content, std::string& failure) {
+// Writes the first free name of `stem`.SAV, `stem`-1.SAV ... .
+BookCopy CreateFirstFree(FileStore& files, const std::string& stem, const std::string& content) {
   for (int number = 0; number <= kMostNumberedNames; ++number) {
     const std::string name = CopyName(stem, number);
     const CreateResult created = files.CreateNew(name, content);
-    if (created.outcome == CreateResult::Outcome::Written) return name;
+    if (created.outcome == CreateResult::Outcome::Written)
+      return {BookCopy::Outcome::Written, name, {}};
     if (created.outcome == CreateResult::Outcome::Failed) {
-      failure = created.failure;
-      return std::nullopt;
+      return {BookCopy::Outcome::Failed, name, created.failure};
     }
   }
-  failure = "too many copies beside " + CopyName(stem, 0);
-  return std::nullopt;
+  return {BookCopy::Outcome::EveryNameTaken, CopyName(stem, 0), {}};
 }
 }  // namespace
 
@@ -39,34 +35,30 @@ bool BookChangedSinceKept(const std::optional<KeptBook>& kept, const PuzzleBook&
   return kept && (kept->solutions != book.SolutionLines || kept->ciphers != book.CipherLines);
 }
 
-std::optional<std::string> WriteBookCopy(FileStore& files, const std::string& fileStem,
-                                         const PuzzleBook& book, std::optional<KeptBook>& kept,
-                                         std::string& failure) {
+BookCopy WriteBookCopy(FileStore& files, const std::string& fileStem, const PuzzleBook& book,
+                       std::optional<KeptBook>& kept) {
   const std::string content = PuzzleFileText(book);
-  std::optional<std::string> path = CreateFirstFree(files, fileStem, content, failure);
-  if (!path) {
+  BookCopy copy = CreateFirstFree(files, fileStem, content);
+  if (!copy.written()) {
     const std::string home = files.HomeDirectory();
-    if (home.empty()) return std::nullopt;
+    if (home.empty()) return copy;
     const std::string stem = (home.back() == '/' ? home : home + "/") + LastPart(fileStem);
-    std::string atHome;
-    path = CreateFirstFree(files, stem, content, atHome);
-    if (!path) return std::nullopt;
+    // What went wrong at home too is not told: beside the book is where
+    // the user looks.
+    const BookCopy atHome = CreateFirstFree(files, stem, content);
+    if (!atHome.written()) return copy;
+    copy = atHome;
   }
-  kept = KeptBook{book.SolutionLines, book.CipherLines, *path};
-  return path;
+  kept = KeptBook{book.SolutionLines, book.CipherLines, copy.path};
+  return copy;
 }
 
-std::string WriteEmergencyCopy(FileStore& files, const std::string& fileStem,
-                               const PuzzleBook& book, std::optional<KeptBook>& kept) {
+BookCopy WriteEmergencyCopy(FileStore& files, const std::string& fileStem, const PuzzleBook& book,
+                            std::optional<KeptBook>& kept) {
   if (!BookChangedSinceKept(kept, book)) {
-    if (!kept || kept->copyPath.empty()) return "the book had not changed; nothing was written";
-    return "the book is kept in " + Quoted(kept->copyPath);
+    return {BookCopy::Outcome::Unchanged, kept ? kept->copyPath : std::string(), {}};
   }
-  std::string failure;
-  if (const auto path = WriteBookCopy(files, fileStem, book, kept, failure)) {
-    return "the book was saved to " + Quoted(*path);
-  }
-  return "the book could not be saved: " + failure;
+  return WriteBookCopy(files, fileStem, book, kept);
 }
 
 std::string ShownPath(FileStore& files, const std::string& path) {

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "book/quoted_text.h"
+#include "book/failure.h"
 
 namespace glimwork {
 
-// What creating a new file came to; the failure's message when it failed.
+// What creating a new file came to.
 struct CreateResult {
   enum class Outcome { Written, NameTaken, Failed };
   Outcome outcome = Outcome::Written;
-  std::string failure;
+  Failure failure;  // when Failed
 };
 
 // A file as it stood when it was read, to tell at a save whether another
@@ -69,14 +70,9 @@ struct FileRead {
 struct SaveResult {
   enum class Outcome { Saved, ChangedOnDisk, Failed };
   Outcome outcome = Outcome::Saved;
-  std::string failure;  // when Failed: the failure's message, as Replace gives it
+  Failure failure;  // when Failed, as Replace gives it
   bool saved() const { return outcome == Outcome::Saved; }
 };
-
-// What to tell of a refused file, e.g. "cannot read 'STORY.DAT': Permission denied".
-inline std::string CannotRead(const std::string& name, const FileRead& result) {
-  return "cannot read " + Quoted(name) + ": " + result.cause;
-}
 
 // Where the program's files live: the current directory for the real
 // program, a temporary directory or memory in tests. Names are relative to
@@ -90,9 +86,8 @@ class FileStore {
   // may be far larger than any file it writes (kMostListBytes).
   virtual FileRead ReadList(const std::string& name) = 0;
   // Replaces the file with `content` in one step: afterwards it holds either
-  // the old content or the new, never a part. Returns an empty text on
-  // success, else the failure's message.
-  virtual std::string Replace(const std::string& name, const std::string& content) = 0;
+  // the old content or the new, never a part. Returns the failure, if any.
+  virtual std::optional<Failure> Replace(const std::string& name, const std::string& content) = 0;
   // Replace, but only while the file is still the one `whenRead` describes:
   // one that another program has changed, replaced, made or removed since
   // is left as it is (ChangedOnDisk), so that its version is not lost.
@@ -102,8 +97,8 @@ class FileStore {
   virtual CreateResult CreateNew(const std::string& name, const std::string& content) = 0;
   // Takes the lock of the book kept in the file `name` and holds it as long
   // as the store lives, so that no second program changes the book. Returns
-  // an empty text, or why the book cannot be had.
-  virtual std::string LockBook(const std::string& name) = 0;
+  // why the book cannot be had, if it cannot (BookLock::Acquire).
+  virtual std::optional<Failure> LockBook(const std::string& name) = 0;
   // The user's home directory, where an emergency copy goes when none can
   // be written beside the book; empty when there is none.
   virtual std::string HomeDirectory() = 0;

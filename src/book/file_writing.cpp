@@ -104,9 +104,10 @@ int NewFile::Write(const std::string& target, const std::string& content, mode_t
   // An unnamed file is named through /proc (LinkUnnamed); without it
   // mounted (a bare chroot), a named file it is.
   int fd = -1;
-  errno = EOPNOTSUPP;
+  int openError = EOPNOTSUPP;
   if (access("/proc/self/fd", X_OK) == 0) {
     fd = open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd < 0) openError = errno;
   }
   if (fd >= 0) {
     const int error = FillNewFile(fd, content, mode, replaced);
@@ -118,7 +119,7 @@ int NewFile::Write(const std::string& target, const std::string& content, mode_t
     return 0;
   }
   // EISDIR: a kernel that knows no O_TMPFILE takes it for O_DIRECTORY.
-  if (errno != EOPNOTSUPP && errno != EISDIR) return errno;
+  if (openError != EOPNOTSUPP && openError != EISDIR) return openError;
   // A named file could not be taken away again from such a directory.
   if (DirectoryKeepsNames(directory)) return EPERM;
   std::string temporary = target + ".XXXXXX";

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "base/path_parts.h"
@@ -28,31 +27,6 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-std::string FileErrorMessage(int error) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-      return "Disk full";
-    case EFBIG:
-      return "File size limit";
-    case ENOENT:
-    case ENOTDIR:
-      return "Path not found";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-      return "Permission denied";
-    case EISDIR:
-      return "Path/File access error";
-    case EMFILE:
-    case ENFILE:
-      return "Too many open files";
-    default:
-      return "Device I/O error";
-  }
-}
-
 std::string PosixFileStore::PathOf(const std::string& name) const {
   if (!name.empty() && name.front() == '/') return name;
   return directory_ + "/" + name;
@@ -70,12 +44,15 @@ FileRead PosixFileStore::ReadList(const std::string& name) {
   return ReadRegularFile(*path, kMostListBytes);
 }
 
-std::string PosixFileStore::LockBook(const std::string& name) {
+std::optional<Failure> PosixFileStore::LockBook(const std::string& name) {
   return lock_.Acquire(PathOf(name));
 }
 
-std::string PosixFileStore::Replace(const std::string& name, const std::string& content) {
-  return ReplaceFile(name, content, nullptr).failure;
+std::optional<Failure> PosixFileStore::Replace(const std::string& name,
+                                               const std::string& content) {
+  const SaveResult saved = ReplaceFile(name, content, nullptr);
+  if (saved.saved()) return std::nullopt;
+  return saved.failure;
 }
 
 SaveResult PosixFileStore::ReplaceIfUnchanged(const std::string& name, const std::string& content,
@@ -86,18 +63,9 @@ SaveResult PosixFileStore::ReplaceIfUnchanged(const std::string& name, const std
 SaveResult PosixFileStore::ReplaceFile(const std::string& name, const std::string& content,
                                        const FileIdentity* whenRead) {
   using Outcome = SaveResult::Outcome;
-  // Told in the editor's short words; the system's own kept for a caller
-  // that has room for them.
-  const auto failed = [&](int error) {
-    lastFailureCause_ = std::strerror(error);
-    return SaveResult{Outcome::Failed, FileErrorMessage(error) + ": " + name};
-  };
-  lastFailureCause_.clear();
+  const auto failed = [](int error) { return SaveResult{Outcome::Failed, SystemFailure(error)}; };
   const std::optional<std::string> followed = FollowTrustedLinks(PathOf(name));
-  if (!followed) {
-    lastFailureCause_ = kLinkNotFollowed;
-    return {Outcome::Failed, std::string(kLinkNotFollowed) + ": " + name};
-  }
+  if (!followed) return {Outcome::Failed, Failure{0, kLinkNotFollowed}};
   const std::string& target = *followed;
   const std::string directory = DirectoryPart(target);
   // Looked at before anything is written, and again at the last moment.
@@ -156,11 +124,11 @@ CreateResult PosixFileStore::CreateNew(const std::string& name, const std::strin
   const std::string target = PathOf(name);
   NewFile file;
   if (const int error = file.Write(target, content, NewFileMode(), nullptr); error != 0) {
-    return {Outcome::Failed, FileErrorMessage(error) + ": " + name};
+    return {Outcome::Failed, SystemFailure(error)};
   }
   const int error = file.LinkAs(target);
   if (error == EEXIST) return {Outcome::NameTaken, {}};
-  if (error != 0) return {Outcome::Failed, FileErrorMessage(error) + ": " + name};
+  if (error != 0) return {Outcome::Failed, SystemFailure(error)};
   SyncDirectory(DirectoryPart(target));
   return {};
 }

@@ -35,18 +35,15 @@ class PosixFileStore : public FileStore {
   // keeps every name) but the file itself can be written, it is written
   // over in place, once the whole write is sure to succeed
   // (OverwriteInPlace): the one save that is not atomic.
-  std::string Replace(const std::string& name, const std::string& content) override;
+  std::optional<Failure> Replace(const std::string& name, const std::string& content) override;
   // The same, looking at the file before anything is written and again just
   // before the rename.
   SaveResult ReplaceIfUnchanged(const std::string& name, const std::string& content,
                                 const FileIdentity& whenRead) override;
-  // The cause of the last failed Replace in the system's words ("File name
-  // too long"), where its message has the editor's short ones.
-  const std::string& LastFailureCause() const { return lastFailureCause_; }
   // The same steps, but the finished file is linked in under its name,
   // which fails rather than replace a file that exists.
   CreateResult CreateNew(const std::string& name, const std::string& content) override;
-  std::string LockBook(const std::string& name) override;
+  std::optional<Failure> LockBook(const std::string& name) override;
   // Lets the book's lock go before the program ends: once the terminal is
   // given back, a second hang-up signal would end it before its lock file
   // went.
@@ -62,15 +59,11 @@ class PosixFileStore : public FileStore {
   std::string directory_;
   std::string home_;
   bool homeLookedUp_ = true;
-  std::string lastFailureCause_;
   BookLock lock_;
 };
 
 // The running user's home directory: HOME when that is an absolute path,
 // else as the user database (/etc/passwd) gives it; else an empty text.
 std::string UserHomeDirectory();
-
-// The message for a failed file operation's error number.
-std::string FileErrorMessage(int error);
 
 }  // namespace glimwork

@@ -1,24 +1,12 @@
 #include "editor/failed_save.h"
 
 #include "book/emergency_copy.h"
+#include "book/quoted_text.h"
 #include "editor/app.h"
+#include "editor/file_failure_words.h"
 #include "editor/frame_notice.h"
 
 namespace glimwork {
-
-namespace {
-
-// "Disk full" from "Disk full: STORY.DAT".
-std::string CauseOf(const std::string& failure, const std::string& file) {
-  const std::string suffix = ": " + file;
-  if (failure.size() > suffix.size() &&
-      failure.compare(failure.size() - suffix.size(), suffix.size(), suffix) == 0) {
-    return failure.substr(0, failure.size() - suffix.size());
-  }
-  return failure;
-}
-
-}  // namespace
 
 std::string KeptCopyNotice(const std::string& cause, const std::string& place, std::size_t room) {
   const std::string tail = "kept in " + place;
@@ -34,7 +22,7 @@ std::string KeptCopyNotice(const std::string& cause, const std::string& place, s
 KeyText KeepBookAfterFailedSave(App& app, const std::string& puzzleFile, const SaveResult& result) {
   const bool changedOnDisk = result.outcome == SaveResult::Outcome::ChangedOnDisk;
   const std::string cause =
-      changedOnDisk ? puzzleFile + " changed on disk" : CauseOf(result.failure, puzzleFile);
+      changedOnDisk ? puzzleFile + " changed on disk" : FileFailureWords(result.failure);
   if (app.keptBook && !app.keptBook->copyPath.empty() &&
       !BookChangedSinceKept(app.keptBook, app.book)) {
     const std::string kept = "the book is kept in " + Quoted(app.keptBook->copyPath);
@@ -44,12 +32,14 @@ KeyText KeepBookAfterFailedSave(App& app, const std::string& puzzleFile, const S
     EndAfterEscape(app, 1);
     return {};
   }
-  std::string copyFailure;
-  const std::optional<std::string> copy =
-      WriteBookCopy(app.files, app.FileStem, app.book, app.keptBook, copyFailure);
-  if (!copy) return ShowFailureOnFrame(app, changedOnDisk ? cause : result.failure);
+  // Where no copy could be written either, the save's own failure is told.
+  const BookCopy copy = WriteBookCopy(app.files, app.FileStem, app.book, app.keptBook);
+  if (!copy.written()) {
+    return ShowFailureOnFrame(
+        app, changedOnDisk ? cause : FileFailureNotice(result.failure, puzzleFile));
+  }
   return ShowFailureOnFrame(
-      app, KeptCopyNotice(cause, ShownPath(app.files, *copy), TopEdgeRoom(app.layout)));
+      app, KeptCopyNotice(cause, ShownPath(app.files, copy.path), TopEdgeRoom(app.layout)));
 }
 
 void EndAfterEscape(App& app, int status) {

@@ -1,5 +1,6 @@
 #include "editor/print_command.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,25 +24,23 @@ class PrinterLine {
  public:
   PrinterLine(Printer& printer, int& column) : printer_(printer), column_(column) {}
 
-  // Sends bytes until one fails; returns that failure's message, or an empty
-  // text when all went out.
-  std::string Send(std::string_view bytes) {
+  // Sends bytes until one fails; returns that failure, if any.
+  std::optional<Failure> Send(std::string_view bytes) {
     for (const char c : bytes) {
       const auto byte = static_cast<unsigned char>(c);
-      std::string failure = printer_.WriteByte(byte);
-      if (!failure.empty()) return failure;
+      if (std::optional<Failure> failure = printer_.WriteByte(byte)) return failure;
       if (byte == '\r') {
         column_ = 1;
       } else if (byte >= 32) {
         ++column_;
       }
     }
-    return {};
+    return std::nullopt;
   }
 
   // One printed line and its CR LF. A normal-size line that is not empty
   // first goes to printer column 2, wherever the printer stands.
-  std::string SendLine(const std::string& line, PrintSize size) {
+  std::optional<Failure> SendLine(const std::string& line, PrintSize size) {
     std::string bytes;
     if (size == PrintSize::Normal && !line.empty()) {
       if (column_ > 2) bytes += kLineEnd;
@@ -64,11 +63,11 @@ void ShowPrintingStatus(App& app) {
 
 // The first line, the printer's opening included, is sent under the guard:
 // a failure there only sets PrinterFailed. Returns the failure.
-std::string SendFirstLineGuarded(App& app, PrinterLine& out, const std::string& line,
-                                 PrintSize size) {
-  std::string failure = app.printer.Open();
-  if (failure.empty()) failure = out.SendLine(line, size);
-  if (!failure.empty() && failure != kPrintingStopped) app.flags.PrinterFailed = true;
+std::optional<Failure> SendFirstLineGuarded(App& app, PrinterLine& out, const std::string& line,
+                                            PrintSize size) {
+  std::optional<Failure> failure = app.printer.Open();
+  if (!failure) failure = out.SendLine(line, size);
+  if (failure && !IsPrintingStopped(*failure)) app.flags.PrinterFailed = true;
   return failure;
 }
 
@@ -82,9 +81,8 @@ void TellOnFrame(App& app, const std::string& notice) {
   app.console.SetColours(app.colours.BorderFg, app.colours.BorderBg);
 }
 
-std::string NoticeOf(App& app, std::string_view lead) {
-  return PrinterNotice(lead, app.printer.Name(), app.printer.FailureCause(),
-                       TopEdgeRoom(app.layout));
+std::string NoticeOf(App& app, std::string_view lead, const Failure& failure) {
+  return PrinterNotice(lead, app.printer.Name(), failure.cause, TopEdgeRoom(app.layout));
 }
 
 void PrintPage(App& app, PrintSelection selection, PrintSize size) {
@@ -93,22 +91,26 @@ void PrintPage(App& app, PrintSelection selection, PrintSize size) {
   const std::vector<std::string> lines =
       HardcopyLines(app.book, app.edit.CurrentPage, selection, size);
   PrinterLine out(app.printer, app.printerColumn);
-  std::string failure = SendFirstLineGuarded(app, out, lines.front(), size);
-  for (std::size_t i = 1; i < lines.size() && failure.empty(); ++i) {
+  std::optional<Failure> failure = SendFirstLineGuarded(app, out, lines.front(), size);
+  for (std::size_t i = 1; i < lines.size() && !failure; ++i) {
     failure = out.SendLine(lines[i], size);
   }
   // A printer that gives its verdict only at the end (a command) fails here.
-  const std::string verdict = app.printer.Close();
+  const std::optional<Failure> verdict = app.printer.Close();
   // A stop abandons the hardcopy, and the program stops at its next key
   // wait.
-  if (failure == kPrintingStopped || (failure.empty() && verdict == kPrintingStopped)) return;
+  if (failure ? IsPrintingStopped(*failure) : verdict && IsPrintingStopped(*verdict)) return;
   // A print key that does nothing must not look like one that printed: the
-  // printer that refused the first line is named with its cause.
-  if (app.flags.PrinterFailed) return TellOnFrame(app, NoticeOf(app, kPrinterNotReady));
+  // printer that refused the first line is named with the cause it gave
+  // last (a command's verdict comes after its refusal).
+  if (app.flags.PrinterFailed) {
+    const Failure& last = verdict && !IsPrintingStopped(*verdict) ? *verdict : *failure;
+    return TellOnFrame(app, NoticeOf(app, kPrinterNotReady, last));
+  }
   // The paper running out must not cost the user the unsaved book: the rest
   // of the hardcopy is dropped, the failure told, and editing goes on.
-  if (!failure.empty()) return TellOnFrame(app, failure);
-  if (!verdict.empty()) TellOnFrame(app, NoticeOf(app, kPrintingFailed));
+  if (failure) return TellOnFrame(app, PrinterErrorMessage(failure->error));
+  if (verdict) TellOnFrame(app, NoticeOf(app, kPrintingFailed, *verdict));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "book/settings_file.h"
 #include "editor/app.h"
 #include "editor/failed_save.h"
+#include "editor/file_failure_words.h"
 #include "editor/frame_notice.h"
 
 namespace glimwork {
@@ -21,9 +22,10 @@ int SaveSettingsFile(App& app) {
     app.endMessage = "the colours were not saved: " + app.settingsUnread;
     return 1;
   }
-  const std::string failure = app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
-  if (failure.empty()) return 0;
-  app.endMessage = "the colours were not saved: " + failure;
+  const std::optional<Failure> failure =
+      app.files.Replace(kSettingsFileName, SettingsFileText(app.colours));
+  if (!failure) return 0;
+  app.endMessage = "the colours were not saved: " + FileFailureNotice(*failure, kSettingsFileName);
   return 1;
 }
 

@@ -162,9 +162,8 @@ int RunAdd(const std::vector<std::string>& arguments, CommandStreams& streams) {
     // before the book is read until it is saved, so no editor changes it
     // in between.
     PosixFileStore store(location.directory);
-    const std::string cause = store.LockBook(location.fileName);
-    if (!cause.empty()) {
-      throw CommandFailure("cannot change " + Quoted(location.shownName) + ": " + cause);
+    if (const std::optional<Failure> failure = store.LockBook(location.fileName)) {
+      throw CommandFailure("cannot change " + Quoted(location.shownName) + ": " + failure->cause);
     }
     PuzzleBook book = LoadBookOrStartNew(store, location);
     SystemClock clock;
@@ -176,9 +175,9 @@ int RunAdd(const std::vector<std::string>& arguments, CommandStreams& streams) {
       filled = FillEmptyPages(book, quotations, random, clock);
     }
 
-    const std::string failure = ReplaceWhole(store, location.fileName, PuzzleFileText(book));
-    if (!failure.empty()) {
-      throw CommandFailure("cannot save " + Quoted(location.shownName) + ": " + failure);
+    if (const std::optional<Failure> failure =
+            ReplaceWhole(store, location.fileName, PuzzleFileText(book))) {
+      throw CommandFailure("cannot save " + Quoted(location.shownName) + ": " + failure->cause);
     }
   }
   std::string closing;

@@ -4,11 +4,10 @@
 
 namespace glimwork::glimbook {
 
-std::string ReplaceWhole(PosixFileStore& store, const std::string& name,
-                         const std::string& content) {
+std::optional<Failure> ReplaceWhole(PosixFileStore& store, const std::string& name,
+                                    const std::string& content) {
   const HeldSignals held;
-  if (store.Replace(name, content).empty()) return {};
-  return store.LastFailureCause();
+  return store.Replace(name, content);
 }
 
 }  // namespace glimwork::glimbook

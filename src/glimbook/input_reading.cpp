@@ -16,8 +16,9 @@ namespace {
 
 constexpr std::size_t kChunk = 65536;
 
-// `shown` names the input: "standard input", or a file name quoted.
-[[noreturn]] void CannotRead(const std::string& shown, const std::string& cause) {
+// Ends the command: `shown` names the input, "standard input" or a file
+// name quoted.
+[[noreturn]] void FailReading(const std::string& shown, const std::string& cause) {
   throw CommandFailure("cannot read " + shown + ": " + cause);
 }
 
@@ -27,16 +28,16 @@ std::string ReadStandardInput(std::istream& in) {
   errno = 0;
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
     text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMostFileBytes) CannotRead("standard input", "Input larger than 4 MiB");
+    if (text.size() > kMostFileBytes) FailReading("standard input", "Input larger than 4 MiB");
   }
   // The stream keeps no cause; the failed read left it in errno.
-  if (in.bad()) CannotRead("standard input", std::strerror(errno != 0 ? errno : EIO));
+  if (in.bad()) FailReading("standard input", std::strerror(errno != 0 ? errno : EIO));
   return text;
 }
 
 std::string ReadFile(const std::string& name) {
   const int fd = open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) CannotRead(Quoted(name), std::strerror(errno));
+  if (fd < 0) FailReading(Quoted(name), std::strerror(errno));
   std::string text;
   char buffer[kChunk];
   for (;;) {
@@ -45,8 +46,8 @@ std::string ReadFile(const std::string& name) {
     if (n <= 0 || text.size() + static_cast<std::size_t>(n) > kMostFileBytes) {
       const int error = errno;
       close(fd);
-      if (n < 0) CannotRead(Quoted(name), std::strerror(error));
-      if (n > 0) CannotRead(Quoted(name), kFileTooLarge);
+      if (n < 0) FailReading(Quoted(name), std::strerror(error));
+      if (n > 0) FailReading(Quoted(name), kFileTooLarge);
       return text;
     }
     text.append(buffer, static_cast<std::size_t>(n));

@@ -81,8 +81,9 @@ void WritePdfFile(const std::string& target, const std::string& pdf) {
       stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
   if ((descriptor || special) && WriteInto(target, pdf, descriptor)) return;
   PosixFileStore store(".");
-  const std::string cause = ReplaceWhole(store, target, pdf);
-  if (!cause.empty()) CannotWrite(target, cause);
+  if (const std::optional<Failure> failure = ReplaceWhole(store, target, pdf)) {
+    CannotWrite(target, failure->cause);
+  }
 }
 
 }  // namespace glimwork::glimbook

@@ -24,36 +24,33 @@ constexpr std::chrono::milliseconds kVerdictCheck{5};
 
 }  // namespace
 
-std::string CommandVerdict(int waitStatus) {
+std::optional<Failure> CommandVerdict(int waitStatus) {
+  // The command's failure is the printer's fault ("Device fault").
   if (WIFEXITED(waitStatus)) {
     const int status = WEXITSTATUS(waitStatus);
-    return status == 0 ? std::string() : "exit status " + std::to_string(status);
+    if (status == 0) return std::nullopt;
+    return Failure{EIO, "exit status " + std::to_string(status)};
   }
   if (WIFSIGNALED(waitStatus)) {
     const char* name = sigabbrev_np(WTERMSIG(waitStatus));
-    return name != nullptr ? std::string("killed by SIG") + name
-                           : "killed by signal " + std::to_string(WTERMSIG(waitStatus));
+    return Failure{EIO, name != nullptr
+                            ? std::string("killed by SIG") + name
+                            : "killed by signal " + std::to_string(WTERMSIG(waitStatus))};
   }
-  return "ended unexpectedly";
+  return Failure{EIO, "ended unexpectedly"};
 }
 
-std::string CommandPrinter::Open() {
+std::optional<Failure> CommandPrinter::Open() {
   Close();
   ReapLeftBehind();
-  cause_.clear();
   stoppedReading_ = false;
-  if (Stopped()) return kPrintingStopped;
+  if (Stopped()) return PrintingStopped();
   // An empty command would take every hardcopy and print none.
   if (command_.find_first_not_of(" \t") == std::string::npos) {
-    cause_ = "no command after |";
-    return "Device unavailable";
+    return Failure{ENOENT, "no command after |"};
   }
   int pipeEnds[2];
-  if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
-    const int error = errno;
-    cause_ = ErrorText(error);
-    return PrinterErrorMessage(error);
-  }
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return SystemFailure(errno);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
@@ -76,40 +73,35 @@ std::string CommandPrinter::Open() {
   close(pipeEnds[0]);
   if (error != 0) {
     close(pipeEnds[1]);
-    cause_ = ErrorText(error);
-    return PrinterErrorMessage(error);
+    return SystemFailure(error);
   }
   child_ = child;
   fd_ = pipeEnds[1];
   fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
-  return {};
+  return std::nullopt;
 }
 
-std::string CommandPrinter::WriteByte(unsigned char byte) {
-  if (fd_ < 0) {
-    cause_ = ErrorText(EBADF);
-    return PrinterErrorMessage(EBADF);
-  }
-  if (stoppedReading_) return {};
-  ByteAnswer answer = WriteByteWithin(fd_, byte, kWriteDeadline, stop_);
-  if (answer.error == EPIPE) {
+std::optional<Failure> CommandPrinter::WriteByte(unsigned char byte) {
+  if (fd_ < 0) return SystemFailure(EBADF);
+  if (stoppedReading_) return std::nullopt;
+  std::optional<Failure> failure = WriteByteWithin(fd_, byte, kWriteDeadline, stop_);
+  if (failure && failure->error == EPIPE) {
     // The command has closed its input; its exit status tells whether that
     // was a failure.
     stoppedReading_ = true;
-    return {};
+    return std::nullopt;
   }
-  if (!answer.failure.empty()) cause_ = answer.cause;
-  return answer.failure;
+  return failure;
 }
 
-std::string CommandPrinter::Close() {
+std::optional<Failure> CommandPrinter::Close() {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
-  if (child_ < 0) return {};
+  if (child_ < 0) return std::nullopt;
   return AwaitVerdict();
 }
 
-std::string CommandPrinter::AwaitVerdict() {
+std::optional<Failure> CommandPrinter::AwaitVerdict() {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + verdictDeadline_;
   for (;;) {
@@ -117,25 +109,20 @@ std::string CommandPrinter::AwaitVerdict() {
     const pid_t ended = waitpid(child_, &waitStatus, WNOHANG);
     if (ended == child_) {
       child_ = -1;
-      const std::string verdict = CommandVerdict(waitStatus);
-      if (verdict.empty()) return {};
-      cause_ = verdict;
-      return "Device fault";
+      return CommandVerdict(waitStatus);
     }
     if (ended < 0 && errno != EINTR) {
       const int error = errno;
       child_ = -1;
-      cause_ = ErrorText(error);
-      return PrinterErrorMessage(error);
+      return SystemFailure(error);
     }
     const bool stopped = Stopped();
     if (stopped || Clock::now() >= deadline) {
       leftBehind_.push_back(child_);
       child_ = -1;
-      if (stopped) return kPrintingStopped;
+      if (stopped) return PrintingStopped();
       const auto seconds = std::chrono::ceil<std::chrono::seconds>(verdictDeadline_).count();
-      cause_ = "still running after " + std::to_string(seconds) + " s";
-      return "Device timeout";
+      return Failure{ETIMEDOUT, "still running after " + std::to_string(seconds) + " s"};
     }
     std::this_thread::sleep_for(kVerdictCheck);
   }

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,16 +31,15 @@ class CommandPrinter : public Printer {
   CommandPrinter(const CommandPrinter&) = delete;
   CommandPrinter& operator=(const CommandPrinter&) = delete;
 
-  std::string Open() override;
-  std::string WriteByte(unsigned char byte) override;
-  std::string Close() override;
+  std::optional<Failure> Open() override;
+  std::optional<Failure> WriteByte(unsigned char byte) override;
+  std::optional<Failure> Close() override;
   std::string Name() const override { return "|" + command_; }
-  std::string FailureCause() const override { return cause_; }
 
  private:
   bool Stopped() const { return stop_ != nullptr && stop_->StopRequested(); }
   // Waits for the command to end; returns its failure, if any.
-  std::string AwaitVerdict();
+  std::optional<Failure> AwaitVerdict();
   // Collects the commands that were left to finish and have ended since.
   void ReapLeftBehind();
 
@@ -49,12 +49,11 @@ class CommandPrinter : public Printer {
   pid_t child_ = -1;
   int fd_ = -1;
   bool stoppedReading_ = false;
-  std::string cause_;
   std::vector<pid_t> leftBehind_;
 };
 
-// The words for a command's wait status: "exit status 3", "killed by
-// SIGTERM"; empty for an exit status of 0.
-std::string CommandVerdict(int waitStatus);
+// The failure a command's wait status tells, EIO with the words for it:
+// "exit status 3", "killed by SIGTERM"; none for an exit status of 0.
+std::optional<Failure> CommandVerdict(int waitStatus);
 
 }  // namespace glimwork

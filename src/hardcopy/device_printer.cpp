@@ -12,20 +12,15 @@
 
 namespace glimwork {
 
-std::string DevicePrinter::Open() {
+std::optional<Failure> DevicePrinter::Open() {
   Close();
-  cause_.clear();
-  if (Stopped()) return kPrintingStopped;
+  if (Stopped()) return PrintingStopped();
   // Non-blocking, so that a device without a listener (a FIFO with no
   // reader, a port with nothing on it) refuses at once instead of hanging.
   // Appending lets a plain file stand in for the printer: like paper, it
   // goes on where the last hardcopy stopped.
   fd_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd_ < 0) {
-    const int error = errno;
-    cause_ = ErrorText(error);
-    return PrinterErrorMessage(error);
-  }
+  if (fd_ < 0) return SystemFailure(errno);
   // The lp driver otherwise retries a printer error for ever; with LPABORT it
   // reports it at once. Only a parallel port is asked: to other devices the
   // request could mean something else.
@@ -33,19 +28,17 @@ std::string DevicePrinter::Open() {
   if (fstat(fd_, &device) == 0 && S_ISCHR(device.st_mode) && major(device.st_rdev) == LP_MAJOR) {
     ioctl(fd_, LPABORT, 1);
   }
-  return {};
+  return std::nullopt;
 }
 
-std::string DevicePrinter::WriteByte(unsigned char byte) {
-  ByteAnswer answer = WriteByteWithin(fd_, byte, writeDeadline_, stop_);
-  if (!answer.failure.empty()) cause_ = answer.cause;
-  return answer.failure;
+std::optional<Failure> DevicePrinter::WriteByte(unsigned char byte) {
+  return WriteByteWithin(fd_, byte, writeDeadline_, stop_);
 }
 
-std::string DevicePrinter::Close() {
+std::optional<Failure> DevicePrinter::Close() {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace glimwork

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,7 +20,7 @@ class DevicePrinter : public Printer {
   static constexpr std::chrono::milliseconds kWriteDeadline{5000};
 
   // With `stop`, a stop asked for ends any call within kStopCheck with
-  // kPrintingStopped.
+  // PrintingStopped().
   static constexpr std::chrono::milliseconds kStopCheck = glimwork::kStopCheck;
 
   explicit DevicePrinter(std::string path, std::chrono::milliseconds writeDeadline = kWriteDeadline,
@@ -29,11 +30,10 @@ class DevicePrinter : public Printer {
   DevicePrinter(const DevicePrinter&) = delete;
   DevicePrinter& operator=(const DevicePrinter&) = delete;
 
-  std::string Open() override;
-  std::string WriteByte(unsigned char byte) override;
-  std::string Close() override;
+  std::optional<Failure> Open() override;
+  std::optional<Failure> WriteByte(unsigned char byte) override;
+  std::optional<Failure> Close() override;
   std::string Name() const override { return path_; }
-  std::string FailureCause() const override { return cause_; }
 
  private:
   bool Stopped() const { return stop_ != nullptr && stop_->StopRequested(); }
@@ -42,7 +42,6 @@ class DevicePrinter : public Printer {
   std::chrono::milliseconds writeDeadline_;
   StopRequest* stop_;
   int fd_ = -1;
-  std::string cause_;
 };
 
 }  // namespace glimwork

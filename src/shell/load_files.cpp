@@ -4,12 +4,18 @@
 
 #include "book/fatal_failure.h"
 #include "book/puzzle_file.h"
+#include "book/quoted_text.h"
 #include "book/settings_file.h"
 #include "editor/app.h"
 
 namespace glimwork {
 
 namespace {
+
+// What to tell of a refused file: "cannot read 'STORY.DAT': Permission denied".
+std::string CannotReadMessage(const std::string& name, const FileRead& file) {
+  return "cannot read " + Quoted(name) + ": " + file.cause;
+}
 
 // Only a book file that is not there starts a new book; one that is there
 // but cannot be read ends the program before anything can replace it.
@@ -19,7 +25,7 @@ bool LoadPuzzleHalf(App& app) {
   const FileRead file = app.files.Read(name);
   app.puzzleFileWhenRead = file.identity;
   if (file.refused()) {
-    app.endMessage = CannotRead(name, file);
+    app.endMessage = CannotReadMessage(name, file);
     return false;
   }
   if (!file.read()) {
@@ -39,7 +45,7 @@ void LoadSettingsHalf(App& app) {
   const FileRead file = app.files.Read(kSettingsFileName);
   if (!file.read()) {
     app.flags.SettingsFileMissing = true;
-    if (file.refused()) app.settingsUnread = CannotRead(kSettingsFileName, file);
+    if (file.refused()) app.settingsUnread = CannotReadMessage(kSettingsFileName, file);
     return;
   }
   ReadSettingsFile(file.content, app.colours);

@@ -8,6 +8,7 @@
 #include "book/quoted_text.h"
 #include "editor/app.h"
 #include "editor/edit_loop.h"
+#include "editor/file_failure_words.h"
 #include "editor/painting.h"
 #include "editor/window_layout.h"
 #include "shell/command_line.h"
@@ -57,9 +58,27 @@ namespace {
 // throw away what the other wrote.
 bool LockTheBook(App& app) {
   const std::string name = PuzzleFileName(app.FileStem);
-  const std::string cause = app.files.LockBook(name);
-  if (!cause.empty()) app.endMessage = "cannot open " + Quoted(name) + ": " + cause;
-  return cause.empty();
+  const std::optional<Failure> failure = app.files.LockBook(name);
+  if (failure) app.endMessage = "cannot open " + Quoted(name) + ": " + failure->cause;
+  return !failure;
+}
+
+// When the program must stop without Escape: a changed book goes to an
+// emergency copy. Returns what to tell the user of it.
+std::string KeepInEmergencyCopy(App& app) {
+  const BookCopy copy = WriteEmergencyCopy(app.files, app.FileStem, app.book, app.keptBook);
+  switch (copy.outcome) {
+    case BookCopy::Outcome::Unchanged:
+      if (copy.path.empty()) return "the book had not changed; nothing was written";
+      return "the book is kept in " + Quoted(copy.path);
+    case BookCopy::Outcome::Written:
+      return "the book was saved to " + Quoted(copy.path);
+    case BookCopy::Outcome::EveryNameTaken:
+      return "the book could not be saved: too many copies beside " + copy.path;
+    case BookCopy::Outcome::Failed:
+      break;
+  }
+  return "the book could not be saved: " + FileFailureNotice(copy.failure, copy.path);
 }
 
 // A failure outside the guards ends the program. The puzzle file stays as it
@@ -68,7 +87,7 @@ bool LockTheBook(App& app) {
 int EndInFatalFailure(App& app, const FatalFailure& failure) {
   app.endMessage = failure.message + (failure.place.empty() ? "" : " in " + failure.place);
   if (BookChangedSinceKept(app.keptBook, app.book)) {
-    app.endMessage += "; " + WriteEmergencyCopy(app.files, app.FileStem, app.book, app.keptBook);
+    app.endMessage += "; " + KeepInEmergencyCopy(app);
   }
   ReportFatalFailure(app.console, failure);
   return kFatalFailureStatus;
@@ -99,7 +118,7 @@ int RunProgram(App& app, const std::string& commandTail) {
   try {
     return RunUntilTheEnd(app, commandTail);
   } catch (const InputEnded& ended) {
-    const std::string copy = WriteEmergencyCopy(app.files, app.FileStem, app.book, app.keptBook);
+    const std::string copy = KeepInEmergencyCopy(app);
     if (app.endMessage.empty()) app.endMessage = ended.reason + ": " + copy;
     return ended.signal != 0 ? 128 + ended.signal : kInputEndedStatus;
   }

@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "support/child_answer.h"
+#include "support/failure_text.h"
 #include "support/temp_dir.h"
 
 namespace glimwork::testing {
@@ -21,8 +23,8 @@ namespace fs = std::filesystem;
 std::string AcquireInChild(const std::string& bookPath) {
   return AnswerFromChild([&] {
     BookLock lock;
-    const std::string cause = lock.Acquire(bookPath);
-    return cause.empty() ? "locked" : cause;
+    const std::optional<Failure> failure = lock.Acquire(bookPath);
+    return failure ? failure->cause : "locked";
   });
 }
 
@@ -31,7 +33,7 @@ TEST(BookLock, KeepsASecondProgramOffTheSameBookHoweverItIsNamed) {
   fs::create_directory(dir / "books");
   fs::create_symlink(dir / "books/STORY.DAT", dir / "LINKED.DAT");
   BookLock lock;
-  ASSERT_EQ(lock.Acquire(dir / "books/STORY.DAT"), "");  // a new book: no file yet
+  ASSERT_EQ(lock.Acquire(dir / "books/STORY.DAT"), std::nullopt);  // a new book: no file yet
   EXPECT_EQ(AcquireInChild(dir / "books/STORY.DAT"), kBookInUse);
   EXPECT_EQ(AcquireInChild(dir / "books/../books/STORY.DAT"), kBookInUse);
   EXPECT_EQ(AcquireInChild(dir / "LINKED.DAT"), kBookInUse);
@@ -62,7 +64,7 @@ TEST_P(SecondWayIn, IsRefusedWhileTheFirstProgramHoldsTheBook) {
   std::fclose(book);
   fs::create_hard_link(dir / "STORY.DAT", dir / "OTHER.DAT");
   BookLock lock;
-  ASSERT_EQ(lock.Acquire(dir / "STORY.DAT"), "");
+  ASSERT_EQ(lock.Acquire(dir / "STORY.DAT"), std::nullopt);
   if (c.removeLockFile) {
     ASSERT_TRUE(fs::remove(dir / "STORY.DAT.lock"));
   }
@@ -82,7 +84,7 @@ TEST(BookLock, RemovesItsLockFileWhenLetGoAndNotBefore) {
   TempDir dir;
   {
     BookLock lock;
-    ASSERT_EQ(lock.Acquire(dir / "STORY.DAT"), "");
+    ASSERT_EQ(lock.Acquire(dir / "STORY.DAT"), std::nullopt);
     EXPECT_TRUE(fs::exists(dir / "STORY.DAT.lock"));
     BookLock moved = std::move(lock);
     EXPECT_TRUE(fs::exists(dir / "STORY.DAT.lock")) << "a moved-from lock removes nothing";
@@ -103,7 +105,7 @@ TEST(BookLock, DiesWithItsProcess) {
   if (holder == 0) {
     close(ready[0]);
     BookLock lock;
-    const char answer = lock.Acquire(dir / "STORY.DAT").empty() ? 'y' : 'n';
+    const char answer = lock.Acquire(dir / "STORY.DAT") ? 'n' : 'y';
     [[maybe_unused]] ssize_t ignored = write(ready[1], &answer, 1);
     pause();
     _exit(0);
@@ -134,7 +136,7 @@ TEST(BookLock, LocksTheBookItselfWhereNoLockFileCanBeMade) {
   if (child == 0) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
     BookLock lock;
-    if (!lock.Acquire(dir / "ro/STORY.DAT").empty()) _exit(3);
+    if (lock.Acquire(dir / "ro/STORY.DAT")) _exit(3);
     if (AcquireInChild(dir / "ro/STORY.DAT") != kBookInUse) _exit(4);
     _exit(fs::exists(dir / "ro/STORY.DAT.lock") ? 5 : 0);
   }
@@ -149,13 +151,13 @@ TEST(BookLock, AnotherUsersLockFileStillKeepsThemOut) {
   TempDir dir;
   chmod(dir.path().c_str(), 0755);  // takes no new file from that user
   BookLock lock;
-  ASSERT_EQ(lock.Acquire(dir / "STORY.DAT"), "");
+  ASSERT_EQ(lock.Acquire(dir / "STORY.DAT"), std::nullopt);
   const std::string answer = AnswerFromChild([&] {
     if (setgid(65534) != 0 || setuid(65534) != 0) return std::string("cannot become nobody");
     BookLock theirs;
-    return theirs.Acquire(dir / "STORY.DAT");
+    return FailureText(theirs.Acquire(dir / "STORY.DAT"));
   });
-  EXPECT_EQ(answer, kBookInUse);
+  EXPECT_EQ(answer, FailureText(Failure{EWOULDBLOCK, kBookInUse}));
   EXPECT_TRUE(fs::exists(dir / "STORY.DAT.lock"));
 }
 
@@ -172,22 +174,27 @@ TEST(BookLock, LocksTheBookItselfOnAReadOnlyFileSystem) {
   }
   {
     BookLock lock;
-    EXPECT_EQ(lock.Acquire(dir / "ro/STORY.DAT"), "");
-    EXPECT_TRUE(lock.held());
+    EXPECT_EQ(lock.Acquire(dir / "ro/STORY.DAT"), std::nullopt);
     EXPECT_EQ(AcquireInChild(dir / "ro/STORY.DAT"), kBookInUse);
     EXPECT_EQ(AcquireInChild(dir / "ro/NEW.DAT"), "locked")
         << "nothing to guard: no new book can be saved there";
+    lock.Release();
+    EXPECT_EQ(AcquireInChild(dir / "ro/STORY.DAT"), "locked") << "it was this lock that held it";
   }
   EXPECT_EQ(umount((dir / "ro").c_str()), 0);
 }
 
 TEST(BookLock, DoesNotFollowALinkAtTheLockFilesName) {
   TempDir dir;
+  std::FILE* book = std::fopen((dir / "STORY.DAT").c_str(), "w");
+  std::fclose(book);
   fs::create_symlink(dir / "elsewhere", dir / "STORY.DAT.lock");
   BookLock lock;
-  EXPECT_NE(lock.Acquire(dir / "STORY.DAT"), "");
-  EXPECT_FALSE(lock.held());
+  EXPECT_NE(lock.Acquire(dir / "STORY.DAT"), std::nullopt);
   EXPECT_FALSE(fs::exists(dir / "elsewhere"));
+  // The refused lock holds nothing: once the link is gone, another takes it.
+  fs::remove(dir / "STORY.DAT.lock");
+  EXPECT_EQ(AcquireInChild(dir / "STORY.DAT"), "locked");
 }
 
 }  // namespace

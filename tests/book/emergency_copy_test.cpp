@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <map>
+#include <vector>
 
 #include "support/rig.h"
 
@@ -43,6 +46,50 @@ TEST(EmergencyCopy, ASignalEndsWithItsStatusAfterTheCopy) {
     rig.Run();
     EXPECT_EQ(rig.status, 128 + signal);
     EXPECT_EQ(rig.files.files.at("STORY.SAV").substr(0, 34), Line34("X"));
+  }
+}
+
+std::map<std::string, std::string> EveryCopyName() {
+  std::map<std::string, std::string> files{{"STORY.SAV", "old"}};
+  for (int i = 1; i <= 999; ++i) files["STORY-" + std::to_string(i) + ".SAV"] = "old";
+  return files;
+}
+
+// No copy anywhere: the end message says why, as beside the book.
+TEST(EmergencyCopy, ACopyThatCannotBeWrittenIsToldWithItsCause) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> files;  // there before the run
+    std::map<std::string, Failure> refusals;
+    std::string home;
+    std::string told;
+  };
+  const std::vector<Case> cases = {
+      {"refused, no home", {}, {{"STORY.SAV", SystemFailure(ENOSPC)}}, "", "Disk full: STORY.SAV"},
+      {"a numbered copy refused",
+       {{"STORY.SAV", "old"}},
+       {{"STORY-1.SAV", SystemFailure(EACCES)}},
+       "",
+       "Permission denied: STORY-1.SAV"},
+      {"refused at home too",
+       {},
+       {{"STORY.SAV", SystemFailure(ENOSPC)}, {"/home/user/STORY.SAV", SystemFailure(EROFS)}},
+       "/home/user",
+       "Disk full: STORY.SAV"},
+      {"every name taken", EveryCopyName(), {}, "", "too many copies beside STORY.SAV"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    rig.files.files = c.files;
+    rig.files.refusals = c.refusals;
+    rig.files.home = c.home;
+    rig.PassTitle();
+    rig.terminal.TypeText("lost");
+    rig.Run();
+    EXPECT_EQ(rig.status, 1);
+    EXPECT_EQ(rig.app.endMessage, "end of script: the book could not be saved: " + c.told);
+    EXPECT_EQ(rig.files.files, c.files) << "nothing written";
   }
 }
 

@@ -173,12 +173,12 @@ TEST_F(LinksOfOthers, AreNeitherReadNorWrittenThrough) {
   PosixFileStore store(dir.path());
   EXPECT_FALSE(MayFollowLink(dir / "STORY.DAT"));
   EXPECT_EQ(store.Read("STORY.DAT"), FileRead::Refusal(kLinkNotFollowed));
-  EXPECT_EQ(store.Replace("STORY.DAT", "new"), "Link not followed: STORY.DAT");
-  EXPECT_EQ(store.Replace("glimwork.cfg", "new"), "Link not followed: glimwork.cfg");
+  EXPECT_EQ(store.Replace("STORY.DAT", "new"), (Failure{0, kLinkNotFollowed}));
+  EXPECT_EQ(store.Replace("glimwork.cfg", "new"), (Failure{0, kLinkNotFollowed}));
   EXPECT_EQ(ReadWholeFile(dir / "private/secret"), "secret");
   EXPECT_TRUE(fs::is_symlink(dir / "STORY.DAT"));
   BookLock lock;
-  EXPECT_EQ(lock.Acquire(dir / "STORY.DAT"), kLinkNotFollowed);
+  EXPECT_EQ(lock.Acquire(dir / "STORY.DAT"), (Failure{0, kLinkNotFollowed}));
   EXPECT_FALSE(fs::exists(dir / "private/secret.lock"));
 }
 
@@ -188,7 +188,7 @@ TEST_F(LinksOfOthers, AChainIsRefusedAtTheFirstLinkOfAnother) {
   PosixFileStore store(dir.path());
   EXPECT_TRUE(MayFollowLink(dir / "STORY.DAT"));
   EXPECT_EQ(store.Read("STORY.DAT"), FileRead::Refusal(kLinkNotFollowed));
-  EXPECT_EQ(store.Replace("STORY.DAT", "new"), "Link not followed: STORY.DAT");
+  EXPECT_EQ(store.Replace("STORY.DAT", "new"), (Failure{0, kLinkNotFollowed}));
   EXPECT_EQ(ReadWholeFile(dir / "private/secret"), "secret");
 }
 
@@ -199,7 +199,7 @@ TEST_F(LinksOfOthers, AreFollowedWhenTheDirectoryIsTheirs) {
   PosixFileStore store(dir / "theirs");
   EXPECT_TRUE(MayFollowLink(dir / "theirs/STORY.DAT"));
   EXPECT_EQ(store.Read("STORY.DAT"), FileRead::Of("secret"));
-  EXPECT_EQ(store.Replace("STORY.DAT", "new"), "");
+  EXPECT_EQ(store.Replace("STORY.DAT", "new"), std::nullopt);
   EXPECT_EQ(ReadWholeFile(dir / "private/secret"), "new");
 }
 

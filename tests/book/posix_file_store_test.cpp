@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/child_answer.h"
+#include "support/failure_text.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
@@ -42,7 +43,7 @@ TEST(PosixFileStore, CreatesANewFileWithTheUsualPermissions) {
   TempDir dir;
   PosixFileStore store(dir.path());
   const mode_t oldMask = umask(022);
-  EXPECT_EQ(store.Replace("NEW.DAT", "content"), "");
+  EXPECT_EQ(store.Replace("NEW.DAT", "content"), std::nullopt);
   umask(oldMask);
   EXPECT_EQ(ReadWholeFile(dir / "NEW.DAT"), "content");
   EXPECT_EQ(ModeOf(dir / "NEW.DAT"), 0644u);
@@ -54,7 +55,7 @@ TEST(PosixFileStore, KeepsTheOldFilesPermissionBits) {
   PosixFileStore store(dir.path());
   WriteWholeFile(dir / "OLD.DAT", "old");
   chmod((dir / "OLD.DAT").c_str(), 0640);
-  EXPECT_EQ(store.Replace("OLD.DAT", "new"), "");
+  EXPECT_EQ(store.Replace("OLD.DAT", "new"), std::nullopt);
   EXPECT_EQ(ReadWholeFile(dir / "OLD.DAT"), "new");
   EXPECT_EQ(ModeOf(dir / "OLD.DAT"), 0640u);
 }
@@ -69,9 +70,9 @@ TEST(PosixFileStore, LeavesAReadOnlyFileAsItIs) {
   ASSERT_EQ(chmod((dir / "RO.DAT").c_str(), 0444), 0);
   const auto result = AnswerAsUnprivilegedUser([&] {
     PosixFileStore store(dir.path());
-    return store.Replace("RO.DAT", "new");
+    return FailureText(store.Replace("RO.DAT", "new"));
   });
-  EXPECT_EQ(result, "Permission denied: RO.DAT");
+  EXPECT_EQ(result, "EACCES: Permission denied");
   EXPECT_EQ(ReadWholeFile(dir / "RO.DAT"), "old");
   EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"RO.DAT"});
 }
@@ -84,7 +85,7 @@ TEST(PosixFileStore, KeepsTheOldFilesOwnerWhereItMay) {
   WriteWholeFile(dir / "THEIRS.DAT", "old");
   ASSERT_EQ(chown((dir / "THEIRS.DAT").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
   ASSERT_EQ(chmod((dir / "THEIRS.DAT").c_str(), 0640), 0);
-  EXPECT_EQ(store.Replace("THEIRS.DAT", "new"), "");
+  EXPECT_EQ(store.Replace("THEIRS.DAT", "new"), std::nullopt);
   struct stat info {};
   ASSERT_EQ(stat((dir / "THEIRS.DAT").c_str(), &info), 0);
   EXPECT_EQ(info.st_uid, kUnprivilegedId);
@@ -99,7 +100,7 @@ TEST(PosixFileStore, SavesThroughASymbolicLinkToItsTarget) {
   fs::create_directory(dir / "books");
   WriteWholeFile(dir / "books/REAL.DAT", "old");
   fs::create_symlink("books/REAL.DAT", dir / "LINK.DAT");
-  EXPECT_EQ(store.Replace("LINK.DAT", "new"), "");
+  EXPECT_EQ(store.Replace("LINK.DAT", "new"), std::nullopt);
   EXPECT_TRUE(fs::is_symlink(dir / "LINK.DAT"));
   EXPECT_EQ(ReadWholeFile(dir / "books/REAL.DAT"), "new");
   EXPECT_EQ(DirectoryEntries(dir / "books"), std::vector<std::string>{"REAL.DAT"});
@@ -108,9 +109,10 @@ TEST(PosixFileStore, SavesThroughASymbolicLinkToItsTarget) {
 TEST(PosixFileStore, FailsCleanlyOnAMissingDirectoryOrADirectoryInPlace) {
   TempDir dir;
   PosixFileStore store(dir.path());
-  EXPECT_EQ(store.Replace("NODIR/STORY.DAT", "x"), "Path not found: NODIR/STORY.DAT");
+  EXPECT_EQ(FailureText(store.Replace("NODIR/STORY.DAT", "x")),
+            "ENOENT: No such file or directory");
   fs::create_directory(dir / "STORY.DAT");
-  EXPECT_EQ(store.Replace("STORY.DAT", "x"), "Path/File access error: STORY.DAT");
+  EXPECT_EQ(FailureText(store.Replace("STORY.DAT", "x")), "EISDIR: Is a directory");
   EXPECT_TRUE(fs::is_directory(dir / "STORY.DAT"));
   EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
 }
@@ -150,7 +152,11 @@ class NoRoomLeft {
     limited_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
     return limited_;
   }
-  std::string cause() const { return kind_ == NoRoom::FullDisk ? "Disk full" : "File size limit"; }
+  // The store's failure (FailureText), and the editor's words for it.
+  std::string cause() const {
+    return kind_ == NoRoom::FullDisk ? "ENOSPC: No space left on device" : "EFBIG: File too large";
+  }
+  std::string words() const { return kind_ == NoRoom::FullDisk ? "Disk full" : "File size limit"; }
 
  private:
   std::string directory_;
@@ -175,9 +181,9 @@ TEST_P(WithoutRoom, AReplaceFailsWithItsCauseAndLeavesTheOldFile) {
   if (!room.Set("STORY.DAT", old)) GTEST_SKIP() << "no tmpfs can be mounted here";
   const std::vector<std::string> before = DirectoryEntries(dir.path());
   PosixFileStore store(dir.path());
-  EXPECT_EQ(store.Replace("STORY.DAT", std::string(20000, 'n')), room.cause() + ": STORY.DAT");
-  EXPECT_EQ(store.CreateNew("STORY.SAV", std::string(20000, 'n')).failure,
-            room.cause() + ": STORY.SAV");
+  EXPECT_EQ(FailureText(store.Replace("STORY.DAT", std::string(20000, 'n'))), room.cause());
+  EXPECT_EQ(FailureText(store.CreateNew("STORY.SAV", std::string(20000, 'n')).failure),
+            room.cause());
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), old);
   EXPECT_EQ(DirectoryEntries(dir.path()), before) << "no temporary file is left";
 }
@@ -188,7 +194,7 @@ struct InPlaceCase {
   const char* name;
   mode_t fileMode;
   std::string old, next;
-  std::string expected;  // what Replace gives
+  std::string expected;  // what Replace gives (FailureText)
   bool written;
 };
 
@@ -209,7 +215,7 @@ TEST_P(InPlace, WritesOverTheFileOnlyWhereNoTemporaryFileCanBeMade) {
 
   const auto result = AnswerAsUnprivilegedUser([&] {
     PosixFileStore store(book);
-    return store.Replace("STORY.DAT", c.next);
+    return FailureText(store.Replace("STORY.DAT", c.next));
   });
   chmod(book.c_str(), 0755);
   EXPECT_EQ(result, c.expected);
@@ -226,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         InPlaceCase{"Longer", 0644, "old", "a longer new book", "", true},
         InPlaceCase{"ShorterIsCut", 0600, "a long old book that goes on", "short", "", true},
-        InPlaceCase{"FileNotWritable", 0444, "old", "new", "Permission denied: STORY.DAT", false}),
+        InPlaceCase{"FileNotWritable", 0444, "old", "new", "EACCES: Permission denied", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InPlace, ANewFileInADirectoryThatTakesNoneIsRefused) {
@@ -234,10 +240,10 @@ TEST(InPlace, ANewFileInADirectoryThatTakesNoneIsRefused) {
   ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
   const auto result = AnswerAsUnprivilegedUser([&] {
     PosixFileStore store(dir.path());
-    return store.Replace("STORY.DAT", "new");
+    return FailureText(store.Replace("STORY.DAT", "new"));
   });
   chmod(dir.path().c_str(), 0755);
-  EXPECT_EQ(result, "Permission denied: STORY.DAT");
+  EXPECT_EQ(result, "EACCES: Permission denied");
   EXPECT_TRUE(DirectoryEntries(dir.path()).empty());
 }
 
@@ -271,10 +277,10 @@ TEST_P(InPlaceUnderASizeLimit, WritesOnlyWhatTheLimitAllowsWhole) {
     const rlimit small{c.limit, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &small);
     PosixFileStore store(dir.path());
-    return store.Replace("STORY.DAT", next);
+    return FailureText(store.Replace("STORY.DAT", next));
   });
   chmod(dir.path().c_str(), 0755);
-  EXPECT_EQ(result, c.written ? "" : "File size limit: STORY.DAT");
+  EXPECT_EQ(result, c.written ? "" : "EFBIG: File too large");
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), c.written ? next : old);
   EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
 }
@@ -324,9 +330,10 @@ TEST_P(ReplaceIfUnchanged, LeavesAFileChangedSinceItWasRead) {
       }
     }
     const SaveResult saved = store.ReplaceIfUnchanged("STORY.DAT", "mine", read.identity);
-    return std::string(saved.outcome == SaveResult::Outcome::Saved           ? "saved"
-                       : saved.outcome == SaveResult::Outcome::ChangedOnDisk ? "changed"
-                                                                             : saved.failure);
+    return std::string(saved.outcome == SaveResult::Outcome::Saved ? "saved"
+                       : saved.outcome == SaveResult::Outcome::ChangedOnDisk
+                           ? "changed"
+                           : FailureText(saved.failure));
   });
   chmod(dir.path().c_str(), 0755);
   EXPECT_EQ(outcome, c.changed ? "changed" : "saved");
@@ -357,10 +364,11 @@ TEST(ReplaceIfUnchanged, AFileThatCannotBeLookedAtFailsWithTheCause) {
     const FileRead read = store.Read("STORY.DAT");
     chmod((dir / "STORY.DAT").c_str(), 0200);
     const SaveResult saved = store.ReplaceIfUnchanged("STORY.DAT", "mine", read.identity);
-    return saved.outcome == SaveResult::Outcome::Failed ? saved.failure : std::string("not failed");
+    return saved.outcome == SaveResult::Outcome::Failed ? FailureText(saved.failure)
+                                                        : std::string("not failed");
   });
   chmod((dir / "STORY.DAT").c_str(), 0644);
-  EXPECT_EQ(outcome, "Permission denied: STORY.DAT");
+  EXPECT_EQ(outcome, "EACCES: Permission denied");
   EXPECT_EQ(ReadWholeFile(dir / "STORY.DAT"), std::string("old book"));
   EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{"STORY.DAT"});
 }
@@ -500,7 +508,7 @@ TEST_P(WithoutRoom, ASaveAndEveryCopyFailingKeepsTheProgramEditing) {
   ASSERT_TRUE(rig->Run());
   EXPECT_FALSE(rig->app.ended) << "no copy anywhere: Escape keeps failing";
   EXPECT_EQ(rig->terminal.screensAtWait().at(7).RowText(2, 3, 26),
-            room.cause() + ": STORY.DAT" + std::string(15 - room.cause().size(), ' '));
+            room.words() + ": STORY.DAT" + std::string(15 - room.words().size(), ' '));
   EXPECT_EQ(rig->Solution(1), Line34("HELLO"));
   rig.reset();
   EXPECT_EQ(DirectoryEntries(dir.path()), before) << "no temporary file is left";

@@ -307,7 +307,7 @@ TEST(LoadingABook, AFileThatCannotBeReadIsRefusedAndNothingIsWritten) {
 TEST(LoadingABook, ABookOpenInAnotherProgramIsRefused) {
   Rig rig;
   rig.files.files["STORY.DAT"] = Lines(300);
-  rig.files.lockRefusal = kBookInUse;
+  rig.files.lockRefusal = Failure{EWOULDBLOCK, kBookInUse};
   rig.PassTitle();
   rig.terminal.TypeText("abc\x1b");
   EXPECT_FALSE(rig.Run());

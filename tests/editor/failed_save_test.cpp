@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <new>
 #include <optional>
 
 #include "book/fatal_failure.h"
+#include "book/trusted_links.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {
@@ -28,7 +30,7 @@ std::string Padded(const std::string& text) {
 
 TEST(FailedSave, KeepsTheCopyBesideTheBookAndASecondEscapeEnds) {
   Rig rig;
-  rig.files.refusals["STORY.DAT"] = "Disk full: STORY.DAT";
+  rig.files.refusals["STORY.DAT"] = SystemFailure(ENOSPC);
   rig.PassTitle();
   rig.terminal.TypeText("ab\x1b");
   rig.terminal.Type("q");  // takes the message away, dropped
@@ -44,7 +46,7 @@ TEST(FailedSave, KeepsTheCopyBesideTheBookAndASecondEscapeEnds) {
 
 TEST(FailedSave, AChangeSinceTheCopyMakesANewCopyAndEditingGoesOn) {
   Rig rig;
-  rig.files.refusals["STORY.DAT"] = "Disk full: STORY.DAT";
+  rig.files.refusals["STORY.DAT"] = SystemFailure(ENOSPC);
   rig.PassTitle();
   rig.terminal.TypeText("a\x1bqb\x1bq");
   ASSERT_TRUE(rig.Run());
@@ -59,7 +61,7 @@ TEST(FailedSave, AChangeSinceTheCopyMakesANewCopyAndEditingGoesOn) {
 
 TEST(FailedSave, ASaveThatWorksTheSecondTimeEndsAsUsual) {
   Rig rig;
-  rig.files.refusals["STORY.DAT"] = "Disk full: STORY.DAT";
+  rig.files.refusals["STORY.DAT"] = SystemFailure(ENOSPC);
   rig.PassTitle();
   rig.terminal.TypeText("a\x1b");
   rig.terminal.Do([&] { rig.files.refusals.clear(); });
@@ -73,7 +75,7 @@ TEST(FailedSave, ASaveThatWorksTheSecondTimeEndsAsUsual) {
 // The Escape that takes the failure's notice away is the second Escape.
 TEST(FailedSave, TheEscapeThatTakesTheNoticeAwayEnds) {
   Rig rig;
-  rig.files.refusals["STORY.DAT"] = "Disk full: STORY.DAT";
+  rig.files.refusals["STORY.DAT"] = SystemFailure(ENOSPC);
   rig.PassTitle();
   rig.terminal.TypeText("ab\x1b\x1b");
   ASSERT_FALSE(rig.Run());
@@ -145,8 +147,8 @@ TEST(ChangedOnDisk, AnUntouchedBookIsSavedAsUsual) {
 
 struct FallbackCase {
   const char* name;
-  std::map<std::string, std::string> files;     // there before the run
-  std::map<std::string, std::string> refusals;  // besides STORY.DAT
+  std::map<std::string, std::string> files;  // there before the run
+  std::map<std::string, Failure> refusals;   // besides STORY.DAT
   std::string home;
   std::string edge;  // the frame after the failed Escape
   std::string copy;  // where the book went; empty: nowhere
@@ -159,7 +161,7 @@ TEST_P(CopyFallback, GoesHomeWhereNoCopyCanBeWrittenBesideTheBook) {
   Rig rig;
   rig.files.files = c.files;
   rig.files.refusals = c.refusals;
-  rig.files.refusals["STORY.DAT"] = "Permission denied: STORY.DAT";
+  rig.files.refusals["STORY.DAT"] = SystemFailure(EACCES);
   rig.files.home = c.home;
   rig.PassTitle();
   rig.terminal.TypeText("kept\x1bq");
@@ -188,7 +190,7 @@ std::map<std::string, std::string> AllNumberedCopies() {
 INSTANTIATE_TEST_SUITE_P(Cases, CopyFallback,
                          ::testing::Values(FallbackCase{"BesideRefused",
                                                         {},
-                                                        {{"STORY.SAV", "Disk full: STORY.SAV"}},
+                                                        {{"STORY.SAV", SystemFailure(ENOSPC)}},
                                                         "/home/user",
                                                         "Permission denie: kept in ~/STORY.SAV",
                                                         "/home/user/STORY.SAV"},
@@ -200,30 +202,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyFallback,
                                                         "/home/user/STORY.SAV"},
                                            FallbackCase{"TakenAtHomeToo",
                                                         {{"/home/user/STORY.SAV", "old"}},
-                                                        {{"STORY.SAV", "Disk full: STORY.SAV"}},
+                                                        {{"STORY.SAV", SystemFailure(ENOSPC)}},
                                                         "/home/user",
                                                         "Permission den: kept in ~/STORY-1.SAV",
                                                         "/home/user/STORY-1.SAV"},
                                            FallbackCase{"NoHome",
                                                         {},
-                                                        {{"STORY.SAV", "Disk full: STORY.SAV"}},
+                                                        {{"STORY.SAV", SystemFailure(ENOSPC)}},
                                                         "",
                                                         "Permission denied: STORY.DAT",
                                                         ""},
-                                           FallbackCase{"HomeRefusedToo",
-                                                        {},
-                                                        {{"STORY.SAV", "Disk full: STORY.SAV"},
-                                                         {"/home/user/STORY.SAV",
-                                                          "Disk full: /home/user/STORY.SAV"}},
-                                                        "/home/user",
-                                                        "Permission denied: STORY.DAT",
-                                                        ""}),
+                                           FallbackCase{
+                                               "HomeRefusedToo",
+                                               {},
+                                               {{"STORY.SAV", SystemFailure(ENOSPC)},
+                                                {"/home/user/STORY.SAV", SystemFailure(ENOSPC)}},
+                                               "/home/user",
+                                               "Permission denied: STORY.DAT",
+                                               ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FailedSave, ABookNameWithADirectoryIsCopiedHomeUnderItsLastPart) {
   Rig rig;
-  rig.files.refusals["BOOKS/X.DAT"] = "Path not found: BOOKS/X.DAT";
-  rig.files.refusals["BOOKS/X.SAV"] = "Path not found: BOOKS/X.SAV";
+  rig.files.refusals["BOOKS/X.DAT"] = SystemFailure(ENOENT);
+  rig.files.refusals["BOOKS/X.SAV"] = SystemFailure(ENOENT);
   rig.PassTitle();
   rig.terminal.TypeText("x\x1bq");
   rig.Run("books/x");
@@ -252,7 +254,7 @@ TEST(KeptCopyNotice, CutsTheCauseSoThatThePlaceShowsWhole) {
 // Settings, after the book was saved: their failure costs only the colours.
 TEST(FailedSave, ASettingsFileThatCannotBeReplacedEndsAfterTheBookIsSaved) {
   Rig rig;
-  rig.files.refusals["glimwork.cfg"] = "Link not followed: glimwork.cfg";
+  rig.files.refusals["glimwork.cfg"] = Failure{0, kLinkNotFollowed};
   rig.PassTitle();
   rig.terminal.TypeText("s\x1b");
   ASSERT_FALSE(rig.Run());

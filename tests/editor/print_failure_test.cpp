@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "editor/print_command.h"
 #include "hardcopy/print_fixture.h"
 
@@ -69,7 +71,7 @@ TEST(FirstLineFailure, DropsTheHardcopyAndTheNextStartsWhereThePrinterStands) {
     PrintFixture bench;
     RecordingPrinter& printer = bench.rig.printer;
     if (c.failAt < 0) {
-      printer.openFailure = "Device unavailable";
+      printer.openFailure = SystemFailure(ENOENT);
     } else {
       printer.failAtByte = c.failAt;
     }
@@ -85,7 +87,7 @@ TEST(FirstLineFailure, DropsTheHardcopyAndTheNextStartsWhereThePrinterStands) {
     EXPECT_EQ(printer.closes, 1);
     EXPECT_EQ(bench.rig.terminal.waitingReads(), 1) << "the notice waited for a key";
 
-    printer.openFailure.clear();
+    printer.openFailure.reset();
     printer.failAtByte.reset();
     c.next(bench.app, PrintSelection::CipherOnly);
     const std::string next = FullStream(c.next, PrintSelection::CipherOnly);
@@ -102,21 +104,30 @@ TEST(FirstLineFailure, DropsTheHardcopyAndTheNextStartsWhereThePrinterStands) {
 TEST(FirstLineFailure, NamesThePrinterAndItsCauseOnTheFrameUntilAKey) {
   struct Case {
     int failAt;  // -1: the printer cannot be opened
-    std::string name, cause, notice;
+    std::string name;
+    Failure failure;
+    std::optional<Failure> verdict;  // what closing it gives
+    std::string notice;
   };
   const std::vector<Case> cases = {
-      {-1, "/dev/lp0", "No such file or directory", "/dev/lp0: No such file or directory"},
-      {30, "lp", "No such device", "Printer not ready: lp: No such device"},
+      {-1, "/dev/lp0", SystemFailure(ENOENT), std::nullopt, "/dev/lp0: No such file or directory"},
+      {30, "lp", SystemFailure(ENODEV), std::nullopt, "Printer not ready: lp: No such device"},
+      // A command's verdict comes after the refusal, and is the cause told.
+      {30, "|lp", Failure{ETIMEDOUT, "no answer in 5 s"}, Failure{EIO, "exit status 1"},
+       "Printer not ready: |lp: exit status 1"},
+      // A stop after the refusal: the refusal's cause is told, cut to fit.
+      {30, "|lp", SystemFailure(ENODEV), PrintingStopped(), "|lp: No such device"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.notice);
     PrintFixture bench;
     bench.rig.printer.name = c.name;
-    bench.rig.printer.cause = c.cause;
+    bench.rig.printer.closeFailure = c.verdict;
     if (c.failAt < 0) {
-      bench.rig.printer.openFailure = "Device unavailable";
+      bench.rig.printer.openFailure = c.failure;
     } else {
       bench.rig.printer.failAtByte = c.failAt;
+      bench.rig.printer.failure = c.failure;
     }
     bench.TypeKey(scan::CtrlF4);
     bench.rig.terminal.TypeAhead("X");  // typed while it printed
@@ -146,11 +157,10 @@ TEST(FirstLineFailure, NamesThePrinterAndItsCauseOnTheFrameUntilAKey) {
 // command does with its exit status: a failure is told with its cause; a
 // stop is not told.
 TEST(FailedVerdict, IsToldOnTheFrameWithItsCause) {
-  for (const std::string& verdict : {std::string("Device fault"), std::string(kPrintingStopped)}) {
-    SCOPED_TRACE(verdict);
+  for (const Failure& verdict : {Failure{EIO, "exit status 1"}, PrintingStopped()}) {
+    SCOPED_TRACE(verdict.cause);
     PrintFixture bench;
     bench.rig.printer.name = "|lp -d x";
-    bench.rig.printer.cause = "exit status 1";
     bench.rig.printer.closeFailure = verdict;
     bench.TypeKey(scan::CtrlF2);
     bench.rig.terminal.Type("z");
@@ -160,7 +170,7 @@ TEST(FailedVerdict, IsToldOnTheFrameWithItsCause) {
     EXPECT_EQ(bench.app.printerColumn, 1);
     const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
     ASSERT_EQ(waits.size(), 3u);
-    if (verdict == kPrintingStopped) {
+    if (IsPrintingStopped(verdict)) {
       EXPECT_EQ(bench.StatusPlace(waits[1]), kNameOnTheEdge) << "nothing told";
       EXPECT_EQ(bench.app.book.SolutionLines[kSamplePage][1],
                 ("Z" + SampleSolutions()[0]).substr(0, 34));
@@ -176,7 +186,8 @@ struct LaterFailure {
   int scanCode;
   std::string stream;  // the whole hardcopy had it not failed
   std::size_t failAt;
-  std::string message;
+  int error;            // the printer's failure
+  std::string message;  // what the frame tells of it
 };
 
 const std::vector<LaterFailure>& LaterFailures() {
@@ -187,12 +198,16 @@ const std::vector<LaterFailure>& LaterFailures() {
   static const std::string double3 = ExpectedDoubleWide(kCipherOnlyDouble);
   static const std::string double4 = ExpectedDoubleWide(kBothDouble);
   static const std::vector<LaterFailure> cases = {
-      {"Ctrl-F2, the second line's first byte", scan::CtrlF2, normal2, 80, "Out of paper"},
-      {"Ctrl-F4, inside a text line", scan::CtrlF4, normal4, 5 * 80 + 37, "Device fault"},
-      {"Ctrl-F3, the very last byte", scan::CtrlF3, normal3, normal3.size() - 1, "Device timeout"},
-      {"Shift-F2, the border after width on", scan::ShiftF2, double2, 5, "Device unavailable"},
-      {"Shift-F4, inside a text line", scan::ShiftF4, double4, 5 + 42 * 2 + 10, "Device I/O error"},
-      {"Shift-F3, inside width off", scan::ShiftF3, double3, double3.size() - 3, "Device timeout"},
+      {"Ctrl-F2, the second line's first byte", scan::CtrlF2, normal2, 80, ENOSPC, "Out of paper"},
+      {"Ctrl-F4, inside a text line", scan::CtrlF4, normal4, 5 * 80 + 37, EIO, "Device fault"},
+      {"Ctrl-F3, the very last byte", scan::CtrlF3, normal3, normal3.size() - 1, ETIMEDOUT,
+       "Device timeout"},
+      {"Shift-F2, the border after width on", scan::ShiftF2, double2, 5, ENXIO,
+       "Device unavailable"},
+      {"Shift-F4, inside a text line", scan::ShiftF4, double4, 5 + 42 * 2 + 10, EPIPE,
+       "Device I/O error"},
+      {"Shift-F3, inside width off", scan::ShiftF3, double3, double3.size() - 3, EAGAIN,
+       "Device timeout"},
   };
   return cases;
 }
@@ -205,7 +220,7 @@ TEST(LaterFailure, AbandonsTheHardcopyTellsTheMessageOnTheFrameAndEditingGoesOn)
     SCOPED_TRACE(c.name);
     PrintFixture bench;
     bench.rig.printer.failAtByte = c.failAt;
-    bench.rig.printer.failure = c.message;
+    bench.rig.printer.failure = SystemFailure(c.error);
     bench.TypeKey(c.scanCode);
     bench.rig.terminal.TypeAhead("X");  // typed while it printed
     bench.rig.terminal.Type("z");       // read by the message, and dropped

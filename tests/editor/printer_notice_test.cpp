@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace glimwork {
@@ -30,6 +31,20 @@ TEST(PrinterNotice, GivesUpTheLeadThenTheNameThenTheEndOfTheCause) {
   }
   EXPECT_EQ(PrinterNotice(kPrintingFailed, "|lp", "exit status 2", 37),
             "Printing failed: |lp: exit status 2");
+}
+
+TEST(PrinterErrorMessage, NamesEachAnswerOfTheDevice) {
+  const std::vector<std::pair<int, std::string>> answers = {
+      {ENOENT, "Device unavailable"}, {ENXIO, "Device unavailable"},
+      {ENODEV, "Device unavailable"}, {EBUSY, "Device unavailable"},
+      {EACCES, "Device unavailable"}, {EROFS, "Device unavailable"},
+      {ENOSPC, "Out of paper"},       {EIO, "Device fault"},
+      {EAGAIN, "Device timeout"},     {ETIMEDOUT, "Device timeout"},
+      {EPIPE, "Device I/O error"},    {EINVAL, "Device I/O error"},
+      {EBADF, "Device I/O error"},
+  };
+  for (const auto& [error, message] : answers)
+    EXPECT_EQ(PrinterErrorMessage(error), message) << error;
 }
 
 }  // namespace

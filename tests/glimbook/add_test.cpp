@@ -229,7 +229,7 @@ TEST(GlimbookAdd, StartsANewBookAndFillsItToTheLastPage) {
 TEST(GlimbookAdd, RefusesABookThatAnotherProgramHasOpen) {
   EditorBook book;
   BookLock editorsLock;
-  ASSERT_EQ(editorsLock.Acquire(book.path()), "");
+  ASSERT_EQ(editorsLock.Acquire(book.path()), std::nullopt);
   const GlimbookRun run = RunGlimbookIn(book.dir.path(), {"add", "STORY"}, "quote\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,

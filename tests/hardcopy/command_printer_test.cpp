@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <csignal>
 
+#include "editor/printer_notice.h"
 #include "hardcopy/print_fixture.h"
 #include "hardcopy/printer_choice.h"
 
@@ -66,11 +68,12 @@ TEST_F(CommandPrinterTest, ACommandThatFailsIsToldWithItsStatusOnTheFrame) {
 
 TEST_F(CommandPrinterTest, ACommandThatDoesNotEndInTimeIsADeviceTimeout) {
   CommandPrinter printer("exec sleep 30", nullptr, std::chrono::milliseconds(50));
-  ASSERT_EQ(printer.Open(), "");
-  EXPECT_EQ(printer.WriteByte('*'), "");
-  EXPECT_EQ(printer.Close(), "Device timeout");
-  EXPECT_EQ(printer.FailureCause(), "still running after 1 s");
-  EXPECT_EQ(printer.Close(), "") << "told once";
+  ASSERT_EQ(printer.Open(), std::nullopt);
+  EXPECT_EQ(printer.WriteByte('*'), std::nullopt);
+  const std::optional<Failure> verdict = printer.Close();
+  EXPECT_EQ(PrinterErrorMessage(verdict.value_or(Failure{}).error), "Device timeout");
+  EXPECT_EQ(verdict.value_or(Failure{}).cause, "still running after 1 s");
+  EXPECT_EQ(printer.Close(), std::nullopt) << "told once";
 }
 
 TEST_F(CommandPrinterTest, AnEmptyCommandIsAPrinterNotReady) {
@@ -87,10 +90,10 @@ TEST_F(CommandPrinterTest, AnEmptyCommandIsAPrinterNotReady) {
 }
 
 TEST(CommandVerdict, WordsEachWayACommandEnds) {
-  EXPECT_EQ(CommandVerdict(0), "");
-  EXPECT_EQ(CommandVerdict(1 << 8), "exit status 1");
-  EXPECT_EQ(CommandVerdict(255 << 8), "exit status 255");
-  EXPECT_EQ(CommandVerdict(SIGKILL), "killed by SIGKILL");
+  EXPECT_EQ(CommandVerdict(0), std::nullopt);
+  EXPECT_EQ(CommandVerdict(1 << 8), (Failure{EIO, "exit status 1"}));
+  EXPECT_EQ(CommandVerdict(255 << 8), (Failure{EIO, "exit status 255"}));
+  EXPECT_EQ(CommandVerdict(SIGKILL), (Failure{EIO, "killed by SIGKILL"}));
 }
 
 TEST(DefaultPrinterDevice, IsTheDeviceElseTheLowestNumberedUsbPrinter) {

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <thread>
 
+#include "editor/printer_notice.h"
 #include "hardcopy/print_fixture.h"
 
 namespace glimwork::testing {
@@ -22,26 +23,23 @@ class PaperRunsOut : public Printer {
   PaperRunsOut(Printer& before, Printer& after, std::size_t switchAt)
       : before_(before), after_(after), switchAt_(switchAt) {}
 
-  std::string Open() override {
+  std::optional<Failure> Open() override {
     sent_ = 0;
     return before_.Open();
   }
-  std::string WriteByte(unsigned char byte) override {
+  std::optional<Failure> WriteByte(unsigned char byte) override {
     if (sent_ == switchAt_) {
-      if (std::string failure = after_.Open(); !failure.empty()) return failure;
+      if (std::optional<Failure> failure = after_.Open()) return failure;
     }
-    std::string failure = (sent_ < switchAt_ ? before_ : after_).WriteByte(byte);
-    if (failure.empty()) ++sent_;
+    std::optional<Failure> failure = (sent_ < switchAt_ ? before_ : after_).WriteByte(byte);
+    if (!failure) ++sent_;
     return failure;
   }
-  std::string Close() override {
+  std::optional<Failure> Close() override {
     before_.Close();
     return after_.Close();
   }
   std::string Name() const override { return after_.Name(); }
-  std::string FailureCause() const override {
-    return sent_ < switchAt_ ? before_.FailureCause() : after_.FailureCause();
-  }
 
  private:
   Printer& before_;
@@ -49,6 +47,12 @@ class PaperRunsOut : public Printer {
   std::size_t switchAt_;
   std::size_t sent_ = 0;
 };
+
+// What the frame would tell of a printer's failure; empty for none.
+std::string Message(const std::optional<Failure>& failure) {
+  if (!failure) return "";
+  return IsPrintingStopped(*failure) ? kPrintingStopped : PrinterErrorMessage(failure->error);
+}
 
 // What a FIFO's reader has been sent so far.
 std::string Drain(int reader) {
@@ -123,19 +127,21 @@ TEST_F(DevicePrinterTest, APrinterThatFailsOnTheFirstLineIsNamedWithItsCause) {
 
 TEST_F(DevicePrinterTest, TheDevicesAnswersAreToldInTheirOwnWords) {
   DevicePrinter missing(dir / "no-such-printer");
-  EXPECT_EQ(missing.Open(), "Device unavailable");
-  EXPECT_EQ(missing.FailureCause(), "No such file or directory");
+  const std::optional<Failure> notOpened = missing.Open();
+  EXPECT_EQ(Message(notOpened), "Device unavailable");
+  EXPECT_EQ(notOpened.value_or(Failure{}).cause, "No such file or directory");
   EXPECT_EQ(missing.Name(), dir / "no-such-printer");
 
   DevicePrinter unread(MakeFifo());
-  EXPECT_EQ(unread.Open(), "Device unavailable");
+  EXPECT_EQ(Message(unread.Open()), "Device unavailable");
 
   DevicePrinter full("/dev/full");
-  ASSERT_EQ(full.Open(), "");
-  EXPECT_EQ(full.WriteByte('*'), "Out of paper");
-  EXPECT_EQ(full.FailureCause(), "No space left on device");
+  ASSERT_EQ(full.Open(), std::nullopt);
+  const std::optional<Failure> notTaken = full.WriteByte('*');
+  EXPECT_EQ(Message(notTaken), "Out of paper");
+  EXPECT_EQ(notTaken.value_or(Failure{}).cause, "No space left on device");
   full.Close();
-  EXPECT_EQ(full.WriteByte('*'), "Device I/O error") << "closed";
+  EXPECT_EQ(Message(full.WriteByte('*')), "Device I/O error") << "closed";
 }
 
 TEST_F(DevicePrinterTest, PaperRunningOutDownThePageIsToldOnTheFrameAndTheBookKept) {
@@ -211,22 +217,23 @@ TEST_F(DevicePrinterTest, AByteNotTakenBeforeTheDeadlineIsADeviceTimeout) {
   const std::string fifo = MakeFifo();
   FullFifo full(fifo);
   DevicePrinter printer(fifo, std::chrono::milliseconds(50));
-  ASSERT_EQ(printer.Open(), "");
-  EXPECT_EQ(printer.WriteByte('*'), "Device timeout");
-  EXPECT_EQ(printer.FailureCause(), "no answer in 1 s");
+  ASSERT_EQ(printer.Open(), std::nullopt);
+  const std::optional<Failure> notTaken = printer.WriteByte('*');
+  EXPECT_EQ(Message(notTaken), "Device timeout");
+  EXPECT_EQ(notTaken.value_or(Failure{}).cause, "no answer in 1 s");
 }
 
 TEST_F(DevicePrinterTest, AByteWaitsForRoomWithinTheDeadline) {
   const std::string fifo = MakeFifo();
   FullFifo full(fifo);
   DevicePrinter printer(fifo);
-  ASSERT_EQ(printer.Open(), "");
+  ASSERT_EQ(printer.Open(), std::nullopt);
   std::thread reader([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     char buffer[8192];
     (void)!read(full.reader(), buffer, sizeof buffer);
   });
-  EXPECT_EQ(printer.WriteByte('*'), "");
+  EXPECT_EQ(printer.WriteByte('*'), std::nullopt);
   reader.join();
 }
 
@@ -243,19 +250,19 @@ TEST_F(DevicePrinterTest, AStopEndsTheWaitForADeviceThatIsNotReady) {
   FlagStop stop;
   // A deadline far off: only the stop can end the wait early.
   DevicePrinter printer(fifo, std::chrono::seconds(60), &stop);
-  ASSERT_EQ(printer.Open(), "");
+  ASSERT_EQ(printer.Open(), std::nullopt);
   std::thread asker([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     stop.asked = true;
   });
-  EXPECT_EQ(printer.WriteByte('*'), kPrintingStopped);
+  EXPECT_EQ(printer.WriteByte('*'), PrintingStopped());
   asker.join();
   char buffer[8192];
   std::size_t drained = 0;
   for (ssize_t n; (n = read(full.reader(), buffer, sizeof buffer)) > 0;) drained += n;
   EXPECT_EQ(drained % 4096, 0u) << "the byte was not sent after the stop";
   printer.Close();
-  EXPECT_EQ(printer.Open(), kPrintingStopped) << "nor is the printer opened again";
+  EXPECT_EQ(printer.Open(), PrintingStopped()) << "nor is the printer opened again";
 }
 
 TEST_F(DevicePrinterTest, AStopAbandonsTheHardcopyWithoutAWordAndSendsNothingMore) {
@@ -284,19 +291,6 @@ TEST_F(DevicePrinterTest, AStopAbandonsTheHardcopyWithoutAWordAndSendsNothingMor
     EXPECT_EQ(bench.StatusPlace(bench.rig.terminal.screensAtWait()[1]),
               "STORY" + std::string(21, ' '));
   }
-}
-
-TEST(PrinterErrorMessage, NamesEachAnswerOfTheDevice) {
-  const std::vector<std::pair<int, std::string>> answers = {
-      {ENOENT, "Device unavailable"}, {ENXIO, "Device unavailable"},
-      {ENODEV, "Device unavailable"}, {EBUSY, "Device unavailable"},
-      {EACCES, "Device unavailable"}, {EROFS, "Device unavailable"},
-      {ENOSPC, "Out of paper"},       {EIO, "Device fault"},
-      {EAGAIN, "Device timeout"},     {EPIPE, "Device I/O error"},
-      {EINVAL, "Device I/O error"},   {EBADF, "Device I/O error"},
-  };
-  for (const auto& [error, message] : answers)
-    EXPECT_EQ(PrinterErrorMessage(error), message) << error;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "book/file_store.h"
 #include "cipher/random_source.h"
 #include "hardcopy/printer.h"
+#include "support/failure_text.h"
 
 namespace glimwork::testing {
 
@@ -18,9 +20,9 @@ namespace glimwork::testing {
 class MemoryFileStore : public FileStore {
  public:
   std::map<std::string, std::string> files;
-  std::map<std::string, std::string> refusals;      // name -> failure message
+  std::map<std::string, Failure> refusals;          // name -> why writing it fails
   std::map<std::string, std::string> readRefusals;  // name -> cause
-  std::string lockRefusal;                          // non-empty: LockBook gives it
+  std::optional<Failure> lockRefusal;               // set: LockBook gives it
   std::string lockedBook;                           // the name LockBook took
   std::string home = "/home/user";                  // the user's home directory
 
@@ -44,15 +46,15 @@ class MemoryFileStore : public FileStore {
   SaveResult ReplaceIfUnchanged(const std::string& name, const std::string& content,
                                 const FileIdentity& whenRead) override {
     if (IdentityOf(name) != whenRead) return {SaveResult::Outcome::ChangedOnDisk, {}};
-    std::string failure = Replace(name, content);
-    if (failure.empty()) return {};
-    return {SaveResult::Outcome::Failed, std::move(failure)};
+    std::optional<Failure> failure = Replace(name, content);
+    if (!failure) return {};
+    return {SaveResult::Outcome::Failed, std::move(*failure)};
   }
   FileRead ReadList(const std::string& name) override { return Read(name); }
-  std::string Replace(const std::string& name, const std::string& content) override {
+  std::optional<Failure> Replace(const std::string& name, const std::string& content) override {
     if (auto it = refusals.find(name); it != refusals.end()) return it->second;
     files[name] = content;
-    return {};
+    return std::nullopt;
   }
   CreateResult CreateNew(const std::string& name, const std::string& content) override {
     if (auto it = refusals.find(name); it != refusals.end()) {
@@ -64,8 +66,8 @@ class MemoryFileStore : public FileStore {
   }
   bool Exists(const std::string& name) const { return files.count(name) != 0; }
   std::string HomeDirectory() override { return home; }
-  std::string LockBook(const std::string& name) override {
-    if (lockRefusal.empty()) lockedBook = name;
+  std::optional<Failure> LockBook(const std::string& name) override {
+    if (!lockRefusal) lockedBook = name;
     return lockRefusal;
   }
 };
@@ -79,45 +81,43 @@ class RecordingPrinter : public Printer {
  public:
   std::string received;
   std::optional<std::size_t> failAtByte;
-  std::string failure = "Device timeout";
-  std::string openFailure;   // non-empty: Open fails with it
-  std::string closeFailure;  // non-empty: Close fails with it
+  Failure failure{ETIMEDOUT, "no answer in 5 s"};  // what the byte at failAtByte fails with
+  std::optional<Failure> openFailure;              // set: Open fails with it
+  std::optional<Failure> closeFailure;             // set: Close fails with it
   std::string name = "/dev/lp0";
-  std::string cause = "No such file or directory";  // the cause of every failure
-  Printer* passTo = nullptr;                        // set: the bytes go on to this printer
-  std::function<void()> onOpen;                     // called as the printer is opened
+  Printer* passTo = nullptr;     // set: the bytes go on to this printer
+  std::function<void()> onOpen;  // called as the printer is opened
   std::function<void(std::size_t bytesTaken)> beforeByte;
   std::size_t writesAfterFailure = 0;
   int opens = 0, closes = 0;
 
-  std::string Open() override {
+  std::optional<Failure> Open() override {
     ++opens;
     failed_ = false;
     if (onOpen) onOpen();
     return passTo ? passTo->Open() : openFailure;
   }
-  std::string WriteByte(unsigned char byte) override {
+  std::optional<Failure> WriteByte(unsigned char byte) override {
     if (failed_) ++writesAfterFailure;
     if (beforeByte) beforeByte(received.size());
-    std::string answer;
+    std::optional<Failure> answer;
     if (passTo) {
       answer = passTo->WriteByte(byte);
     } else if (failAtByte && attempts_++ >= *failAtByte) {
       answer = failure;
     }
-    if (answer.empty()) {
+    if (!answer) {
       received.push_back(static_cast<char>(byte));
     } else {
       failed_ = true;
     }
     return answer;
   }
-  std::string Close() override {
+  std::optional<Failure> Close() override {
     ++closes;
     return passTo ? passTo->Close() : closeFailure;
   }
   std::string Name() const override { return passTo ? passTo->Name() : name; }
-  std::string FailureCause() const override { return passTo ? passTo->FailureCause() : cause; }
 
  private:
   std::size_t attempts_ = 0;
