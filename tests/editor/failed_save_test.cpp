@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "book/fatal_failure.h"
-#include "book/trusted_links.h"
+#include "base/trusted_links.h"
 #include "support/rig.h"
 
 namespace glimwork::testing {

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "book/trusted_links.h"
+#include "base/trusted_links.h"
 
 namespace glimwork {
 namespace {
