@@ -11,6 +11,7 @@
 
 #include "book/fatal_failure.h"
 #include "support/rig.h"
+#include "support/screen_text.h"
 
 namespace glimwork::testing {
 namespace {
@@ -293,7 +294,7 @@ TEST_P(FatalFailureAfterLoading, KeepsAChangedBookInACopyAndSaysSo) {
       EXPECT_EQ(rig.files.files.count("STORY.SAV"), 0u);
       EXPECT_EQ(rig.app.endMessage, GetParam().message);
     }
-    EXPECT_NE(rig.screen().Text().find(GetParam().message), std::string::npos)
+    EXPECT_NE(ScreenText(rig.screen()).find(GetParam().message), std::string::npos)
         << "the report is on the screen";
   }
 }
