@@ -190,15 +190,6 @@ TEST(LoadingAShortFile, StopsTheProgramWithTheReportAndLeavesTheFile) {
   EXPECT_EQ(rig.terminal.KeysLeft(), 0u) << "the report waits for one key";
 }
 
-TEST(LoadingAShortFile, SaysNothingOfAKeyWhenOutputIsRedirected) {
-  Rig rig;
-  rig.terminal.redirected = true;
-  rig.files.files["STORY.DAT"] = "";
-  rig.terminal.TypeText("x");
-  EXPECT_FALSE(rig.Run());
-  EXPECT_EQ(ScreenText(rig.screen()).find("Hit any key"), std::string::npos);
-}
-
 TEST(LoadingABook, ShowsTheLoadingNoticeOnlyWhenTheFileOpens) {
   // A file that ends early stops the program while the notice still stands.
   Rig withFile(false);

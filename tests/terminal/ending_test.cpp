@@ -145,6 +145,24 @@ TEST_F(Ending, ARefusedBookNameIsToldAgainOnceTheScreenIsGone) {
   ExpectTerminalRestored(s);
 }
 
+// The fatal report asks for a key on the terminal: with the output going
+// elsewhere the program does not start, not even as far as the book.
+TEST_F(Ending, OutputIntoAFileIsRefusedBeforeTheBookIsRead) {
+  std::ofstream(dir / "STORY.DAT") << "A BOOK CUT SHORT\r\n";
+  SessionOptions options = ProgramOptions(dir.path(), {"story"});
+  options.stdoutPath = dir / "screen.out";
+  options.stderrPath = errPath();
+  PtySession s(options);
+  const auto exit = s.WaitForExit();
+  ASSERT_TRUE(exit);
+  EXPECT_TRUE(exit->exited);
+  EXPECT_EQ(exit->exitCode, 1);
+  EXPECT_EQ(FileText(errPath()), "glimwork: standard input and output must be a terminal\n");
+  EXPECT_EQ(FileText(dir / "screen.out"), "");
+  EXPECT_EQ(FileText(dir / "STORY.DAT"), "A BOOK CUT SHORT\r\n");
+  EXPECT_EQ(s.Modes().c_lflag, s.InitialModes().c_lflag);
+}
+
 struct TypeCase {
   const char* type;
   const char* message;

@@ -25,8 +25,9 @@ struct SessionOptions {
   // Set in the child's environment on top of this process's (without LINES
   // and COLUMNS); TERM is xterm-256color and LC_ALL C.UTF-8 unless set here.
   std::map<std::string, std::string> env;
-  // Non-empty: the child's standard error goes to this file instead of the
-  // terminal.
+  // Non-empty: the child's standard output or error goes to this file
+  // instead of the terminal.
+  std::string stdoutPath;
   std::string stderrPath;
 };
 
