@@ -63,6 +63,8 @@ class Reading : public TerminalTest {
   }
 
   std::string errPath_ = dir.path() + ".err";
+
+ private:
   std::vector<std::unique_ptr<PtySession>> sessions_;
 };
 
