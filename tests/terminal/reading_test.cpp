@@ -54,10 +54,10 @@ class Reading : public TerminalTest {
     EXPECT_EQ(DirectoryEntries(dir.path()), entriesBefore);
     // The screen was never taken over, or was given back.
     const termios now = s.Modes();
-    EXPECT_EQ(now.c_lflag, s.InitialModes().c_lflag);
-    EXPECT_EQ(now.c_iflag, s.InitialModes().c_iflag);
-    EXPECT_FALSE(s.AltScreen());
-    EXPECT_TRUE(s.CursorVisible());
+    EXPECT_EQ(now.c_lflag, s.initialModes().c_lflag);
+    EXPECT_EQ(now.c_iflag, s.initialModes().c_iflag);
+    EXPECT_FALSE(s.altScreen());
+    EXPECT_TRUE(s.cursorVisible());
     EXPECT_EQ(s.output().find("\x1b[?1049h") == std::string::npos,
               s.output().find("\x1b[?1049l") == std::string::npos);
   }
