@@ -50,8 +50,8 @@ struct Rig {
   std::string& Solution(int line) { return app.book.SolutionLines[app.book.CurrentPage][line]; }
   std::string& Cipher(int line) { return app.book.CipherLines[app.book.CurrentPage][line]; }
   // The edit position as (line, column 1..34).
-  int Column() const { return app.CursorCol - app.layout.FirstTextCol + 1; }
-  int Line() const { return app.book.CurrentLine; }
+  int column() const { return app.CursorCol - app.layout.FirstTextCol + 1; }
+  int line() const { return app.book.CurrentLine; }
 };
 
 // The whole content of a file, or nothing when it cannot be read.
