@@ -48,7 +48,6 @@ class Console {
   // PollKey and WaitKeyOrResize, with whether the key came in a paste.
   DecodedKey PollDecodedKey();
   DecodedKey WaitDecodedKeyOrResize();
-  bool OutputRedirected() const { return terminal_.OutputRedirected(); }
 
   WindowSize window() { return terminal_.Size(); }
   const PcScreen& screen() const { return screen_; }

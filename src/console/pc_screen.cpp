@@ -14,12 +14,6 @@ std::string PcScreen::RowText(int row, int from, int count) const {
   return text;
 }
 
-std::string PcScreen::Text() const {
-  std::string text;
-  for (int row = 1; row <= kRows; ++row) text += RowText(row) + "\n";
-  return text;
-}
-
 bool PcScreen::SameRow(const PcScreen& other, int row) const {
   static_assert(sizeof(Cell) == 3, "cells compare as bytes");
   return std::memcmp(cells_[row - 1].data(), other.cells_[row - 1].data(),

@@ -43,8 +43,6 @@ class PcScreen {
 
   // The characters of one row from column `from`, `count` cells long.
   std::string RowText(int row, int from = 1, int count = -1) const;
-  // Every row as text, one line each, for whole-screen comparisons in tests.
-  std::string Text() const;
 
   void SetWidth(int width);  // blanks everything and homes the cursor
   void SetColours(int fg, int bg) { fg_ = fg, bg_ = bg; }

@@ -50,8 +50,6 @@ class Terminal {
   // are marked: the editor runs them in order even when they came in while
   // a command ran, where it drops keys typed ahead. Throws InputEnded.
   virtual DecodedKey ReadKey(bool wait) = 0;
-  // Whether the console output goes somewhere other than a screen.
-  virtual bool OutputRedirected() const { return false; }
 };
 
 }  // namespace glimwork

@@ -38,8 +38,22 @@ struct Platform {
 };
 
 // All the program's state, living for the whole run; every routine works on
-// it in place. The state the editor is described by is named in mixed case
-// (FileStem, CurrentPage); the program's own plumbing in lower camel case.
+// it in place.
+//
+// Member names, one rule for the whole house:
+//  - the state the editor is described by (the book, the layout, the
+//    colours, the failure flags, the book name, the cursor) is named in mixed
+//    case: FileStem, CurrentPage, NarrowModeFailed;
+//  - every other public field is in lower camel case: printerColumn, and so
+//    are the members a test fixture hands its tests: dir, session;
+//  - private members end in an underscore: width_; what a test fixture keeps
+//    for its own helpers is private;
+//  - a method that only reports something of its object, with no effect and
+//    no real work, is named like a variable: width(), size(),
+//    cursorVisible(); every other method is a mixed-case phrase: SetWidth,
+//    WordsLike, RowText;
+//  - constants begin with k: kRows, kPages; the key codes of scan:: and
+//    key:: are named as the keys are: scan::F10, key::Escape.
 struct App {
   explicit App(Platform platform)
       : console(platform.console),

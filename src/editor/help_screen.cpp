@@ -83,12 +83,11 @@ void DrawPart(Console& console, const HelpPart& part) {
   console.WriteText("Press Spacebar");
 }
 
-// The parts for the window as it is now: the whole page from 80 columns
-// up, else the halves; in a short window cut into parts that fit.
-std::vector<HelpPart> PartsForWindow(Console& console) {
-  const bool wide = !console.SetWidth(40);
-  if (wide) console.SetWidth(80);
-  return HelpPartsFor(wide, console.window().rows);
+// The parts for the window as it is now: the whole page on the 80-column
+// screen, else the halves; in a short window cut into parts that fit.
+std::vector<HelpPart> PartsForWindow(App& app) {
+  SettleWidth(app);
+  return HelpPartsFor(app.flags.NarrowModeFailed, app.console.window().rows);
 }
 
 void Draw(Console& console, const HelpPart& part) {
@@ -111,8 +110,9 @@ std::size_t PartShowing(const std::vector<HelpPart>& parts, const HelpBlock* blo
 
 // Only the Space bar itself ends the help: an extended key whose scan code
 // happens to be 32 is two characters and does not count.
-void ShowUntilSpaceBar(Console& console) {
-  std::vector<HelpPart> parts = PartsForWindow(console);
+void ShowUntilSpaceBar(App& app) {
+  Console& console = app.console;
+  std::vector<HelpPart> parts = PartsForWindow(app);
   std::size_t shown = 0;
   Draw(console, parts[shown]);
   for (;;) {
@@ -124,7 +124,7 @@ void ShowUntilSpaceBar(Console& console) {
     if (key == ExtendedKey(scan::PgUp) && shown > 0) --turned;
     if (key == kWindowChanged) {
       const HelpBlock* first = parts[shown].blocks.front().block;
-      parts = PartsForWindow(console);
+      parts = PartsForWindow(app);
       turned = PartShowing(parts, first);
     }
     if (key == kWindowChanged || turned != shown) {
@@ -137,7 +137,7 @@ void ShowUntilSpaceBar(Console& console) {
 }  // namespace
 
 void ShowHelp(App& app) {
-  ShowUntilSpaceBar(app.console);
+  ShowUntilSpaceBar(app);
   // The editor comes back laid out for the window as it is now, whatever it
   // was when the page was opened.
   FitLayoutToWindow(app);

@@ -9,13 +9,17 @@ constexpr int kNarrowOriginCol = 2;
 constexpr int kCentredOriginCol = 22;  // the 38-column frame in the middle of 80
 }  // namespace
 
-bool FitLayoutToWindow(App& app) {
-  const int widthBefore = app.console.screen().width();
-  const int originBefore = app.layout.OriginCol;
+void SettleWidth(App& app) {
   const bool narrow = app.console.SetWidth(40);
   if (!narrow) app.console.SetWidth(80);
   app.flags.NarrowModeFailed = !narrow;
-  app.layout.OriginCol = narrow ? kNarrowOriginCol : kCentredOriginCol;
+}
+
+bool FitLayoutToWindow(App& app) {
+  const int widthBefore = app.console.screen().width();
+  const int originBefore = app.layout.OriginCol;
+  SettleWidth(app);
+  app.layout.OriginCol = app.flags.NarrowModeFailed ? kCentredOriginCol : kNarrowOriginCol;
   app.layout.Compute();
   // Before the edit loop has placed it the cursor has no column yet.
   if (app.edit.CursorCol != 0) app.edit.CursorCol += app.layout.OriginCol - originBefore;

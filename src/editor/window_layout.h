@@ -4,6 +4,11 @@ namespace glimwork {
 
 struct App;
 
+// Sets the console to 40 columns when the window is narrower than 80, else
+// to 80, and records which in NarrowModeFailed: the width every screen of
+// the editor is drawn at.
+void SettleWidth(App& app);
+
 // Lays the editor's screen out for the window as it is now: the page at the
 // left of 40 columns in a window narrower than 80 columns, in the middle of
 // 80 columns from 80 up. The edit cursor keeps its place in the page.

@@ -15,10 +15,9 @@ void ReportFatalFailure(Console& console, const FatalFailure& failure) {
   for (std::size_t from = 0; from < text.size(); from += width) {
     console.WriteText(std::string_view(text).substr(from, width), true);
   }
-  if (!console.OutputRedirected()) {
-    console.LineEnd();
-    console.WriteText("Hit any key to return to system");
-  }
+  // The output is a terminal: the program does not start on anything else.
+  console.LineEnd();
+  console.WriteText("Hit any key to return to system");
   console.Present();
   // Keys typed before the failure do not count as the answer.
   while (!console.PollKey().empty()) {

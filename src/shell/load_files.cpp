@@ -28,10 +28,8 @@ bool LoadPuzzleHalf(App& app) {
     app.endMessage = CannotReadMessage(name, file);
     return false;
   }
-  if (!file.read()) {
-    app.flags.PuzzleFileMissing = true;
-    return true;
-  }
+  app.flags.PuzzleFileMissing = !file.read();
+  if (app.flags.PuzzleFileMissing) return true;
   app.console.MoveCursor(12, app.layout.OriginCol + 15, false);
   app.console.WriteText(" Loading ", true);
   app.console.Present();
@@ -43,12 +41,9 @@ bool LoadPuzzleHalf(App& app) {
 // colours, and is kept as it is at the end.
 void LoadSettingsHalf(App& app) {
   const FileRead file = app.files.Read(kSettingsFileName);
-  if (!file.read()) {
-    app.flags.SettingsFileMissing = true;
-    if (file.refused()) app.settingsUnread = CannotReadMessage(kSettingsFileName, file);
-    return;
-  }
-  ReadSettingsFile(file.content, app.colours);
+  app.flags.SettingsFileMissing = !file.read();
+  if (file.refused()) app.settingsUnread = CannotReadMessage(kSettingsFileName, file);
+  if (!app.flags.SettingsFileMissing) ReadSettingsFile(file.content, app.colours);
 }
 
 }  // namespace

@@ -41,12 +41,4 @@ std::string CandidatesFor(std::string_view cipher, const WordList& list) {
   return candidates;
 }
 
-CipherPuzzle PuzzleOf(const std::vector<std::string>& cipherWords, const WordList& list) {
-  CipherPuzzle puzzle;
-  for (const std::string& cipher : cipherWords) {
-    puzzle.words.push_back({cipher, CandidatesFor(cipher, list)});
-  }
-  return puzzle;
-}
-
 }  // namespace glimwork

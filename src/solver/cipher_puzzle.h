@@ -32,7 +32,4 @@ struct CipherPuzzle {
 // letter also a listed word followed by 'S.
 std::string CandidatesFor(std::string_view cipher, const WordList& list);
 
-// A puzzle of the given distinct cipher words.
-CipherPuzzle PuzzleOf(const std::vector<std::string>& cipherWords, const WordList& list);
-
 }  // namespace glimwork

@@ -31,8 +31,8 @@ class LanguageModel {
   // The word's number; a word of capitals and apostrophes is looked up in
   // small letters.
   ModelWord Word(std::string_view word) const;
-  ModelWord SentenceStart() const { return start_; }
-  ModelWord SentenceEnd() const { return end_; }
+  ModelWord sentenceStart() const { return start_; }
+  ModelWord sentenceEnd() const { return end_; }
 
   // ln P(word | before, previous); a history word that is unknown cuts the
   // history there. An unknown word gets a tenth of the rarest known word's

@@ -61,8 +61,8 @@ template <typename Reading>
 double ReadingScorer::ScoreOf(const Reading& reading) const {
   const long places = static_cast<long>(order_.size());
   const auto at = [&](long place) {
-    if (place < 0) return model_.SentenceStart();
-    if (place >= places) return model_.SentenceEnd();
+    if (place < 0) return model_.sentenceStart();
+    if (place >= places) return model_.sentenceEnd();
     const std::size_t w = order_[place];
     return words_[w][reading[w]];
   };
@@ -78,7 +78,7 @@ double ReadingScorer::Bound(const OpenCandidates& open) const {
   // Word triples tried for one place at most; beyond, the place counts as
   // certain.
   constexpr std::size_t kMostTriples = 8;
-  const ModelWord start = model_.SentenceStart(), end = model_.SentenceEnd(), none = kUnknownWord;
+  const ModelWord start = model_.sentenceStart(), end = model_.sentenceEnd(), none = kUnknownWord;
   const long places = static_cast<long>(order_.size());
   // The candidates of a place as model words: a word's own, or a marker.
   struct Place {

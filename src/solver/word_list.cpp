@@ -136,9 +136,4 @@ std::vector<std::string_view> WordList::WordsLike(std::string_view word) const {
   return words;
 }
 
-bool WordList::Contains(std::string_view word) const {
-  const std::vector<std::string_view> alike = WordsLike(word);
-  return std::binary_search(alike.begin(), alike.end(), word);
-}
-
 }  // namespace glimwork

@@ -36,7 +36,6 @@ class WordList {
   // The listed words with the same pattern as `word` (capitals and
   // apostrophes), in alphabetical order.
   std::vector<std::string_view> WordsLike(std::string_view word) const;
-  bool Contains(std::string_view word) const;
   std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
 
  private:

@@ -6,6 +6,7 @@
 #include "book/fatal_failure.h"
 #include "console/key_codes.h"
 #include "support/rig.h"
+#include "support/screen_text.h"
 
 namespace glimwork::testing {
 namespace {
@@ -53,7 +54,7 @@ TEST(SavingANewBook, EndsOnAClearedEightyColumnScreen) {
   rig.terminal.TypeText("hello\x1b");
   EXPECT_FALSE(rig.Run());
   EXPECT_EQ(rig.screen().width(), 80);
-  EXPECT_EQ(rig.screen().Text(), Repeat(std::string(80, ' ') + "\n", 25));
+  EXPECT_EQ(ScreenText(rig.screen()), Repeat(std::string(80, ' ') + "\n", 25));
   EXPECT_EQ(rig.screen().at(1, 1), (Cell{' ', 7, 0}));
 }
 
@@ -183,19 +184,10 @@ TEST(LoadingAShortFile, StopsTheProgramWithTheReportAndLeavesTheFile) {
   EXPECT_EQ(rig.app.endMessage, "Input past end of file in LoadFiles");
   EXPECT_EQ(rig.files.files.at("STORY.DAT"), Lines(299));
   EXPECT_FALSE(rig.files.Exists("glimwork.cfg"));
-  const std::string text = rig.screen().Text();
+  const std::string text = ScreenText(rig.screen());
   EXPECT_NE(text.find("Input past end of file in LoadFiles"), std::string::npos) << text;
   EXPECT_NE(text.find("Hit any key to return to system"), std::string::npos) << text;
   EXPECT_EQ(rig.terminal.KeysLeft(), 0u) << "the report waits for one key";
-}
-
-TEST(LoadingAShortFile, SaysNothingOfAKeyWhenOutputIsRedirected) {
-  Rig rig;
-  rig.terminal.redirected = true;
-  rig.files.files["STORY.DAT"] = "";
-  rig.terminal.TypeText("x");
-  EXPECT_FALSE(rig.Run());
-  EXPECT_EQ(rig.screen().Text().find("Hit any key"), std::string::npos);
 }
 
 TEST(LoadingABook, ShowsTheLoadingNoticeOnlyWhenTheFileOpens) {
@@ -213,7 +205,7 @@ TEST(LoadingABook, ShowsTheLoadingNoticeOnlyWhenTheFileOpens) {
   without.terminal.Type("x");
   ASSERT_FALSE(without.Run());
   EXPECT_TRUE(without.app.flags.PuzzleFileMissing);
-  EXPECT_EQ(without.screen().Text().find("Loading"), std::string::npos);
+  EXPECT_EQ(ScreenText(without.screen()).find("Loading"), std::string::npos);
 }
 
 TEST(LoadingABook, RoundTripsWhatTheProgramWrote) {
@@ -301,7 +293,7 @@ TEST(LoadingABook, AFileThatCannotBeReadIsRefusedAndNothingIsWritten) {
   EXPECT_EQ(rig.app.endMessage, "cannot read 'STORY.DAT': Permission denied");
   EXPECT_TRUE(rig.files.files.empty());
   EXPECT_EQ(rig.terminal.KeysLeft(), 5u) << "no key is read";
-  EXPECT_EQ(rig.screen().Text().find("Loading"), std::string::npos);
+  EXPECT_EQ(ScreenText(rig.screen()).find("Loading"), std::string::npos);
 }
 
 TEST(LoadingABook, ABookOpenInAnotherProgramIsRefused) {

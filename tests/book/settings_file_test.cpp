@@ -8,6 +8,7 @@
 #include "console/key_codes.h"
 #include "shell/title_screen.h"
 #include "support/rig.h"
+#include "support/screen_text.h"
 
 namespace glimwork::testing {
 namespace {
@@ -86,7 +87,7 @@ TEST(SettingsFile, FourValuesStopTheProgramBeforeTheTitleScreen) {
   EXPECT_EQ(rig.files.files.at("glimwork.cfg"), "1,2,3,4");
   EXPECT_FALSE(rig.files.Exists("STORY.DAT"));
   for (const PcScreen& screen : rig.terminal.screensAtWait()) {
-    EXPECT_EQ(screen.Text().find(kTitleNotice), std::string::npos) << screen.Text();
+    EXPECT_EQ(ScreenText(screen).find(kTitleNotice), std::string::npos) << ScreenText(screen);
   }
 }
 

@@ -39,8 +39,8 @@ TEST_P(EditingTable, ChangesTheLineAndMovesTheCursor) {
   ASSERT_TRUE(rig.Run());
   EXPECT_EQ(rig.Solution(1), Line34(c.expectedLine));
   EXPECT_EQ(rig.Solution(1).size(), 34u);
-  EXPECT_EQ(rig.Column(), c.expectedColumn);
-  EXPECT_EQ(rig.Line(), 1);
+  EXPECT_EQ(rig.column(), c.expectedColumn);
+  EXPECT_EQ(rig.line(), 1);
   // What is on the screen is what is in the book.
   EXPECT_EQ(rig.screen().RowText(5, 4, 34), rig.Solution(1));
   EXPECT_EQ(rig.screen().cursorCol(), 3 + c.expectedColumn);
@@ -135,8 +135,8 @@ TEST(CursorLines, MoveBetweenTheSixLinesAndStopAtTheEdges) {
   EXPECT_EQ(screens.at(3).cursorCol(), 6);
   EXPECT_EQ(screens.at(9).cursorRow(), 20);
   EXPECT_EQ(screens.at(10).cursorRow(), 20) << "Down on line 6";
-  EXPECT_EQ(rig.Line(), 5);
-  EXPECT_EQ(rig.Column(), 3) << "up and down keep the column";
+  EXPECT_EQ(rig.line(), 5);
+  EXPECT_EQ(rig.column(), 3) << "up and down keep the column";
   EXPECT_EQ(rig.screen().cursorRow(), 17);
 }
 
@@ -145,16 +145,16 @@ TEST(CursorLines, EnterGoesToTheNextLineAndFromLineSixBackToLineOne) {
   rig.PassTitle();
   rig.terminal.Type({"a", "b", kEnter});
   ASSERT_TRUE(rig.Run());
-  EXPECT_EQ(rig.Line(), 2);
-  EXPECT_EQ(rig.Column(), 1);
+  EXPECT_EQ(rig.line(), 2);
+  EXPECT_EQ(rig.column(), 1);
 
   Rig wrap;
   wrap.PassTitle();
   for (int i = 0; i < 5; ++i) wrap.terminal.Type(kDown);
   wrap.terminal.Type({kRight, kEnter});
   ASSERT_TRUE(wrap.Run());
-  EXPECT_EQ(wrap.Line(), 1);
-  EXPECT_EQ(wrap.Column(), 1);
+  EXPECT_EQ(wrap.line(), 1);
+  EXPECT_EQ(wrap.column(), 1);
   EXPECT_EQ(wrap.app.edit.CurrentPage, 1);
   EXPECT_EQ(wrap.screen().cursorRow(), 5);
 }
@@ -165,8 +165,8 @@ TEST(Pages, TurnAroundAtBothEndsWithTheCursorOnLineOne) {
   rig.terminal.Type({kDown, kRight, kPgUp});
   ASSERT_TRUE(rig.Run());
   EXPECT_EQ(rig.app.edit.CurrentPage, 25);
-  EXPECT_EQ(rig.Line(), 1);
-  EXPECT_EQ(rig.Column(), 1);
+  EXPECT_EQ(rig.line(), 1);
+  EXPECT_EQ(rig.column(), 1);
   EXPECT_EQ(rig.screen().RowText(23, 18, 8), "Page 25 ");
 
   Rig forward;
@@ -174,7 +174,7 @@ TEST(Pages, TurnAroundAtBothEndsWithTheCursorOnLineOne) {
   forward.terminal.Type({kPgUp, kDown, kPgDn});
   ASSERT_TRUE(forward.Run());
   EXPECT_EQ(forward.app.edit.CurrentPage, 1);
-  EXPECT_EQ(forward.Line(), 1);
+  EXPECT_EQ(forward.line(), 1);
 }
 
 TEST(Pages, ShowEachPagesOwnLines) {
@@ -268,8 +268,8 @@ TEST_F(CipherPreStep, ShiftF6BlanksTheLineAndTheWholeCipher) {
   EXPECT_EQ(rig.Solution(1), Line34("ABC"));
   EXPECT_EQ(rig.Solution(2), BlankLine);
   EXPECT_TRUE(CipherBlank());
-  EXPECT_EQ(rig.Line(), 2);
-  EXPECT_EQ(rig.Column(), 1);
+  EXPECT_EQ(rig.line(), 2);
+  EXPECT_EQ(rig.column(), 1);
   EXPECT_FALSE(rig.app.book.PageEdited[1]) << "deleting leaves the flag";
   EXPECT_EQ(rig.screen().RowText(8, 4, 34), std::string(34, ' '));
   EXPECT_EQ(rig.screen().RowText(6, 4, 34), std::string(34, ' '));
@@ -279,8 +279,8 @@ TEST_F(CipherPreStep, ShiftF10BlanksThePage) {
   Start({kDown, kRight, ExtendedKey(scan::ShiftF10)});
   for (int l = 1; l <= 6; ++l) EXPECT_EQ(rig.Solution(l), BlankLine);
   EXPECT_TRUE(CipherBlank());
-  EXPECT_EQ(rig.Line(), 1);
-  EXPECT_EQ(rig.Column(), 1);
+  EXPECT_EQ(rig.line(), 1);
+  EXPECT_EQ(rig.column(), 1);
   EXPECT_FALSE(rig.app.book.PageEdited[1]);
   EXPECT_EQ(rig.screen().RowText(5, 4, 34), std::string(34, ' '));
 }

@@ -13,6 +13,7 @@
 #include "book/fatal_failure.h"
 #include "base/trusted_links.h"
 #include "support/rig.h"
+#include "support/screen_text.h"
 
 namespace glimwork::testing {
 namespace {
@@ -295,7 +296,7 @@ TEST_P(FatalFailureAfterLoading, KeepsAChangedBookInACopyAndSaysSo) {
       EXPECT_EQ(rig.files.files.count("STORY.SAV"), 0u);
       EXPECT_EQ(rig.app.endMessage, GetParam().message);
     }
-    EXPECT_NE(rig.screen().Text().find(GetParam().message), std::string::npos)
+    EXPECT_NE(ScreenText(rig.screen()).find(GetParam().message), std::string::npos)
         << "the report is on the screen";
   }
 }

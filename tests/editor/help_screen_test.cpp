@@ -14,6 +14,7 @@
 #include "shell/start_up.h"
 #include "support/expected_screen.h"
 #include "support/rig.h"
+#include "support/screen_text.h"
 
 namespace glimwork::testing {
 namespace {
@@ -113,7 +114,7 @@ PcScreen ExpectedAddedPage(int width) {
 void ExpectHelpPage(const PcScreen& screen) {
   const PcScreen expected =
       screen.width() == 40 ? ExpectedHelpHalf(HelpHalfShown::First) : ExpectedHelpPage();
-  EXPECT_EQ(screen.Text(), expected.Text());
+  EXPECT_EQ(ScreenText(screen), ScreenText(expected));
   EXPECT_EQ(Differences(screen, expected), (std::vector<std::pair<int, int>>{}));
   EXPECT_FALSE(screen.cursorVisible());
 }
@@ -183,7 +184,7 @@ TEST_P(HelpPage, ShowsEveryKeyWaitsForTheSpaceBarAndBringsTheEditorBack) {
   EXPECT_EQ(screens[helpFirst].width(), narrowPossible ? 40 : 80);
   const PcScreen& after = screens.back();
   EXPECT_EQ(after.width(), narrowPossible ? 40 : 80);
-  EXPECT_EQ(after.Text(), beforeF1.Text());
+  EXPECT_EQ(ScreenText(after), ScreenText(beforeF1));
   EXPECT_EQ(Differences(after, beforeF1), (std::vector<std::pair<int, int>>{}));
   EXPECT_EQ(after.cursorRow(), beforeF1.cursorRow());
   EXPECT_EQ(after.cursorCol(), beforeF1.cursorCol());
@@ -249,7 +250,7 @@ TEST(HelpPage, PgDnAndPgUpTurnThroughItsPartsAndTheAddedPage) {
       SCOPED_TRACE("wait " + std::to_string(i));
       const PcScreen& screen = screens[2 + i];
       ASSERT_EQ(screen.width(), expected[i]->width());
-      EXPECT_EQ(screen.Text(), expected[i]->Text());
+      EXPECT_EQ(ScreenText(screen), ScreenText(*expected[i]));
       EXPECT_EQ(Differences(screen, *expected[i]), (std::vector<std::pair<int, int>>{}));
       EXPECT_FALSE(screen.cursorVisible());
     }
@@ -273,7 +274,7 @@ TEST(HelpPage, NamesEveryKeyOfTheKeyTable) {
     rig.terminal.Type(CharKey(key::Space));
     ASSERT_TRUE(rig.Run());
     std::string shown;
-    for (const PcScreen& screen : rig.terminal.screensAtWait()) shown += screen.Text();
+    for (const PcScreen& screen : rig.terminal.screensAtWait()) shown += ScreenText(screen);
     for (const KeyCommand& command : KeyCommands()) {
       SCOPED_TRACE(command.name);
       // The key at the end of a line of dots, after its purpose.

@@ -5,6 +5,7 @@
 #include "editor_fixture.h"
 #include "support/expected_screen.h"
 #include "support/rig.h"
+#include "support/screen_text.h"
 
 namespace glimwork::testing {
 namespace {
@@ -35,7 +36,7 @@ PcScreen ExpectedPicture(int originCol, int width, const ColourScheme& c, const 
 }
 
 void ExpectPicture(const PcScreen& screen, const PcScreen& expected) {
-  EXPECT_EQ(screen.Text(), expected.Text());
+  EXPECT_EQ(ScreenText(screen), ScreenText(expected));
   EXPECT_EQ(Differences(screen, expected), (std::vector<std::pair<int, int>>{}));
 }
 

@@ -15,8 +15,8 @@ TEST(Paste, AQuotationLandsOnThePageWhole) {
   EXPECT_EQ(rig.Solution(1), Line34("TO BE, OR NOT TO BE,"));
   EXPECT_EQ(rig.Solution(2), Line34("THAT IS THE QUESTION:"));
   EXPECT_EQ(rig.Solution(3), Line34("WHETHER 'TIS NOBLER"));
-  EXPECT_EQ(rig.Line(), 3);
-  EXPECT_EQ(rig.Column(), 20);
+  EXPECT_EQ(rig.line(), 3);
+  EXPECT_EQ(rig.column(), 20);
   EXPECT_EQ(rig.screen().RowText(11, 4, 34), rig.Solution(3));
 }
 

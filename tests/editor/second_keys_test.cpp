@@ -32,7 +32,7 @@ Outcome RunWith(const std::vector<KeyText>& keys) {
   rig.terminal.Type(keys);
   rig.terminal.Type("z");  // the first edit afterwards
   EXPECT_TRUE(rig.Run());
-  Outcome outcome{rig.terminal.screensAtWait(), rig.printer.received, {}, rig.Line(), rig.Column()};
+  Outcome outcome{rig.terminal.screensAtWait(), rig.printer.received, {}, rig.line(), rig.column()};
   for (int l = 1; l <= 6; ++l) {
     outcome.lines.push_back(rig.Solution(l));
     outcome.lines.push_back(rig.Cipher(l));

@@ -68,7 +68,7 @@ BookState RunWith(const std::vector<KeyText>& keys) {
   const EditState& edit = rig.app.edit;
   return BookState{
       book.SolutionLines, book.CipherLines, book.PageEdited, edit.CipherKey,
-      edit.CurrentPage,   rig.Line(),       rig.Column(),    rig.terminal.screensAtWait().back()};
+      edit.CurrentPage,   rig.line(),       rig.column(),    rig.terminal.screensAtWait().back()};
 }
 
 struct UndoCase {
@@ -169,16 +169,16 @@ TEST(Undo, APasteIsOneStep) {
   rig.terminal.Type({kUndo});
   rig.terminal.Do([&] {
     EXPECT_EQ(rig.Solution(3), Line34("THREE"));
-    EXPECT_EQ(rig.Line(), 3);
-    EXPECT_EQ(rig.Column(), 6);
+    EXPECT_EQ(rig.line(), 3);
+    EXPECT_EQ(rig.column(), 6);
   });
   rig.terminal.Type({kUndo});
   ASSERT_TRUE(rig.Run());
   EXPECT_EQ(rig.Solution(1), Line34("X"));
   EXPECT_EQ(rig.Solution(2), Line34(""));
   EXPECT_EQ(rig.Solution(3), Line34(""));
-  EXPECT_EQ(rig.Line(), 1);
-  EXPECT_EQ(rig.Column(), 2);
+  EXPECT_EQ(rig.line(), 1);
+  EXPECT_EQ(rig.column(), 2);
 }
 
 TEST(Undo, SaysUndoneOnTheTopEdgeUntilTheNextKey) {

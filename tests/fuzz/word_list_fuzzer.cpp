@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz_check.h"
 #include "solver/word_list.h"
@@ -32,9 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t end = std::min(text.find('\n', start), text.size());
     for (const std::string& word : WordsOfEntry(text.substr(start, end - start), namesCount)) {
       fuzz::Require(IsWord(word), "a word is capitals with apostrophes between letters");
-      fuzz::Require(list.Contains(word), "every word of an entry is indexed");
-      for (std::string_view alike : list.WordsLike(word)) {
-        fuzz::Require(LetterPattern(alike) == LetterPattern(word), "a group shares one pattern");
+      const std::vector<std::string_view> alike = list.WordsLike(word);
+      fuzz::Require(std::find(alike.begin(), alike.end(), word) != alike.end(),
+                    "every word of an entry is indexed");
+      for (std::string_view other : alike) {
+        fuzz::Require(LetterPattern(other) == LetterPattern(word), "a group shares one pattern");
       }
     }
     start = end + 1;

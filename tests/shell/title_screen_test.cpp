@@ -8,6 +8,7 @@
 #include "console/key_codes.h"
 #include "support/expected_screen.h"
 #include "support/rig.h"
+#include "support/screen_text.h"
 
 namespace glimwork::testing {
 namespace {
@@ -31,7 +32,7 @@ PcScreen ExpectedTitle(int originCol, int width) {
 void ExpectTitle(const PcScreen& screen, int originCol, int width) {
   const PcScreen expected = ExpectedTitle(originCol, width);
   ASSERT_EQ(screen.width(), width);
-  EXPECT_EQ(screen.Text(), expected.Text());
+  EXPECT_EQ(ScreenText(screen), ScreenText(expected));
   for (int row = 1; row <= PcScreen::kRows; ++row) {
     for (int col = 1; col <= width; ++col) {
       EXPECT_EQ(screen.at(row, col), expected.at(row, col)) << "row " << row << " col " << col;
@@ -69,7 +70,7 @@ TEST_P(TitlePicture, IsTheSameInFixedColoursWhateverTheSchemeAndCoversTheLoading
     ASSERT_EQ(rig.terminal.waitingReads(), 2);
     ExpectTitle(rig.terminal.screensAtWait().front(), layout.originCol, layout.width);
     // The editor's first painting covers every text of the title.
-    const std::string editor = rig.screen().Text();
+    const std::string editor = ScreenText(rig.screen());
     EXPECT_EQ(editor.find("Spacebar"), std::string::npos);
     EXPECT_EQ(editor.find("Version"), std::string::npos);
   }

@@ -14,6 +14,7 @@
 #include "editor/editor_fixture.h"
 #include "help_part_pictures.h"
 #include "support/rig.h"
+#include "support/screen_text.h"
 
 namespace glimwork::testing {
 namespace {
@@ -115,7 +116,7 @@ void ExpectSameCells(const PcScreen& view, const PcScreen& reference, int rowsUp
 
 void ExpectSame(const PcScreen& a, const PcScreen& b) {
   EXPECT_EQ(a.width(), b.width());
-  EXPECT_EQ(a.Text(), b.Text());
+  EXPECT_EQ(ScreenText(a), ScreenText(b));
   EXPECT_EQ(Differences(a, b), (std::vector<std::pair<int, int>>{}));
   EXPECT_EQ(a.cursorVisible(), b.cursorVisible());
   if (a.cursorVisible() && b.cursorVisible()) {

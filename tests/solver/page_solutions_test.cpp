@@ -10,6 +10,7 @@
 #include "solver/duplicate_pages.h"
 #include "solver/ranked_readings.h"
 #include "solver/solver_fixture.h"
+#include "support/cipher_puzzles.h"
 
 namespace glimwork::testing {
 namespace {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "solver/cipher_puzzle.h"
+#include "support/cipher_puzzles.h"
 
 namespace glimwork::testing {
 namespace {

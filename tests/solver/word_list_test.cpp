@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/case_name.h"
 
 namespace glimwork::testing {
@@ -14,6 +16,13 @@ struct EntryCase {
 
 void PrintTo(const EntryCase& c, std::ostream* out) {
   *out << '"' << c.entry << '"';
+}
+
+// Whether the list gives `word` for a word of its pattern, as a reading of
+// a cipher word looks it up.
+bool Lists(const WordList& list, std::string_view word) {
+  const std::vector<std::string_view> alike = list.WordsLike(word);
+  return std::find(alike.begin(), alike.end(), word) != alike.end();
 }
 
 class WordListEntry : public ::testing::TestWithParam<EntryCase> {};
@@ -43,18 +52,18 @@ TEST(WordList, IndexesWordsByLetterPatternWithoutDuplicates) {
   EXPECT_EQ(list.WordsLike("XYZX"), (std::vector<std::string_view>{"THAT"}));
   EXPECT_EQ(list.WordsLike("ABCD"), (std::vector<std::string_view>{"BOAT", "THIS"}));
   EXPECT_EQ(list.WordsLike("ABBC"), (std::vector<std::string_view>{"DOOR"}));
-  EXPECT_TRUE(list.Contains("CAT"));
-  EXPECT_FALSE(list.Contains("CAT'S"));
+  EXPECT_TRUE(Lists(list, "CAT"));
+  EXPECT_FALSE(Lists(list, "CAT'S"));
   EXPECT_TRUE(list.WordsLike("QQ").empty());
 }
 
 TEST(WordList, TakesAListWrittenInCapitalsWhole) {
   const WordList list = WordList::FromText("PARIS\r\nROME\r\n");
-  EXPECT_TRUE(list.Contains("PARIS"));
-  EXPECT_TRUE(list.Contains("ROME"));
+  EXPECT_TRUE(Lists(list, "PARIS"));
+  EXPECT_TRUE(Lists(list, "ROME"));
   const WordList mixed = WordList::FromText("PARIS\nrome\n");
-  EXPECT_FALSE(mixed.Contains("PARIS"));
-  EXPECT_TRUE(mixed.Contains("ROME"));
+  EXPECT_FALSE(Lists(mixed, "PARIS"));
+  EXPECT_TRUE(Lists(mixed, "ROME"));
 }
 
 TEST(LetterPattern, NumbersLettersByFirstAppearanceAndKeepsApostrophes) {

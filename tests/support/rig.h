@@ -50,8 +50,8 @@ struct Rig {
   std::string& Solution(int line) { return app.book.SolutionLines[app.edit.CurrentPage][line]; }
   std::string& Cipher(int line) { return app.book.CipherLines[app.edit.CurrentPage][line]; }
   // The edit position as (line, column 1..34).
-  int Column() const { return app.edit.CursorCol - app.layout.FirstTextCol + 1; }
-  int Line() const { return app.edit.CurrentLine; }
+  int column() const { return app.edit.CursorCol - app.layout.FirstTextCol + 1; }
+  int line() const { return app.edit.CurrentLine; }
 };
 
 // The whole content of a file, or nothing when it cannot be read.

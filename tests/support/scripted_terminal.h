@@ -19,7 +19,6 @@ class ScriptedTerminal : public Terminal {
  public:
   // The window; a window 40 to 79 columns wide has the 40-column layout.
   WindowSize size{25, 40};
-  bool redirected = false;
 
   void Type(const KeyText& key) { script_.push_back({key, false}); }
   void Type(const std::vector<KeyText>& keys) {
@@ -55,7 +54,6 @@ class ScriptedTerminal : public Terminal {
   WindowSize Size() override { return size; }
   void Present(const PcScreen& screen) override { last_ = screen; }
   DecodedKey ReadKey(bool wait) override;
-  bool OutputRedirected() const override { return redirected; }
 
   // The screen as the user last saw it.
   const PcScreen& lastPresented() const { return last_; }

@@ -36,6 +36,7 @@ class BookOnDisk : public TerminalTest {
   void TearDown() override { std::filesystem::remove(errPath_); }
   std::string Errors() const { return ReadWholeFile(errPath_).value_or(""); }
 
+ private:
   std::string errPath_ = dir.path() + ".err";
 };
 
@@ -156,6 +157,8 @@ class AppendOnlyDirectory : public BookOnDisk {
     }
     BookOnDisk::TearDown();
   }
+
+ private:
   bool attributed_ = false;
 };
 

@@ -128,7 +128,7 @@ TEST(CommandLine, AnswersInATerminalAndTouchesNoFile) {
     // The terminal turns each line end into CR LF.
     for (std::size_t at; (at = out.find("\r\n")) != std::string::npos;) out.erase(at, 1);
     ExpectAnswer(c.answer, out);
-    EXPECT_FALSE(session.AltScreen());
+    EXPECT_FALSE(session.altScreen());
     EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{});
   }
 }

@@ -42,6 +42,7 @@ class EmergencyCopy : public TerminalTest {
     EXPECT_NE(err.find("the book was saved to 'STORY.SAV'"), std::string::npos) << err;
   }
 
+ private:
   std::string errPath_ = dir.path() + ".err";
 };
 

@@ -113,9 +113,9 @@ TEST_P(CrashSignal, PutsTheTerminalBackBeforeTheProgramDies) {
   const termios now = s.Modes();
   EXPECT_TRUE(now.c_lflag & ICANON);
   EXPECT_TRUE(now.c_lflag & ECHO);
-  EXPECT_EQ(now.c_iflag, s.InitialModes().c_iflag);
-  EXPECT_TRUE(s.CursorVisible());
-  EXPECT_FALSE(s.AltScreen());
+  EXPECT_EQ(now.c_iflag, s.initialModes().c_iflag);
+  EXPECT_TRUE(s.cursorVisible());
+  EXPECT_FALSE(s.altScreen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, CrashSignal, ::testing::Values(SIGABRT, SIGSEGV, SIGBUS),
@@ -145,6 +145,24 @@ TEST_F(Ending, ARefusedBookNameIsToldAgainOnceTheScreenIsGone) {
   ExpectTerminalRestored(s);
 }
 
+// The fatal report asks for a key on the terminal: with the output going
+// elsewhere the program does not start, not even as far as the book.
+TEST_F(Ending, OutputIntoAFileIsRefusedBeforeTheBookIsRead) {
+  std::ofstream(dir / "STORY.DAT") << "A BOOK CUT SHORT\r\n";
+  SessionOptions options = ProgramOptions(dir.path(), {"story"});
+  options.stdoutPath = dir / "screen.out";
+  options.stderrPath = errPath();
+  PtySession s(options);
+  const auto exit = s.WaitForExit();
+  ASSERT_TRUE(exit);
+  EXPECT_TRUE(exit->exited);
+  EXPECT_EQ(exit->exitCode, 1);
+  EXPECT_EQ(FileText(errPath()), "glimwork: standard input and output must be a terminal\n");
+  EXPECT_EQ(FileText(dir / "screen.out"), "");
+  EXPECT_EQ(FileText(dir / "STORY.DAT"), "A BOOK CUT SHORT\r\n");
+  EXPECT_EQ(s.Modes().c_lflag, s.initialModes().c_lflag);
+}
+
 struct TypeCase {
   const char* type;
   const char* message;
@@ -163,7 +181,7 @@ TEST_P(UnusableTerminal, IsToldInOneLineAndFails) {
   EXPECT_NE(exit->exitCode, 0);
   EXPECT_EQ(FileText(errPath()), std::string("glimwork: ") + GetParam().message + "\n");
   EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{});
-  EXPECT_EQ(s.Modes().c_lflag, s.InitialModes().c_lflag);
+  EXPECT_EQ(s.Modes().c_lflag, s.initialModes().c_lflag);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,7 +19,7 @@ TEST_F(TerminalTest, HelpOpensOnF1AndOnlyTheSpaceBarClosesIt) {
   EXPECT_EQ(Cells(s, 25, 19, 14), "Press Spacebar");
   EXPECT_TRUE(s.At(25, 19).blink);
   EXPECT_EQ(s.At(2, 2).bg, 7) << "the panels are black on light grey";
-  EXPECT_FALSE(s.CursorVisible());
+  EXPECT_FALSE(s.cursorVisible());
 
   TypeKeys({"\x1b", "\r", "x", kF1});  // none of them leaves the page
   Settle();
@@ -29,9 +29,9 @@ TEST_F(TerminalTest, HelpOpensOnF1AndOnlyTheSpaceBarClosesIt) {
   Settle();
   EXPECT_EQ(Cells(s, 2, 23, 5), "STORY");
   EXPECT_EQ(Cells(s, 5, 24, 5), "ABC  ") << "the page as it was";
-  EXPECT_EQ(s.CursorRow(), 5);
-  EXPECT_EQ(s.CursorCol(), 27) << "the cursor where it was";
-  EXPECT_TRUE(s.CursorVisible());
+  EXPECT_EQ(s.cursorRow(), 5);
+  EXPECT_EQ(s.cursorCol(), 27) << "the cursor where it was";
+  EXPECT_TRUE(s.cursorVisible());
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ void ExpectLine(const PtySession& s, int line, const std::string& text) {
 }
 
 void ExpectCursor(const PtySession& s, int line, int column) {
-  EXPECT_EQ(s.CursorRow(), 5 + 3 * (line - 1)) << s.Text();
-  EXPECT_EQ(s.CursorCol(), 3 + column) << s.Text();
-  EXPECT_TRUE(s.CursorVisible());
+  EXPECT_EQ(s.cursorRow(), 5 + 3 * (line - 1)) << s.Text();
+  EXPECT_EQ(s.cursorCol(), 3 + column) << s.Text();
+  EXPECT_TRUE(s.cursorVisible());
 }
 
 // Line 1 held "ABC": the cipher line under it holds three other capitals.

@@ -59,10 +59,10 @@ TEST_F(Picture, FortyColumnsFillTheWindow) {
   const std::vector<std::string> expected = EmptyEditor(2, 40);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.Row(row), expected[row - 1]) << "row " << row;
   ExpectEditorColours(s, 2);
-  EXPECT_EQ(s.CursorRow(), 5);
-  EXPECT_EQ(s.CursorCol(), 4);
-  EXPECT_TRUE(s.CursorVisible());
-  EXPECT_TRUE(s.AltScreen());
+  EXPECT_EQ(s.cursorRow(), 5);
+  EXPECT_EQ(s.cursorCol(), 4);
+  EXPECT_TRUE(s.cursorVisible());
+  EXPECT_TRUE(s.altScreen());
 }
 
 TEST_F(Picture, AWideWindowShowsTheFrameCentredOnEightyColumns) {
@@ -74,9 +74,9 @@ TEST_F(Picture, AWideWindowShowsTheFrameCentredOnEightyColumns) {
   EXPECT_EQ(s.At(2, 60).bg, kBlack);
   // Past the 80 columns the window stays blank.
   EXPECT_NE(s.At(2, 81).bg, kLightGrey);
-  EXPECT_EQ(s.CursorRow(), 5);
-  EXPECT_EQ(s.CursorCol(), 24);
-  EXPECT_TRUE(s.CursorVisible());
+  EXPECT_EQ(s.cursorRow(), 5);
+  EXPECT_EQ(s.cursorCol(), 24);
+  EXPECT_TRUE(s.cursorVisible());
 }
 
 struct WidthCase {
@@ -92,7 +92,7 @@ TEST_P(WidthRule, FortyColumnsOnlyInAWindowOfFortyToSeventyNine) {
   EXPECT_EQ(s.At(2, left).bg, kLightGrey);
   EXPECT_EQ(s.At(2, left - 1).bg, kBlack);
   EXPECT_EQ(Cells(s, 2, left + 1, 5), "STORY");
-  EXPECT_EQ(s.CursorCol(), left + 2);
+  EXPECT_EQ(s.cursorCol(), left + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WidthRule,
@@ -115,7 +115,7 @@ TEST_F(Picture, TitleScreenInYellowWithABlinkingPrompt) {
   ASSERT_GT(prompt, 0) << s.Text();
   EXPECT_TRUE(s.At(22, prompt).blink);
   EXPECT_EQ(s.At(22, prompt).fg, kLightGrey);
-  EXPECT_FALSE(s.CursorVisible());
+  EXPECT_FALSE(s.cursorVisible());
   ExpectFrameColours(s, 2);
 }
 

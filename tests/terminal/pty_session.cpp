@@ -100,9 +100,11 @@ PtySession::PtySession(const SessionOptions& options) {
     // and standard input, output and error.
     if (login_tty(slave) != 0) _exit(126);
     if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(126);
-    if (!options.stderrPath.empty()) {
-      const int fd = open(options.stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(126);
+    for (const auto& [path, target] :
+         {std::pair{&options.stdoutPath, STDOUT_FILENO}, {&options.stderrPath, STDERR_FILENO}}) {
+      if (path->empty()) continue;
+      const int fd = open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0 || dup2(fd, target) < 0) _exit(126);
       close(fd);
     }
     execve(argvPointers[0], argvPointers.data(), envpPointers.data());

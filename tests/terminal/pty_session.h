@@ -25,8 +25,9 @@ struct SessionOptions {
   // Set in the child's environment on top of this process's (without LINES
   // and COLUMNS); TERM is xterm-256color and LC_ALL C.UTF-8 unless set here.
   std::map<std::string, std::string> env;
-  // Non-empty: the child's standard error goes to this file instead of the
-  // terminal.
+  // Non-empty: the child's standard output or error goes to this file
+  // instead of the terminal.
+  std::string stdoutPath;
   std::string stderrPath;
 };
 
@@ -74,10 +75,10 @@ class PtySession {
   std::string Row(int row) const { return screen_->Row(row); }  // UTF-8, one character a cell
   std::string Text() const { return screen_->Text(); }          // every row, one line each
   ScreenCell At(int row, int col) const { return screen_->At(row, col); }
-  int CursorRow() const { return screen_->CursorRow(); }
-  int CursorCol() const { return screen_->CursorCol(); }
-  bool CursorVisible() const { return screen_->CursorVisible(); }
-  bool AltScreen() const { return screen_->AltScreen(); }
+  int cursorRow() const { return screen_->cursorRow(); }
+  int cursorCol() const { return screen_->cursorCol(); }
+  bool cursorVisible() const { return screen_->cursorVisible(); }
+  bool altScreen() const { return screen_->altScreen(); }
   // Everything the program has written so far.
   const std::string& output() const { return output_; }
 
@@ -93,7 +94,7 @@ class PtySession {
   // The terminal's modes now (as the program left them, once it ended),
   // and as they were before it started.
   termios Modes() const;
-  const termios& InitialModes() const { return initialModes_; }
+  const termios& initialModes() const { return initialModes_; }
 
  private:
   pid_t pid_ = -1;

@@ -35,12 +35,12 @@ class Reading : public TerminalTest {
                           {"--reuid=65534", "--regid=65534", "--clear-groups", options.program});
       options.program = "/usr/bin/setpriv";
     }
-    options.stderrPath = errPath_;
+    options.stderrPath = errPath;
     sessions_.push_back(std::make_unique<PtySession>(options));
     return *sessions_.back();
   }
-  std::string Err() const { return ReadWholeFile(errPath_).value_or(""); }
-  void TearDown() override { fs::remove(errPath_); }
+  std::string Err() const { return ReadWholeFile(errPath).value_or(""); }
+  void TearDown() override { fs::remove(errPath); }
 
   // Ends with a non-zero status, `told` on standard error, the terminal
   // restored and the directory as it was.
@@ -54,15 +54,17 @@ class Reading : public TerminalTest {
     EXPECT_EQ(DirectoryEntries(dir.path()), entriesBefore);
     // The screen was never taken over, or was given back.
     const termios now = s.Modes();
-    EXPECT_EQ(now.c_lflag, s.InitialModes().c_lflag);
-    EXPECT_EQ(now.c_iflag, s.InitialModes().c_iflag);
-    EXPECT_FALSE(s.AltScreen());
-    EXPECT_TRUE(s.CursorVisible());
+    EXPECT_EQ(now.c_lflag, s.initialModes().c_lflag);
+    EXPECT_EQ(now.c_iflag, s.initialModes().c_iflag);
+    EXPECT_FALSE(s.altScreen());
+    EXPECT_TRUE(s.cursorVisible());
     EXPECT_EQ(s.output().find("\x1b[?1049h") == std::string::npos,
               s.output().find("\x1b[?1049l") == std::string::npos);
   }
 
-  std::string errPath_ = dir.path() + ".err";
+  std::string errPath = dir.path() + ".err";
+
+ private:
   std::vector<std::unique_ptr<PtySession>> sessions_;
 };
 
@@ -147,7 +149,7 @@ TEST_F(Reading, ASecondWindowOnTheSameBookIsRefusedHoweverItIsNamed) {
     const std::string file = name[0] == 's' ? "STORY.DAT" : "LINK.DAT";
     ExpectRefused(second, "cannot open '" + file + "': it is open in another glimwork program",
                   whileOpen);
-    fs::remove(errPath_);
+    fs::remove(errPath);
   }
   // The first window goes on and saves as ever; the lock goes with it.
   ASSERT_TRUE(first.Send("a"));

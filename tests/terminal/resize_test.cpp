@@ -37,8 +37,8 @@ TEST_F(Resize, ToASmallWindowAndBack) {
   }
   EXPECT_NE(s.Row(10).find("too small"), std::string::npos) << s.Text();
   EXPECT_EQ(s.At(10, 1).bg, 7) << "black on light grey";
-  EXPECT_EQ(s.CursorRow(), 2);
-  EXPECT_EQ(s.CursorCol(), 7);
+  EXPECT_EQ(s.cursorRow(), 2);
+  EXPECT_EQ(s.cursorCol(), 7);
 
   // Keys still work in the small window.
   Type("d");
@@ -51,9 +51,9 @@ TEST_F(Resize, ToASmallWindowAndBack) {
   expected.replace(expected.find("ABC "), 4, "ABCD");
   EXPECT_EQ(s.Text(), expected);
   EXPECT_EQ(s.At(2, 2).bg, 7);
-  EXPECT_EQ(s.CursorRow(), 5);
-  EXPECT_EQ(s.CursorCol(), 8);
-  EXPECT_TRUE(s.CursorVisible());
+  EXPECT_EQ(s.cursorRow(), 5);
+  EXPECT_EQ(s.cursorCol(), 8);
+  EXPECT_TRUE(s.cursorVisible());
 }
 
 TEST_F(Resize, TooFewRowsFromTheStartThenEnough) {

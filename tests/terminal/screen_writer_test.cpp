@@ -15,7 +15,7 @@ namespace {
 using Emulator = ::glimwork::terminal_test::VtermScreen;
 
 std::pair<int, int> CursorOf(const Emulator& emulator) {
-  return {emulator.CursorRow(), emulator.CursorCol()};
+  return {emulator.cursorRow(), emulator.cursorCol()};
 }
 
 // Every cell of the window shows the cell of the PC screen: glyph, colours,

@@ -49,6 +49,7 @@ class StopSignals : public TerminalTest {
   void TearDown() override { std::filesystem::remove(errPath_); }
   std::string Errors() const { return ReadWholeFile(errPath_).value_or(""); }
 
+ private:
   std::string errPath_ = dir.path() + ".err";
 };
 

@@ -56,7 +56,7 @@ std::string Cells(const PtySession& session, int row, int from, int count) {
 
 void ExpectTerminalRestored(const PtySession& session) {
   const termios now = session.Modes();
-  const termios& before = session.InitialModes();
+  const termios& before = session.initialModes();
   EXPECT_EQ(now.c_iflag, before.c_iflag);
   EXPECT_EQ(now.c_oflag, before.c_oflag);
   EXPECT_EQ(now.c_lflag, before.c_lflag);
@@ -76,12 +76,12 @@ void ExpectTerminalRestored(const PtySession& session) {
         << "left with " << &on[1];
   }
   EXPECT_NE(out.rfind("\x1b[?25h"), std::string::npos);
-  EXPECT_TRUE(session.CursorVisible());
+  EXPECT_TRUE(session.cursorVisible());
   const auto entered = out.rfind("\x1b[?1049h"), left = out.rfind("\x1b[?1049l");
   ASSERT_NE(entered, std::string::npos);
   ASSERT_NE(left, std::string::npos);
   EXPECT_LT(entered, left);
-  EXPECT_FALSE(session.AltScreen());
+  EXPECT_FALSE(session.altScreen());
 }
 
 }  // namespace glimwork::terminal_test

@@ -71,7 +71,7 @@ TEST_P(TightLimit, EndsInOneLineWithTheTerminalAsItWas) {
     ExpectTerminalRestored(session);
   } else {
     EXPECT_EQ(session.output(), "") << "nothing sent to the terminal";
-    const termios now = session.Modes(), before = session.InitialModes();
+    const termios now = session.Modes(), before = session.initialModes();
     EXPECT_EQ(now.c_lflag, before.c_lflag);
     EXPECT_EQ(now.c_iflag, before.c_iflag);
   }

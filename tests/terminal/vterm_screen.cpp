@@ -88,13 +88,13 @@ std::string VtermScreen::Text() const {
   return text;
 }
 
-int VtermScreen::CursorRow() const {
+int VtermScreen::cursorRow() const {
   VTermPos position;
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
   return position.row + 1;
 }
 
-int VtermScreen::CursorCol() const {
+int VtermScreen::cursorCol() const {
   VTermPos position;
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
   return position.col + 1;

@@ -37,10 +37,10 @@ class VtermScreen {
   ScreenCell At(int row, int col) const;
   std::string Row(int row) const;  // UTF-8, one character a cell
   std::string Text() const;        // every row, one line each
-  int CursorRow() const;
-  int CursorCol() const;
-  bool CursorVisible() const { return cursorVisible_; }
-  bool AltScreen() const { return altScreen_; }
+  int cursorRow() const;
+  int cursorCol() const;
+  bool cursorVisible() const { return cursorVisible_; }
+  bool altScreen() const { return altScreen_; }
 
  private:
   friend struct VtermCallbacks;

@@ -47,8 +47,8 @@ TEST_P(ResizeInHelp, ThenSpaceThenEscapeSavesTheBook) {
   Settle();
   EXPECT_EQ(Cells(s, c.frameRow, c.frameCol + 1, 5), "STORY") << s.Text();
   EXPECT_EQ(Cells(s, c.frameRow + 3, c.frameCol + 2, 3), "HI ");
-  EXPECT_EQ(s.CursorRow(), c.frameRow + 3);
-  EXPECT_EQ(s.CursorCol(), c.frameCol + 4) << "the cursor after the text";
+  EXPECT_EQ(s.cursorRow(), c.frameRow + 3);
+  EXPECT_EQ(s.cursorCol(), c.frameCol + 4) << "the cursor after the text";
   const std::string book = EscapeAndReadTheBook(s, dir.path());
   EXPECT_EQ(book.substr(0, 4), "HI  ");
   ExpectTerminalRestored(s);
@@ -71,9 +71,9 @@ TEST_F(TerminalTest, ATwentyFourRowWindowShowsTheEditorOneRowUp) {
   EXPECT_EQ(Cells(s, 22, 38, 6), "Page 1");
   EXPECT_EQ(Cells(s, 24, 23, 9), "F1 = Help");
   EXPECT_EQ(s.Text().find("too small"), std::string::npos) << s.Text();
-  EXPECT_EQ(s.CursorRow(), 4);
-  EXPECT_EQ(s.CursorCol(), 26);
-  EXPECT_TRUE(s.CursorVisible());
+  EXPECT_EQ(s.cursorRow(), 4);
+  EXPECT_EQ(s.cursorCol(), 26);
+  EXPECT_TRUE(s.cursorVisible());
 }
 
 // tmux's window in an 80x24 terminal: the editor without its empty first
@@ -90,8 +90,8 @@ TEST_F(TerminalTest, ATwentyThreeRowWindowShowsTheEditorAndSavesWhatIsTyped) {
   EXPECT_EQ(Cells(s, 23, 23, 9), "F1 = Help");
   EXPECT_EQ(Cells(s, 23, 49, 10), "Esc = Quit");
   EXPECT_EQ(s.Text().find("too small"), std::string::npos) << s.Text();
-  EXPECT_EQ(s.CursorRow(), 3);
-  EXPECT_EQ(s.CursorCol(), 25);
+  EXPECT_EQ(s.cursorRow(), 3);
+  EXPECT_EQ(s.cursorCol(), 25);
   const std::string book = EscapeAndReadTheBook(s, dir.path());
   EXPECT_EQ(book.substr(0, 3), "Q  ") << "line 1 of page 1";
   ExpectTerminalRestored(s);
