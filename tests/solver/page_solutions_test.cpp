@@ -171,6 +171,7 @@ Enumerated EnumerateAndScore(const PuzzleBook& book, const WordList& list) {
   }
   CipherPuzzle puzzle = PuzzleOf(distinct, list);
   std::vector<std::size_t> order;
+  order.reserve(words.size());
   for (const PageWord& word : words) {
     order.push_back(std::find(distinct.begin(), distinct.end(), word.cipher) - distinct.begin());
   }
@@ -294,6 +295,7 @@ TEST(FindClues, AreTheFewestLettersThatSettleThePage) {
     }
     CipherPuzzle puzzle = PuzzleOf(distinct, list);
     std::vector<std::size_t> order;
+    order.reserve(words.size());
     for (const PageWord& word : words) {
       order.push_back(std::find(distinct.begin(), distinct.end(), word.cipher) - distinct.begin());
     }
