@@ -11,9 +11,16 @@ endif()
 get_filename_component(ROOT ${ROOT} ABSOLUTE)
 file(STRINGS ${LISTED_FILE} listed)
 
+# At configure, a .cpp added later makes the next build configure again,
+# and so meet this check.
+set(configure_depends "")
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  set(configure_depends CONFIGURE_DEPENDS)
+endif()
+
 set(unlisted "")
 foreach(folder IN LISTS FOLDERS)
-  file(GLOB_RECURSE found RELATIVE ${ROOT} ${ROOT}/${folder}/*.cpp)
+  file(GLOB_RECURSE found ${configure_depends} RELATIVE ${ROOT} ${ROOT}/${folder}/*.cpp)
   list(SORT found)
   foreach(file IN LISTS found)
     set(excluded FALSE)
