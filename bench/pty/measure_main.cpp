@@ -232,8 +232,8 @@ void TerminalRows(const ProgramFigures& ours, const std::optional<ProgramFigures
   auto showKib = [](double v) { return Kib(static_cast<long>(v)); };
   // How much a figure grows from the window of the picture's size to the
   // large one; met while it stays within `slack` of it.
-  auto growth = [](std::function<std::optional<double>(const ProgramFigures&)> small,
-                   std::function<std::optional<double>(const ProgramFigures&)> large) {
+  auto growth = [](const std::function<std::optional<double>(const ProgramFigures&)>& small,
+                   const std::function<std::optional<double>(const ProgramFigures&)>& large) {
     return [small, large](const ProgramFigures& f) -> std::optional<double> {
       const auto a = small(f), b = large(f);
       if (!a || !b || *a <= 0) return std::nullopt;

@@ -143,7 +143,7 @@ std::optional<std::size_t> TypeKey(PtySession& session, const std::string& key) 
 std::optional<double> BytesPerChar(PtySession& session, int keys) {
   std::size_t bytes = 0;
   for (int i = 0; i < keys; ++i) {
-    const std::optional<std::size_t> sent = TypeKey(session, std::string(1, 'a' + i % 26));
+    const std::optional<std::size_t> sent = TypeKey(session, std::string(1, static_cast<char>('a' + i % 26)));
     if (!sent) return std::nullopt;
     bytes += *sent;
   }

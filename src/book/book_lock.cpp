@@ -24,7 +24,7 @@ namespace {
 // one): the links at its name are followed, those it trusts, then its
 // directory resolved. Nothing when a link is not to be followed.
 std::optional<std::string> RealPathOf(const std::string& bookPath) {
-  const std::optional<std::string> path = FollowTrustedLinks(bookPath);
+  std::optional<std::string> path = FollowTrustedLinks(bookPath);
   if (!path) return std::nullopt;
   char resolved[PATH_MAX];
   if (realpath(DirectoryPart(*path).c_str(), resolved) == nullptr) return path;

@@ -239,7 +239,8 @@ InPlaceWrite OverwriteInPlace(const std::string& path, const std::string& conten
   struct stat info;
   InPlaceWrite result;
   const off_t size = static_cast<off_t>(content.size());
-  if (fstat(fd, &info) != 0) {
+  // The first and the last step fail alike, and must stay first and last.
+  if (fstat(fd, &info) != 0) {  // NOLINT(bugprone-branch-clone)
     result = {Outcome::Failed, errno};
   } else if (!S_ISREG(info.st_mode)) {
     result = {Outcome::Failed, EISDIR};

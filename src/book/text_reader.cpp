@@ -38,13 +38,11 @@ std::optional<std::string> TextReader::ReadValue() {
     const char c = data_[pos_];
     if (c == ' ') {
       SkipBlanks();
-      if (Next(',')) {
+      if (Next(',') || Next('\n')) {
         ++pos_;
       } else if (Next('\r')) {
         ++pos_;
         SkipLineFeedAfterReturn();
-      } else if (Next('\n')) {
-        ++pos_;
       }
       break;
     }

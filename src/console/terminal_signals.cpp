@@ -171,8 +171,9 @@ void SetCrashRestore(const std::string& bytes, const termios* modes) {
   g_resetLength = 0;  // a crash meanwhile sends nothing half-written
   if (modes != nullptr) g_foundModes = *modes;
   g_haveFoundModes = modes != nullptr;
-  std::memcpy(g_resetBytes, bytes.data(), std::min(bytes.size(), sizeof g_resetBytes));
-  g_resetLength = std::min(bytes.size(), sizeof g_resetBytes);
+  const std::size_t length = std::min(bytes.size(), sizeof g_resetBytes);
+  std::copy_n(bytes.data(), length, g_resetBytes);
+  g_resetLength = length;
 }
 
 void ClearCrashRestore() {

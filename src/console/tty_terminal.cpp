@@ -141,7 +141,7 @@ void TtyTerminal::TakeWindowSize() {
   }
 }
 
-void TtyTerminal::Send(std::string bytes) {
+void TtyTerminal::Send(const std::string& bytes) {
   pending_ += bytes;
   pendingIsBlankPicture_ = false;
   WriteToTerminal(pending_);
@@ -166,7 +166,7 @@ void TtyTerminal::Present(const PcScreen& screen) {
     pendingIsBlankPicture_ = true;
     return;
   }
-  Send(std::move(bytes));
+  Send(bytes);
 }
 
 // The window has a new size: the program lays its picture out for it, and

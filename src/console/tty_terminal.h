@@ -52,7 +52,7 @@ class TtyTerminal : public Terminal {
   enum class Wait { Input, Signal, TimedOut };
   void TakeWindowSize();
   void TakeNewSize();
-  void Send(std::string bytes);
+  void Send(const std::string& bytes);
   Wait WaitForInput(int milliseconds);
   bool InputWaiting();
   void ReadWaiting();

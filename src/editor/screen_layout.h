@@ -22,11 +22,11 @@ struct ScreenLayout {
   // Fills the derived values from OriginRow and OriginCol.
   void Compute() {
     FrameBottomRow = 23;
-    FrameRightCol = OriginCol + 37;
-    FirstTextRow = OriginRow + 3;
-    LastTextRow = FirstTextRow + 15;
-    FirstTextCol = OriginCol + 2;
-    LastTextCol = FirstTextCol + 33;
+    FrameRightCol = static_cast<std::int16_t>(OriginCol + 37);
+    FirstTextRow = static_cast<std::int16_t>(OriginRow + 3);
+    LastTextRow = static_cast<std::int16_t>(FirstTextRow + 15);
+    FirstTextCol = static_cast<std::int16_t>(OriginCol + 2);
+    LastTextCol = static_cast<std::int16_t>(FirstTextCol + 33);
     RowStep = 3;
   }
 

@@ -120,11 +120,11 @@ std::string MaskedAnswer(const PrintablePuzzle& puzzle) {
   for (int plain = 0; plain < kLetters; ++plain) {
     const char cipher = puzzle.cipherAlphabet[static_cast<std::size_t>(plain)];
     if (cipher >= 'A' && cipher <= 'Z')
-      answer[static_cast<std::size_t>(cipher - 'A')] = 'A' + plain;
+      answer[static_cast<std::size_t>(cipher - 'A')] = static_cast<char>('A' + plain);
   }
   for (int i = 0; i < kLetters; ++i) {
-    answer[static_cast<std::size_t>(i)] ^=
-        static_cast<char>((puzzle.puzzle.page * 29 + i * 13 + 91) & 63);
+    char& letter = answer[static_cast<std::size_t>(i)];
+    letter = static_cast<char>(letter ^ ((puzzle.puzzle.page * 29 + i * 13 + 91) & 63));
   }
   gchar* encoded = g_base64_encode(reinterpret_cast<const guchar*>(answer.data()), answer.size());
   std::string masked(encoded);

@@ -1,5 +1,7 @@
 #include "glimbook/option_parser.h"
 
+#include <cstddef>
+
 #include "book/quoted_text.h"
 #include "glimbook/command_errors.h"
 
@@ -48,7 +50,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == "--") {
-      parsed.operands_.insert(parsed.operands_.end(), arguments.begin() + i + 1, arguments.end());
+      parsed.operands_.insert(parsed.operands_.end(),
+                              arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                              arguments.end());
       break;
     }
     if (argument.size() < 2 || argument[0] != '-') {

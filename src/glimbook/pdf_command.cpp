@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cmath>
 
 #include "book/quoted_text.h"
 #include "glimbook/book_argument.h"
@@ -42,13 +43,13 @@ int ParseGroups(const std::optional<std::string>& text) {
 }
 
 std::string Points(double length) {
-  return std::to_string(static_cast<int>(length + 0.5));
+  return std::to_string(std::lround(length));
 }
 
 // The paper, refused when a puzzle on it would not be legible, naming the
 // smallest of libpaper's papers that holds one.
 PaperSize LegiblePaper(const std::optional<std::string>& name) {
-  const PaperSize paper = name ? PaperNamed(*name) : SystemPaper();
+  PaperSize paper = name ? PaperNamed(*name) : SystemPaper();
   if (PaperHoldsAPuzzle(paper)) return paper;
   const PaperSize* smallest = nullptr;
   const std::vector<PaperSize> papers = KnownPapers();

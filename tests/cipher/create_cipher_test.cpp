@@ -236,6 +236,7 @@ TEST(MixingGenerator, ReseedingWithAnUnchangedClockGoesOnToNewNumbers) {
   auto draws = [&] {
     random.Seed(36000);
     std::vector<double> numbers;
+    numbers.reserve(26);
     for (int i = 0; i < 26; ++i) numbers.push_back(random.Next());
     return numbers;
   };

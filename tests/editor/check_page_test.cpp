@@ -34,7 +34,7 @@ struct CheckRun {
 // The page's lines, enciphered unless `cipher` is false, checked with the
 // given word list (none: no list file) and model.
 CheckRun RunCheck(const std::vector<std::string>& text, const char* words, bool cipher = true,
-                  const std::string& model = kDefaultModelPath, KeyText key = ExtendedKey(60),
+                  const std::string& model = kDefaultModelPath, const KeyText& key = ExtendedKey(60),
                   bool narrow = true) {
   Rig rig(narrow);
   std::vector<std::string> solutions, ciphers;

@@ -68,7 +68,7 @@ class DevicePrinterTest : public ::testing::Test {
   void SetUp() override { std::signal(SIGPIPE, SIG_IGN); }
 
   std::string MakeFifo() {
-    const std::string path = dir / "lp";
+    std::string path = dir / "lp";
     EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
     return path;
   }

@@ -172,6 +172,7 @@ Enumerated EnumerateAndScore(const PuzzleBook& book, const WordList& list) {
   }
   CipherPuzzle puzzle = PuzzleOf(distinct, list);
   std::vector<std::size_t> order;
+  order.reserve(words.size());
   for (const PageWord& word : words) {
     order.push_back(std::find(distinct.begin(), distinct.end(), word.cipher) - distinct.begin());
   }
@@ -295,6 +296,7 @@ TEST(FindClues, AreTheFewestLettersThatSettleThePage) {
     }
     CipherPuzzle puzzle = PuzzleOf(distinct, list);
     std::vector<std::size_t> order;
+    order.reserve(words.size());
     for (const PageWord& word : words) {
       order.push_back(std::find(distinct.begin(), distinct.end(), word.cipher) - distinct.begin());
     }

@@ -47,12 +47,14 @@ std::vector<std::string> ChildEnvironment(const SessionOptions& options) {
   env["LC_ALL"] = "C.UTF-8";
   for (const auto& [name, value] : options.env) env[name] = value;
   std::vector<std::string> result;
+  result.reserve(env.size());
   for (const auto& [name, value] : env) result.push_back(name + "=" + value);
   return result;
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
   std::vector<char*> pointers;
+  pointers.reserve(texts.size() + 1);
   for (std::string& text : texts) pointers.push_back(text.data());
   pointers.push_back(nullptr);
   return pointers;

@@ -95,6 +95,7 @@ TEST(ScreenWriter, ACharacterTypedWhereTheCursorStandsCostsOneByte) {
 
 TEST(ScreenWriter, RandomChangesAlwaysLeaveTheWindowShowingTheScreen) {
   std::mt19937 random(7);
+  const auto below = [&random](int bound) { return static_cast<int>(random() % bound); };
   WindowInfo erasing{25, 80, 16, true, false};
   erasing.clearsInColour = erasing.erasesCharacters = true;
   for (const WindowInfo window :
@@ -104,16 +105,16 @@ TEST(ScreenWriter, RandomChangesAlwaysLeaveTheWindowShowingTheScreen) {
     ScreenWriter writer;
     PcScreen screen;
     for (int round = 0; round < 200; ++round) {
-      const int changes = random() % 30;
+      const int changes = below(30);
       for (int i = 0; i < changes; ++i) {
-        screen.SetColours(random() % 32, random() % 16);
-        screen.MoveCursor(1 + random() % 25, 1 + random() % 80, false);
+        screen.SetColours(below(32), below(16));
+        screen.MoveCursor(1 + below(25), 1 + below(80), false);
         // Now and then a run of blanks long enough to be erased.
         const bool blanks = random() % 4 == 0;
         screen.Write(std::string(blanks ? 5 + random() % 40 : 1 + random() % 5,
                                  blanks ? ' ' : static_cast<char>(random() % 256)));
       }
-      screen.MoveCursor(1 + random() % 25, 1 + random() % 80, random() % 2);
+      screen.MoveCursor(1 + below(25), 1 + below(80), random() % 2);
       emulator.Feed(writer.Update(screen, window).bytes);
       ExpectShows(emulator, screen, 25, 80);
       if (screen.cursorVisible()) {

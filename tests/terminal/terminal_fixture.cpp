@@ -23,7 +23,7 @@ bool PassTitleIfShown(PtySession& session) {
 }
 
 PtySession& TerminalTest::Start(int rows, int cols, std::vector<std::string> args,
-                                std::map<std::string, std::string> env) {
+                                const std::map<std::string, std::string>& env) {
   SessionOptions options = ProgramOptions(dir.path(), std::move(args), rows, cols);
   for (auto& [name, value] : env) options.env[name] = value;
   session = std::make_unique<PtySession>(options);

@@ -26,7 +26,7 @@ class TerminalTest : public ::testing::Test {
   // Starts the program on `book` in a window of rows x cols and waits for
   // the editor.
   PtySession& Start(int rows = 25, int cols = 40, std::vector<std::string> args = {"story"},
-                    std::map<std::string, std::string> env = {});
+                    const std::map<std::string, std::string>& env = {});
   // Sends one key (its bytes as the terminal sends them) once the program
   // waits for it, failing the test if it never does.
   void Type(const std::string& bytes);
