@@ -302,16 +302,21 @@ class Clues(unittest.TestCase):
         (the key is drawn at random, and a reading in which a letter
         stands for itself does not count: with C enciphered as B only
         RAT is left, as R only BAT): the cipher letter of C is the clue."""
-        directory = tempfile.mkdtemp(prefix="glimbook-html-clues-")
-        with open(os.path.join(directory, "quotes.txt"), "w") as f:
-            f.write("The cat.\n")
-        with open(os.path.join(directory, "words"), "w") as f:
-            f.write("the\ncat\nbat\nrat\n")
-        glimbook(directory, "add", "BOOK", "quotes.txt")
+        # With one rival left the text may come out clear, and no clue is
+        # given: the book is made again until C's letter leaves both rivals.
+        for attempt in range(50):
+            directory = tempfile.mkdtemp(prefix="glimbook-html-clues-")
+            with open(os.path.join(directory, "quotes.txt"), "w") as f:
+                f.write("The cat.\n")
+            with open(os.path.join(directory, "words"), "w") as f:
+                f.write("the\ncat\nbat\nrat\n")
+            glimbook(directory, "add", "BOOK", "quotes.txt")
+            key = answer_keys(glimbook(directory, "text", "BOOK", "--answers").stdout)[0]
+            clue = [c for c, p in key.items() if p == "C"][0]
+            if clue not in "BR":
+                break
         made = glimbook(directory, "html", "BOOK", "--clues", "--words", "words")
         self.assertEqual(made.returncode, 0, made.stderr)
-        key = answer_keys(glimbook(directory, "text", "BOOK", "--answers").stdout)[0]
-        clue = [c for c, p in key.items() if p == "C"][0]
         browser = Browser()
         try:
             driver = browser.driver
