@@ -1,5 +1,6 @@
 #include "glimbook/printable_puzzles.h"
 
+#include "cipher/page_cipher.h"
 #include "cipher/page_cipher_check.h"
 #include "glimbook/command_errors.h"
 
@@ -7,9 +8,10 @@ namespace glimwork::glimbook {
 
 namespace {
 
-std::string PlainAlphabet() {
+// The letters A to Z as one string, from the table the cipher draws keys on.
+std::string PlainLetters() {
   std::string alphabet;
-  for (int i = 1; i <= kLetters; ++i) alphabet += static_cast<char>('A' + i - 1);
+  for (int i = 1; i <= kLetters; ++i) alphabet += PlainAlphabet[i];
   return alphabet;
 }
 
@@ -40,7 +42,7 @@ std::vector<PrintablePuzzle> PrintablePuzzles(const PuzzleBook& book, const Page
         break;
       case CipherState::Enciphered:
         puzzles.push_back(
-            {page, PuzzleOfPage(book, page), PlainAlphabet(), CipherAlphabet(check), std::nullopt});
+            {page, PuzzleOfPage(book, page), PlainLetters(), CipherAlphabet(check), std::nullopt});
         break;
     }
   }
