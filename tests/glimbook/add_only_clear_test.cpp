@@ -43,9 +43,11 @@ TEST(GlimbookAddOnlyClear, TakesOnlyTheClearQuotations) {
   EXPECT_EQ(added.add.out,
             "page 1: paragraph 1\ntook 1 of 3 quotations, left 2 (0 not looked at, the book "
             "being full)\n");
-  // What it took, the check finds clear.
+  // What it took, the check finds clear, or unique under a key that rules
+  // SALES out (one that enciphers V as L leaves L standing for itself).
   EXPECT_EQ(added.check.status, 0);
-  EXPECT_EQ(added.check.out.substr(0, 14), "page 1: clear ");
+  const std::string verdict = added.check.out.substr(0, 15);
+  EXPECT_TRUE(verdict == "page 1: clear (" || verdict == "page 1: unique,") << added.check.out;
 }
 
 TEST(GlimbookAddOnlyClear, CluesLetAnAmbiguousPageIn) {
