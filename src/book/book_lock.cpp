@@ -70,6 +70,17 @@ int LockBookFile(const std::string& path, int& error) {
   return -1;
 }
 
+// Opens (or makes) the lock file, or gives -1 with the cause in error.
+int OpenLockFile(const std::string& lockPath, int& error) {
+  // A link at the lock file's name is not followed: nobody else's file is
+  // created or locked through it.
+  int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
+  // Another user's lock file still takes a lock when it can only be read.
+  if (fd < 0 && errno == EACCES) fd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  error = fd < 0 ? errno : 0;
+  return fd;
+}
+
 }  // namespace
 
 BookLock::~BookLock() {
@@ -119,16 +130,8 @@ std::optional<Failure> BookLock::Acquire(const std::string& bookPath) {
   const bool lockFileWouldStay = DirectoryKeepsNames(DirectoryPart(*realPath)) &&
                                  lstat(realPath->c_str(), &book) == 0 && S_ISREG(book.st_mode);
   for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
-    int fd = -1;
     int openError = EPERM;
-    if (!lockFileWouldStay) {
-      // A link at the lock file's name is not followed: nobody else's file is
-      // created or locked through it.
-      fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
-      // Another user's lock file still takes a lock when it can only be read.
-      if (fd < 0 && errno == EACCES) fd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-      openError = fd < 0 ? errno : 0;
-    }
+    int fd = lockFileWouldStay ? -1 : OpenLockFile(lockPath, openError);
     bool onTheBook = false;
     // A directory that takes no new file (its mode, a read-only or full file
     // system) still lets the book itself be locked. A missing directory takes
