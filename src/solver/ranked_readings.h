@@ -30,8 +30,8 @@ class ReadingScorer {
   double ScoreOfMap(const LetterMap& map) const;
   // At least the score of every reading left open: each place counts the
   // best of its word's candidates after the candidates left to the two
-  // before it, where those are few enough to try; the rest count as
-  // certain.
+  // before it, where those are few enough to try; the rest count the most
+  // the model gives any of its word's candidates after any history.
   double Bound(const OpenCandidates& open) const;
 
  private:
@@ -39,14 +39,18 @@ class ReadingScorer {
   template <typename Reading>
   double ScoreOf(const Reading& reading) const;
   double LogProb(ModelWord word, ModelWord previous, ModelWord beforePrevious) const;
+  double MostAfter(ModelWord word, ModelWord previous) const;
   const CipherPuzzle& puzzle_;
   std::vector<std::size_t> order_;
   const LanguageModel& model_;
-  // The model word of each candidate of each puzzle word.
+  // The model word of each candidate of each puzzle word, and the most the
+  // model gives it after any history.
   std::vector<std::vector<ModelWord>> words_;
+  std::vector<std::vector<double>> most_;
   // The model's answers so far: the same few word triples are asked for at
   // every branch.
   mutable std::unordered_map<std::uint64_t, double> logProbs_;
+  mutable std::unordered_map<std::uint64_t, double> mostAfter_;
 };
 
 // What the ranked search learnt of the readings other than the text.

@@ -17,6 +17,19 @@ std::uint32_t Bit(char letter) {
   return 1u << (letter - 'A');
 }
 
+// The letter sets' tests in the search's inner loops, kept to plain
+// arithmetic: built for any x86-64, the standard ones call a library
+// routine for the bit count.
+bool OneLetter(std::uint32_t letters) {
+  return letters && !(letters & (letters - 1));
+}
+
+int LetterCount(std::uint32_t letters) {
+  letters -= (letters >> 1) & 0x55555555u;
+  letters = (letters & 0x33333333u) + ((letters >> 2) & 0x33333333u);
+  return static_cast<int>((((letters + (letters >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
+}
+
 class Search {
  public:
   Search(const CipherPuzzle& puzzle, const SearchLimits& limits)
@@ -123,7 +136,7 @@ class Search {
       const std::vector<std::uint32_t>* keepers = nullptr;
       for (std::uint32_t letters = wordLetters_[w] & stale; letters; letters &= letters - 1) {
         const int c = std::countr_zero(letters);
-        if (!std::has_single_bit(possible_[c])) continue;
+        if (!OneLetter(possible_[c])) continue;
         const auto& with = withLetter_[w][c * 26 + std::countr_zero(possible_[c])];
         if (!keepers || with.size() < keepers->size()) keepers = &with;
       }
@@ -171,7 +184,7 @@ class Search {
     std::uint32_t settled = 0, twice = 0;
     for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
       const std::uint32_t plain = possible_[std::countr_zero(letters)];
-      if (!std::has_single_bit(plain)) continue;
+      if (!OneLetter(plain)) continue;
       twice |= settled & plain;
       settled |= plain;
     }
@@ -179,7 +192,7 @@ class Search {
     if (twice) return false;
     for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
       const int c = std::countr_zero(letters);
-      if (std::has_single_bit(possible_[c])) continue;
+      if (OneLetter(possible_[c])) continue;
       Narrow(c, ~settled);
       if (possible_[c] == 0) return false;
     }
@@ -202,7 +215,7 @@ class Search {
       const std::uint32_t mine = possible_[c] & alone;
       if (!mine) continue;
       // Two plain letters that only this cipher letter can take.
-      if (!std::has_single_bit(mine)) return false;
+      if (!OneLetter(mine)) return false;
       Narrow(c, mine);
     }
     return true;
@@ -388,7 +401,7 @@ class Search {
     std::optional<int> choice;
     int fewest = static_cast<int>(guesses);
     for (int c = 0; c < 26; ++c) {
-      const int options = std::popcount(possible_[c]);
+      const int options = LetterCount(possible_[c]);
       if (options > 1 && options < fewest) {
         fewest = options;
         choice = c;
