@@ -1,7 +1,5 @@
 #include "solver/language_model.h"
 
-#include "solver/model_bounds.h"
-
 #include <sphinxbase/err.h>
 #include <sphinxbase/logmath.h>
 #include <sphinxbase/ngram_model.h>
@@ -13,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#include "solver/model_bounds.h"
 
 namespace glimwork {
 
@@ -104,7 +104,8 @@ ModelLoad LoadLanguageModel(const std::string& path) {
   }
   model.unknownLogProb_ = rarest - std::log(10.0);
   model.bounds_ = WordBounds::Read(path, std::log(logmath_get_base(model.data_->logmath)));
-  if (model.bounds_ && model.bounds_->words() != static_cast<std::size_t>(words)) model.bounds_.reset();
+  if (model.bounds_ && model.bounds_->words() != static_cast<std::size_t>(words))
+    model.bounds_.reset();
   load.model = std::make_unique<LanguageModel>(std::move(model));
   return load;
 }

@@ -120,7 +120,8 @@ std::unique_ptr<WordBounds> WordBounds::Read(const std::string& path, double lnP
       const auto [first, last] = bounds->BigramsOf(h);
       float most = 0;
       for (std::uint64_t j = first; j < last; ++j) {
-        const std::uint64_t bit = j * static_cast<std::uint64_t>(bounds->middleBits_) + bounds->wordBits_;
+        const std::uint64_t bit =
+            j * static_cast<std::uint64_t>(bounds->middleBits_) + bounds->wordBits_;
         const float weight = Load<float>(reinterpret_cast<const std::uint8_t*>(
             weights + ReadBits(bounds->middle_, bit, kQuantBits)));
         if (std::isfinite(weight)) most = std::max(most, weight);
@@ -153,8 +154,9 @@ double WordBounds::MostAfter(std::size_t word, std::size_t previous) const {
   // The word's bigrams are sorted by their history word.
   std::uint64_t low = first, high = last;
   const auto historyAt = [&](std::uint64_t j) {
-    return order_ == 3 ? ReadBits(middle_, j * static_cast<std::uint64_t>(middleBits_), wordBits_)
-                       : ReadBits(longest_, j * static_cast<std::uint64_t>(longestBits_), wordBits_);
+    return order_ == 3
+               ? ReadBits(middle_, j * static_cast<std::uint64_t>(middleBits_), wordBits_)
+               : ReadBits(longest_, j * static_cast<std::uint64_t>(longestBits_), wordBits_);
   };
   while (low < high) {
     const std::uint64_t middle = low + (high - low) / 2;
@@ -171,9 +173,11 @@ double WordBounds::MostAfter(std::size_t word, std::size_t previous) const {
       best = ReadProb(longestProbs_, ReadBits(longest_, bit, kQuantBits));
     } else {
       const std::uint64_t at = low * static_cast<std::uint64_t>(middleBits_) + wordBits_;
-      best = ReadProb(middleProbs_, ReadBits(middle_, at + kQuantBits, kQuantBits)) + historyBackoff;
+      best =
+          ReadProb(middleProbs_, ReadBits(middle_, at + kQuantBits, kQuantBits)) + historyBackoff;
       const auto nextOf = [&](std::uint64_t j) {
-        return ReadBits(middle_, j * static_cast<std::uint64_t>(middleBits_) + wordBits_ + 2 * kQuantBits,
+        return ReadBits(middle_,
+                        j * static_cast<std::uint64_t>(middleBits_) + wordBits_ + 2 * kQuantBits,
                         nextBits_);
       };
       const std::uint64_t end = std::min<std::uint64_t>(nextOf(low + 1), longestCount_);
@@ -190,7 +194,8 @@ std::pair<std::uint64_t, std::uint64_t> WordBounds::BigramsOf(std::size_t word) 
   const std::uint8_t* unigram = unigramTable_ + word * kUnigramSize;
   // A damaged file's ranges are kept within its arrays.
   const std::uint64_t below = order_ == 3 ? middleCount_ : longestCount_;
-  const std::uint64_t last = std::min<std::uint64_t>(Load<std::uint32_t>(unigram + kUnigramSize + 8), below);
+  const std::uint64_t last =
+      std::min<std::uint64_t>(Load<std::uint32_t>(unigram + kUnigramSize + 8), below);
   const std::uint64_t first = std::min<std::uint64_t>(Load<std::uint32_t>(unigram + 8), last);
   return {first, last};
 }
@@ -213,12 +218,13 @@ double WordBounds::Most(std::size_t word) const {
       const std::uint32_t history = ReadBits(middle_, at, wordBits_);
       // A damaged file's word: no bound but certainty.
       if (history >= unigrams_) return most_[word] = 0;
-      best = std::max(best, probOf(middleProbs_, ReadBits(middle_, at + wordBits_ + kQuantBits,
-                                                          kQuantBits)) +
-                                historyBackoff_[history]);
+      best = std::max(
+          best, probOf(middleProbs_, ReadBits(middle_, at + wordBits_ + kQuantBits, kQuantBits)) +
+                    historyBackoff_[history]);
     }
     const auto nextOf = [&](std::uint64_t j) {
-      return ReadBits(middle_, j * static_cast<std::uint64_t>(middleBits_) + wordBits_ + 2 * kQuantBits,
+      return ReadBits(middle_,
+                      j * static_cast<std::uint64_t>(middleBits_) + wordBits_ + 2 * kQuantBits,
                       nextBits_);
     };
     longestFirst = first < last ? nextOf(first) : 0;

@@ -51,8 +51,7 @@ ReadingScorer::ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> orde
   }
 }
 
-double ReadingScorer::LogProb(ModelWord word, ModelWord previous,
-                              ModelWord beforePrevious) const {
+double ReadingScorer::LogProb(ModelWord word, ModelWord previous, ModelWord beforePrevious) const {
   // Model words and the markers below them fit in 21 bits each.
   const auto part = [](ModelWord w) { return static_cast<std::uint64_t>(w + 4) & 0x1fffff; };
   const std::uint64_t key = part(word) << 42 | part(previous) << 21 | part(beforePrevious);

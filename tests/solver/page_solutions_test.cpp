@@ -9,6 +9,7 @@
 #include "solver/book_check.h"
 #include "solver/duplicate_pages.h"
 #include "solver/ranked_readings.h"
+#include "solver/reading_search.h"
 #include "solver/solver_fixture.h"
 
 namespace glimwork::testing {
@@ -196,8 +197,55 @@ Enumerated EnumerateAndScore(const PuzzleBook& book, const WordList& list) {
   return result;
 }
 
+// The kinds of page a round of random puzzles met.
+struct PagesMet {
+  int ambiguous = 0, clear = 0, unique = 0;
+};
+
 // The ranked search against the plain one: every reading enumerated and
-// scored the same way, on short random puzzles over a small list.
+// scored the same way, on short random puzzles of up to `mostWords` words
+// over the vocabulary.
+PagesMet ExpectAgreesWithEnumerating(const std::vector<std::string>& vocabulary, int rounds,
+                                     int mostWords, unsigned seed) {
+  std::string listText;
+  for (const std::string& word : vocabulary) listText += word + "\n";
+  const WordList list = WordList::FromText(listText);
+  std::mt19937 random(seed);
+  PagesMet met;
+  for (int round = 0; round < rounds; ++round) {
+    std::string text;
+    const int length = 1 + static_cast<int>(random() % mostWords);
+    for (int w = 0; w < length; ++w) {
+      std::string word = vocabulary[random() % vocabulary.size()];
+      for (char& c : word) c = static_cast<char>(c - 'a' + 'A');
+      text += (w ? " " : "") + word;
+    }
+    const PuzzleBook book = BookWithPage({text}, ShiftedKey(1 + static_cast<int>(random() % 25)));
+    const PageSolutions ranked = Solve(book, list);
+    EXPECT_FALSE(ranked.limitReached) << text;
+    if (ranked.limitReached) continue;
+
+    const Enumerated all = EnumerateAndScore(book, list);
+    const double textScore = all.textScore, best = all.best;
+    const int above = all.above;
+    if (all.readings == 1) {
+      EXPECT_EQ(ranked.verdict, SolutionVerdict::Unique) << text;
+      ++met.unique;
+      continue;
+    }
+    EXPECT_TRUE(ranked.runnerUp) << text;
+    if (!ranked.runnerUp) continue;
+    EXPECT_NEAR(std::log(ranked.runnerUp->ratio), textScore - best, 1e-6) << text;
+    EXPECT_EQ(ranked.rank, 1 + above) << text;
+    EXPECT_TRUE(ranked.rankExact) << text;
+    const bool withinMargin = textScore - best < std::log(kDefaultMargin);
+    EXPECT_EQ(ranked.verdict, withinMargin ? SolutionVerdict::Ambiguous : SolutionVerdict::Clear)
+        << text;
+    ++(withinMargin ? met.ambiguous : met.clear);
+  }
+  return met;
+}
+
 TEST(RankReadings, AgreesWithEnumeratingEveryReading) {
   const std::vector<std::string> vocabulary = {
       "the",   "cat",  "sat",     "on",     "mat",   "a",     "dog",    "bit",    "man",
@@ -206,44 +254,86 @@ TEST(RankReadings, AgreesWithEnumeratingEveryReading) {
       "fun",   "was",  "saw",     "war",    "raw",   "no",    "so",     "to",     "do",
       "early", "bird", "worm",    "form",   "saves", "sales", "stitch", "little", "question",
       "nine",  "time", "catches", "people", "should"};
-  std::string listText;
-  for (const std::string& word : vocabulary) listText += word + "\n";
-  const WordList list = WordList::FromText(listText);
-  std::mt19937 random(19);
-  int ambiguous = 0, clear = 0, unique = 0;
-  for (int round = 0; round < 60; ++round) {
-    std::string text;
-    const int length = 1 + static_cast<int>(random() % 4);
-    for (int w = 0; w < length; ++w) {
-      std::string word = vocabulary[random() % vocabulary.size()];
-      for (char& c : word) c = static_cast<char>(c - 'a' + 'A');
-      text += (w ? " " : "") + word;
-    }
-    const PuzzleBook book = BookWithPage({text}, ShiftedKey(1 + static_cast<int>(random() % 25)));
-    const PageSolutions ranked = Solve(book, list);
-    ASSERT_FALSE(ranked.limitReached) << text;
-
-    const Enumerated all = EnumerateAndScore(book, list);
-    const double textScore = all.textScore, best = all.best;
-    const int above = all.above;
-    if (all.readings == 1) {
-      EXPECT_EQ(ranked.verdict, SolutionVerdict::Unique) << text;
-      ++unique;
-      continue;
-    }
-    ASSERT_TRUE(ranked.runnerUp) << text;
-    EXPECT_NEAR(std::log(ranked.runnerUp->ratio), textScore - best, 1e-6) << text;
-    EXPECT_EQ(ranked.rank, 1 + above) << text;
-    EXPECT_TRUE(ranked.rankExact) << text;
-    const bool withinMargin = textScore - best < std::log(kDefaultMargin);
-    EXPECT_EQ(ranked.verdict, withinMargin ? SolutionVerdict::Ambiguous : SolutionVerdict::Clear)
-        << text;
-    ++(withinMargin ? ambiguous : clear);
-  }
+  const PagesMet met = ExpectAgreesWithEnumerating(vocabulary, 60, 4, 19);
   // The rounds met every kind of page.
-  EXPECT_GT(ambiguous, 0);
-  EXPECT_GT(clear, 0);
-  EXPECT_GT(unique, 0);
+  EXPECT_GT(met.ambiguous, 0);
+  EXPECT_GT(met.clear, 0);
+  EXPECT_GT(met.unique, 0);
+}
+
+// Words of one pattern by the dozen: a place whose word and the one before
+// still have many candidates is bounded by the most the model gives its
+// word (after the word before, where the pairs are few), not by trying
+// them all, and the search must still miss nothing.
+TEST(RankReadings, AgreesWithEnumeratingWhenWordsHaveManyCandidates) {
+  const std::vector<std::string> vocabulary = {
+      "the",  "and",  "for",  "are",  "but",  "not",  "you",  "any",  "can",  "her",  "was",
+      "one",  "our",  "out",  "day",  "get",  "has",  "him",  "his",  "how",  "man",  "new",
+      "now",  "old",  "two",  "way",  "who",  "boy",  "did",  "its",  "let",  "put",  "say",
+      "she",  "use",  "dog",  "cat",  "that", "with", "have", "this", "your", "from", "they",
+      "know", "want", "much", "some", "time", "when", "come", "here", "just", "like", "long",
+      "make", "many", "more", "only", "over", "such", "take", "than", "them", "what", "word",
+      "work", "year", "back", "give", "most"};
+  const PagesMet met = ExpectAgreesWithEnumerating(vocabulary, 40, 3, 23);
+  EXPECT_GT(met.ambiguous + met.clear, 10);
+}
+
+// At every branch of a search, the scorer's bound is at least the score of
+// every reading its open candidates allow (letters aside), the best of them
+// found by trying them all where they are few: places bounded by the most
+// the model gives their words must bound what the words get in place.
+TEST(ReadingScorer, BoundsEveryReadingLeftOpen) {
+  const std::string listText =
+      "the\nand\nfor\nare\nbut\nnot\nyou\nany\ncan\nher\nwas\none\nour\nout\nday\n"
+      "get\nhas\nhim\nhis\nhow\nman\nnew\nnow\nold\ntwo\nway\nwho\nboy\ndid\nits\n"
+      "dog\ncat\nthat\nwith\nhave\nthis\nyour\nfrom\nthey\nknow\nwant\nmuch\nsome\n";
+  const WordList list = WordList::FromText(listText);
+  int checked = 0, tight = 0;
+  for (const char* text : {"THE DOG WAS OLD", "NOW THE BOY HAS THAT CAT", "HOW DID YOU KNOW",
+                           "THE DOG", "WAS", "YOU KNOW", "HIS CAT"}) {
+    const PuzzleBook book = BookWithPage({text}, ShiftedKey(5));
+    const std::vector<PageWord> words = WordsOfPage(book, 1);
+    std::vector<std::string> distinct;
+    for (const PageWord& word : words) {
+      if (std::find(distinct.begin(), distinct.end(), word.cipher) == distinct.end()) {
+        distinct.push_back(word.cipher);
+      }
+    }
+    CipherPuzzle puzzle = PuzzleOf(distinct, list);
+    std::vector<std::size_t> order;
+    for (const PageWord& word : words) {
+      order.push_back(std::find(distinct.begin(), distinct.end(), word.cipher) - distinct.begin());
+    }
+    const ReadingScorer scorer(puzzle, order, EnglishModel());
+    SearchLimits limits;
+    limits.maxReadings = 1 << 30;
+    limits.budget = 1 << 30;
+    limits.keepBranch = [&](const OpenCandidates& open) {
+      std::size_t product = 1;
+      for (std::size_t w = 0; w < open.words(); ++w) product *= open.of(w).size();
+      if (product > 3000) return true;
+      std::vector<std::uint32_t> reading(open.words());
+      double best = kNoScore;
+      for (std::size_t n = 0; n < product; ++n) {
+        std::size_t rest = n;
+        for (std::size_t w = 0; w < open.words(); ++w) {
+          reading[w] = open.of(w)[rest % open.of(w).size()];
+          rest /= open.of(w).size();
+        }
+        best = std::max(best, scorer.Score(reading));
+      }
+      const double bound = scorer.Bound(open);
+      EXPECT_GE(bound + 1e-9, best) << text;
+      ++checked;
+      tight += bound - best < 1;
+      return true;
+    };
+    SearchReadings(puzzle, LetterMap{}, limits);
+  }
+  EXPECT_GT(checked, 100);
+  // The bound is close at some branches, or the test could not tell a bound
+  // too low.
+  EXPECT_GT(tight, 10);
 }
 
 // A page that holds every letter is ranked in one pass that places
