@@ -83,14 +83,15 @@ class Search {
     std::vector<std::uint32_t> count;
   };
 
-  // Whether a candidate still fits at the given places of its word.
-  bool Fits(const CipherPuzzle::Word& word, std::uint32_t k,
-            std::span<const std::size_t> places) const {
+  // Whether a candidate still fits at the given places of its word, as 1
+  // or 0: without branches, as the loops that drop candidates go over
+  // thousands whose fit cannot be foretold.
+  std::uint32_t Fits(const CipherPuzzle::Word& word, std::uint32_t k,
+                     std::span<const std::size_t> places) const {
     const char* plain = word.candidates.data() + k * word.cipher.size();
-    for (std::size_t i : places) {
-      if (!(possible_[word.cipher[i] - 'A'] & Bit(plain[i]))) return false;
-    }
-    return true;
+    std::uint32_t fits = 1;
+    for (std::size_t i : places) fits &= possible_[word.cipher[i] - 'A'] >> (plain[i] - 'A');
+    return fits & 1;
   }
 
   // Swaps two places of a word's candidates, keeping track of where each
@@ -148,14 +149,22 @@ class Search {
         }
         count = kept;
       } else {
-        for (std::uint32_t i = 0; i < count;) {
-          if (Fits(word, alive[i], stalePlaces)) {
-            ++i;
-          } else {
-            --count;
-            SwapAlive(w, i, count);
-          }
+        // Each candidate is swapped to the end of those kept, which grows
+        // by one where it fits: the kept stay in their order.
+        std::uint32_t* const order = alive.data();
+        std::uint32_t* const place = placeOf_[w].data();
+        const std::uint32_t looked = count;
+        std::uint32_t kept = 0;
+        for (std::uint32_t i = 0; i < looked; ++i) {
+          const std::uint32_t k = order[i];
+          const std::uint32_t fits = Fits(word, k, stalePlaces);
+          order[i] = order[kept];
+          place[order[i]] = i;
+          order[kept] = k;
+          place[k] = kept;
+          kept += fits;
         }
+        count = kept;
       }
       if (count == 0) return false;
       // The same candidates allow what they allowed when last looked at.
