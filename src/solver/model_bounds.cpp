@@ -110,33 +110,14 @@ std::unique_ptr<WordBounds> WordBounds::Read(const std::string& path, double lnP
   const std::size_t tablesAt = at + 4;
   bounds->unigramTable_ = file + unigramsAt;
   bounds->longest_ = file + longestAt;
-  bounds->historyBackoff_.assign(bounds->unigrams_, 0.0f);
   if (order == 3) {
     bounds->middleProbs_ = reinterpret_cast<const float*>(file + tablesAt);
+    bounds->middleBackoffs_ = reinterpret_cast<const float*>(file + tablesAt + kTable * 4);
     bounds->longestProbs_ = reinterpret_cast<const float*>(file + tablesAt + 2 * kTable * 4);
     bounds->middle_ = file + ngramsAt;
-    const float* weights = reinterpret_cast<const float*>(file + tablesAt + kTable * 4);
-    for (std::size_t h = 0; h < bounds->unigrams_; ++h) {
-      const auto [first, last] = bounds->BigramsOf(h);
-      float most = 0;
-      for (std::uint64_t j = first; j < last; ++j) {
-        const std::uint64_t bit =
-            j * static_cast<std::uint64_t>(bounds->middleBits_) + bounds->wordBits_;
-        const float weight = Load<float>(reinterpret_cast<const std::uint8_t*>(
-            weights + ReadBits(bounds->middle_, bit, kQuantBits)));
-        if (std::isfinite(weight)) most = std::max(most, weight);
-      }
-      bounds->historyBackoff_[h] = most;
-    }
   } else {
     bounds->longestProbs_ = reinterpret_cast<const float*>(file + tablesAt);
   }
-  double most = 0;
-  for (std::size_t h = 0; h < bounds->unigrams_; ++h) {
-    const float weight = Load<float>(bounds->unigramTable_ + h * kUnigramSize + 4);
-    if (std::isfinite(weight)) most = std::max(most, weight + double{bounds->historyBackoff_[h]});
-  }
-  bounds->aloneBackoff_ = most;
   bounds->most_.assign(bounds->unigrams_, std::numeric_limits<float>::quiet_NaN());
   return bounds;
 }
@@ -145,8 +126,33 @@ WordBounds::~WordBounds() {
   if (map_) munmap(const_cast<std::uint8_t*>(map_), mapSize_);
 }
 
+void WordBounds::ReadBackoffs() const {
+  if (!historyBackoff_.empty()) return;
+  historyBackoff_.assign(unigrams_, 0.0f);
+  if (order_ == 3) {
+    for (std::size_t h = 0; h < unigrams_; ++h) {
+      const auto [first, last] = BigramsOf(h);
+      float most = 0;
+      for (std::uint64_t j = first; j < last; ++j) {
+        const std::uint64_t bit = j * static_cast<std::uint64_t>(middleBits_) + wordBits_;
+        const float weight =
+            static_cast<float>(ReadProb(middleBackoffs_, ReadBits(middle_, bit, kQuantBits)));
+        if (std::isfinite(weight)) most = std::max(most, weight);
+      }
+      historyBackoff_[h] = most;
+    }
+  }
+  double most = 0;
+  for (std::size_t h = 0; h < unigrams_; ++h) {
+    const float weight = Load<float>(unigramTable_ + h * kUnigramSize + 4);
+    if (std::isfinite(weight)) most = std::max(most, weight + double{historyBackoff_[h]});
+  }
+  aloneBackoff_ = most;
+}
+
 double WordBounds::MostAfter(std::size_t word, std::size_t previous) const {
   if (word >= unigrams_ || previous >= unigrams_) return 0;
+  ReadBackoffs();
   const std::uint8_t* unigram = unigramTable_ + word * kUnigramSize;
   const double previousBackoff = Load<float>(unigramTable_ + previous * kUnigramSize + 4);
   const double historyBackoff = historyBackoff_[previous];
@@ -203,6 +209,7 @@ std::pair<std::uint64_t, std::uint64_t> WordBounds::BigramsOf(std::size_t word) 
 double WordBounds::Most(std::size_t word) const {
   if (word >= unigrams_) return 0;
   if (!std::isnan(most_[word])) return most_[word];
+  ReadBackoffs();
   const std::uint8_t* unigram = unigramTable_ + word * kUnigramSize;
   const auto [first, last] = BigramsOf(word);
   // A history the model lacks backs off to the word alone, each level's

@@ -35,6 +35,7 @@ class WordBounds {
   WordBounds() = default;
   // The n-grams stored under a word: [first, last) of the next level.
   std::pair<std::uint64_t, std::uint64_t> BigramsOf(std::size_t word) const;
+  void ReadBackoffs() const;
   const std::uint8_t* map_ = nullptr;
   std::size_t mapSize_ = 0;
   int order_ = 0;
@@ -43,6 +44,7 @@ class WordBounds {
   const std::uint8_t* unigramTable_ = nullptr;
   // Value tables of the quantized probabilities and backoff weights.
   const float* middleProbs_ = nullptr;
+  const float* middleBackoffs_ = nullptr;
   const float* longestProbs_ = nullptr;
   const std::uint8_t* middle_ = nullptr;
   const std::uint8_t* longest_ = nullptr;
@@ -50,8 +52,9 @@ class WordBounds {
   // Per word h, the most the backoff weight of a two-word history ending
   // in h can add (0 or more: a history the model lacks adds nothing); and
   // the most the weights of any history can add to a word alone.
-  std::vector<float> historyBackoff_;
-  double aloneBackoff_ = 0;
+  // Both read at the first ask: it takes a look at every bigram.
+  mutable std::vector<float> historyBackoff_;
+  mutable double aloneBackoff_ = 0;
   double lnPerUnit_ = 0;
   // Per word, computed at the first ask; NaN until then.
   mutable std::vector<float> most_;

@@ -21,7 +21,10 @@ constexpr double kSlack = 1e-9;
 
 ReadingScorer::ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> order,
                              const LanguageModel& model)
-    : puzzle_(puzzle), order_(std::move(order)), model_(model) {
+    : puzzle_(puzzle),
+      order_(std::move(order)),
+      model_(model),
+      boundsOpenPlaces_(UsesEveryLetter(puzzle)) {
   for (CipherPuzzle::Word& word : puzzle.words) {
     const std::size_t count = word.count();
     std::vector<ModelWord> ids(count);
@@ -44,8 +47,10 @@ ReadingScorer::ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> orde
     }
     word.candidates = std::move(candidates);
     std::vector<double> most;
-    most.reserve(count);
-    for (ModelWord id : sortedIds) most.push_back(model.MostLogProb(id));
+    if (boundsOpenPlaces_) {
+      most.reserve(count);
+      for (ModelWord id : sortedIds) most.push_back(model.MostLogProb(id));
+    }
     most_.push_back(std::move(most));
     words_.push_back(std::move(sortedIds));
   }
@@ -114,6 +119,7 @@ double ReadingScorer::Bound(const OpenCandidates& open) const {
     const Place before = i >= 1 ? at(i - 2) : noHistory;
     double best = kNoScore;
     if (word.size() * previous.size() * before.size() > kMostTriples) {
+      if (!boundsOpenPlaces_) continue;
       if (word.size() * previous.size() <= kMostPairs) {
         // The pairs of this place's word and the one before: the most each
         // gets after any word before them.

@@ -30,8 +30,13 @@ class ReadingScorer {
   double ScoreOfMap(const LetterMap& map) const;
   // At least the score of every reading left open: each place counts the
   // best of its word's candidates after the candidates left to the two
-  // before it, where those are few enough to try; the rest count the most
-  // the model gives any of its word's candidates after any history.
+  // before it, where those are few enough to try. On a page that holds
+  // every letter the rest count the most the model gives any of their
+  // word's candidates (after the word before, where the pairs are few):
+  // its search places letters, and words settle in no order. A page
+  // searched word by word in page order has a settled beginning, and its
+  // open places count as certain: bounding them saves few candidates there
+  // and costs more than it saves.
   double Bound(const OpenCandidates& open) const;
 
  private:
@@ -47,6 +52,7 @@ class ReadingScorer {
   // model gives it after any history.
   std::vector<std::vector<ModelWord>> words_;
   std::vector<std::vector<double>> most_;
+  bool boundsOpenPlaces_;
   // The model's answers so far: the same few word triples are asked for at
   // every branch.
   mutable std::unordered_map<std::uint64_t, double> logProbs_;

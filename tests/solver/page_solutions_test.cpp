@@ -261,10 +261,8 @@ TEST(RankReadings, AgreesWithEnumeratingEveryReading) {
   EXPECT_GT(met.unique, 0);
 }
 
-// Words of one pattern by the dozen: a place whose word and the one before
-// still have many candidates is bounded by the most the model gives its
-// word (after the word before, where the pairs are few), not by trying
-// them all, and the search must still miss nothing.
+// Words of one pattern by the dozen: many readings, most of them cut by the
+// floors below the text, and the search must still miss nothing.
 TEST(RankReadings, AgreesWithEnumeratingWhenWordsHaveManyCandidates) {
   const std::vector<std::string> vocabulary = {
       "the",  "and",  "for",  "are",  "but",  "not",  "you",  "any",  "can",  "her",  "was",
@@ -278,20 +276,68 @@ TEST(RankReadings, AgreesWithEnumeratingWhenWordsHaveManyCandidates) {
   EXPECT_GT(met.ambiguous + met.clear, 10);
 }
 
+// The words of a list of many candidates for each of the pangram's words.
+constexpr const char* kPangramRichList =
+    "the\nfox\ndog\ngod\nfog\nhot\nwhy\ntug\nfix\nand\nfor\nare\nbut\nnot\nyou\nany\n"
+    "can\nher\nwas\none\nour\nout\nday\nget\nhas\nhim\nhis\nhow\nman\nnew\nnow\nold\n"
+    "two\nway\nwho\nboy\ndid\nits\nsay\nshe\nuse\ncat\nsky\njam\nwax\nzip\n"
+    "over\nlazy\never\nhazy\nzany\nlazo\nthat\nwith\nhave\nthis\nyour\nfrom\nthey\n"
+    "know\nwant\nmuch\nsome\ntime\nwhen\ncome\nhere\njust\nlike\nlong\nmake\nmany\n"
+    "more\nonly\nsuch\ntake\nthan\nthem\nwhat\nword\nwork\nyear\nback\ngive\nmost\n"
+    "quick\nbrown\njumps\nquack\nbrawn\njumbo\nlumps\nbumps\nquirk\nabout\nother\n"
+    "which\ntheir\nfirst\nwould\ncould\nwrite\nwhere\nafter\nthing\nthink\nthree\n"
+    "world\ngreat\nmight\nthose\nwhile\n";
+
+// Ranks the pangram under keys that give it different candidates, against
+// enumerating every reading; how many keys left it a rival.
+int ExpectPangramAgreesWithEnumerating(const WordList& list, const std::vector<int>& shifts) {
+  int withRival = 0;
+  for (int shift : shifts) {
+    const PuzzleBook book =
+        BookWithPage({"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."}, ShiftedKey(shift));
+    const PageSolutions ranked = Solve(book, list);
+    EXPECT_FALSE(ranked.limitReached) << shift;
+    const Enumerated all = EnumerateAndScore(book, list);
+    if (all.readings == 1) {
+      EXPECT_EQ(ranked.verdict, SolutionVerdict::Unique) << shift;
+      continue;
+    }
+    ++withRival;
+    EXPECT_TRUE(ranked.runnerUp) << shift;
+    if (!ranked.runnerUp) continue;
+    EXPECT_NEAR(std::log(ranked.runnerUp->ratio), all.textScore - all.best, 1e-6) << shift;
+    EXPECT_EQ(ranked.rank, 1 + all.above) << shift;
+    EXPECT_TRUE(ranked.rankExact) << shift;
+  }
+  return withRival;
+}
+
 // At every branch of a search, the scorer's bound is at least the score of
 // every reading its open candidates allow (letters aside), the best of them
 // found by trying them all where they are few: places bounded by the most
 // the model gives their words must bound what the words get in place.
 TEST(ReadingScorer, BoundsEveryReadingLeftOpen) {
-  const std::string listText =
+  const std::string fewLetters =
       "the\nand\nfor\nare\nbut\nnot\nyou\nany\ncan\nher\nwas\none\nour\nout\nday\n"
       "get\nhas\nhim\nhis\nhow\nman\nnew\nnow\nold\ntwo\nway\nwho\nboy\ndid\nits\n"
       "dog\ncat\nthat\nwith\nhave\nthis\nyour\nfrom\nthey\nknow\nwant\nmuch\nsome\n";
-  const WordList list = WordList::FromText(listText);
+  // Pages that hold every letter bound their open places by the most the
+  // model gives; the others count them as certain.
+  const struct {
+    const char* text;
+    const char* list;
+    int shift;
+  } pages[] = {{"THE DOG WAS OLD", fewLetters.c_str(), 5},
+               {"NOW THE BOY HAS THAT CAT", fewLetters.c_str(), 5},
+               {"HOW DID YOU KNOW", fewLetters.c_str(), 5},
+               {"THE DOG", fewLetters.c_str(), 5},
+               {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", kPangramRichList, 1},
+               {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", kPangramRichList, 4},
+               {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", kPangramRichList, 9}};
   int checked = 0, tight = 0;
-  for (const char* text : {"THE DOG WAS OLD", "NOW THE BOY HAS THAT CAT", "HOW DID YOU KNOW",
-                           "THE DOG", "WAS", "YOU KNOW", "HIS CAT"}) {
-    const PuzzleBook book = BookWithPage({text}, ShiftedKey(5));
+  for (const auto& [text, listText, shift] : pages) {
+    const WordList list = WordList::FromText(listText);
+    const PuzzleBook book = BookWithPage({text}, ShiftedKey(shift));
     const std::vector<PageWord> words = WordsOfPage(book, 1);
     std::vector<std::string> distinct;
     for (const PageWord& word : words) {
@@ -336,6 +382,64 @@ TEST(ReadingScorer, BoundsEveryReadingLeftOpen) {
   EXPECT_GT(tight, 10);
 }
 
+// The pangram settled on its text but for one word, left with all its
+// candidates (or the first dozen): the bound must hold every one of them
+// in place, and come within a few times the likelihood for some.
+TEST(ReadingScorer, BoundsAPangramWithOneWordOpen) {
+  const WordList list = WordList::FromText(kPangramRichList);
+  double closest = 1e9;
+  int checked = 0;
+  for (int shift : {1, 4, 9, 14}) {
+    const PuzzleBook book =
+        BookWithPage({"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."}, ShiftedKey(shift));
+    const std::vector<PageWord> words = WordsOfPage(book, 1);
+    std::vector<std::string> distinct;
+    for (const PageWord& word : words) {
+      if (std::find(distinct.begin(), distinct.end(), word.cipher) == distinct.end()) {
+        distinct.push_back(word.cipher);
+      }
+    }
+    CipherPuzzle puzzle = PuzzleOf(distinct, list);
+    std::vector<std::size_t> order;
+    for (const PageWord& word : words) {
+      order.push_back(std::find(distinct.begin(), distinct.end(), word.cipher) - distinct.begin());
+    }
+    const ReadingScorer scorer(puzzle, order, EnglishModel());
+    // The text's candidate for each word.
+    std::vector<std::uint32_t> text(puzzle.words.size());
+    for (std::size_t w = 0; w < puzzle.words.size(); ++w) {
+      const PageWord& word = words[std::find(order.begin(), order.end(), w) - order.begin()];
+      for (std::uint32_t k = 0; k < puzzle.words[w].count(); ++k) {
+        if (puzzle.words[w].candidate(k) == word.plain) text[w] = k;
+      }
+    }
+    for (std::size_t open = 0; open < puzzle.words.size(); ++open) {
+      for (std::uint32_t most : {12u, 1u << 30}) {
+        std::vector<std::vector<std::uint32_t>> alive(puzzle.words.size());
+        std::vector<std::uint32_t> count(puzzle.words.size(), 1);
+        for (std::size_t w = 0; w < puzzle.words.size(); ++w) alive[w] = {text[w]};
+        alive[open].clear();
+        for (std::uint32_t k = 0; k < puzzle.words[open].count() && k < most; ++k) {
+          alive[open].push_back(k);
+        }
+        count[open] = static_cast<std::uint32_t>(alive[open].size());
+        double best = kNoScore;
+        std::vector<std::uint32_t> reading = text;
+        for (std::uint32_t k : alive[open]) {
+          reading[open] = k;
+          best = std::max(best, scorer.Score(reading));
+        }
+        const double bound = scorer.Bound(OpenCandidates(alive, count));
+        EXPECT_GE(bound + 1e-9, best) << shift << " " << puzzle.words[open].cipher;
+        closest = std::min(closest, bound - best);
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 40);
+  EXPECT_LT(closest, 3);
+}
+
 // A page that holds every letter is ranked in one pass that places
 // letters: the same best reading and rank as enumerating them all, under
 // keys that give the pangram different candidates. The list holds the
@@ -344,24 +448,15 @@ TEST(RankReadings, AgreesWithEnumeratingOnAPangram) {
   const WordList list = WordList::FromText(
       "the\nquick\nbrown\nfox\njumps\nover\nlazy\ndog\ngod\nquack\nbrawn\nfix\njumbo\n"
       "ever\nhazy\nfog\nwhy\nhot\nlumps\nbumps\nquirk\nbrown\nlazo\nzany\ntug\n");
-  int withRival = 0;
-  for (int shift : {1, 3, 7, 12, 19, 25}) {
-    const PuzzleBook book =
-        BookWithPage({"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."}, ShiftedKey(shift));
-    const PageSolutions ranked = Solve(book, list);
-    ASSERT_FALSE(ranked.limitReached) << shift;
-    const Enumerated all = EnumerateAndScore(book, list);
-    if (all.readings == 1) {
-      EXPECT_EQ(ranked.verdict, SolutionVerdict::Unique) << shift;
-      continue;
-    }
-    ++withRival;
-    ASSERT_TRUE(ranked.runnerUp) << shift;
-    EXPECT_NEAR(std::log(ranked.runnerUp->ratio), all.textScore - all.best, 1e-6) << shift;
-    EXPECT_EQ(ranked.rank, 1 + all.above) << shift;
-    EXPECT_TRUE(ranked.rankExact) << shift;
-  }
-  EXPECT_GT(withRival, 0);
+  EXPECT_GT(ExpectPangramAgreesWithEnumerating(list, {1, 3, 7, 12, 19, 25}), 0);
+}
+
+// Likewise over a list that gives each word dozens of candidates: places
+// whose words are still open count the most the model gives them, and the
+// search must still miss nothing.
+TEST(RankReadings, AgreesWithEnumeratingOnAPangramOfManyCandidates) {
+  const WordList list = WordList::FromText(kPangramRichList);
+  EXPECT_GT(ExpectPangramAgreesWithEnumerating(list, {1, 2, 4, 6, 9, 13, 17, 22}), 0);
 }
 
 // The clues found make the page clear; a letter fewer does not.
