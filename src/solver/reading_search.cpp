@@ -59,8 +59,25 @@ class Search {
         }
       }
       withLetter_.push_back(std::move(byLetter));
+      // Each candidate as the plain letters (0 to 25) of the word's
+      // distinct cipher letters, in the order they first occur.
+      std::vector<int> slots;
+      std::vector<std::size_t> firstPlace;
+      for (std::size_t i = 0; i < word.cipher.size(); ++i) {
+        const char c = word.cipher[i];
+        if (c == '\'' || std::find(slots.begin(), slots.end(), c - 'A') != slots.end()) continue;
+        slots.push_back(c - 'A');
+        firstPlace.push_back(i);
+      }
+      std::vector<std::uint8_t> rows;
+      rows.reserve(word.count() * slots.size());
+      for (std::uint32_t k = 0; k < word.count(); ++k) {
+        const std::string_view plain = word.candidate(k);
+        for (std::size_t i : firstPlace) rows.push_back(static_cast<std::uint8_t>(plain[i] - 'A'));
+      }
+      slots_.push_back(std::move(slots));
+      rows_.push_back(std::move(rows));
       count_.push_back(static_cast<std::uint32_t>(word.count()));
-      stalePlaces_.resize(std::max(stalePlaces_.size(), word.cipher.size()));
     }
   }
 
@@ -83,14 +100,20 @@ class Search {
     std::vector<std::uint32_t> count;
   };
 
-  // Whether a candidate still fits at the given places of its word, as 1
-  // or 0: without branches, as the loops that drop candidates go over
-  // thousands whose fit cannot be foretold.
-  std::uint32_t Fits(const CipherPuzzle::Word& word, std::uint32_t k,
-                     std::span<const std::size_t> places) const {
-    const char* plain = word.candidates.data() + k * word.cipher.size();
+  // The letters of a word narrowed since it was last looked at: the slots
+  // of its row that need a look, and what their letters still allow.
+  struct StaleSlots {
+    std::array<std::uint8_t, 26> slot;
+    std::array<std::uint32_t, 26> allowed;
+    std::size_t size = 0;
+  };
+
+  // Whether a candidate (its row) still fits the stale letters, as 1 or 0:
+  // without branches, as the loops that drop candidates go over thousands
+  // whose fit cannot be foretold.
+  static std::uint32_t Fits(const std::uint8_t* row, const StaleSlots& stale) {
     std::uint32_t fits = 1;
-    for (std::size_t i : places) fits &= possible_[word.cipher[i] - 'A'] >> (plain[i] - 'A');
+    for (std::size_t j = 0; j < stale.size; ++j) fits &= stale.allowed[j] >> row[stale.slot[j]];
     return fits & 1;
   }
 
@@ -119,17 +142,20 @@ class Search {
     stale_ = 0;
     for (std::size_t w = 0; w < puzzle_.words.size(); ++w) {
       if (!(wordLetters_[w] & stale)) continue;
-      const CipherPuzzle::Word& word = puzzle_.words[w];
       std::vector<std::uint32_t>& alive = alive_[w];
       std::uint32_t& count = count_[w];
       // Every candidate left fitted the letters as they were before the
-      // stale ones were narrowed: only their places need a look.
-      std::size_t checked = 0;
-      for (std::size_t i = 0; i < word.cipher.size(); ++i) {
-        const char c = word.cipher[i];
-        if (c != '\'' && (stale & Bit(c))) stalePlaces_[checked++] = i;
+      // stale ones were narrowed: only their slots need a look.
+      const std::vector<int>& slots = slots_[w];
+      const std::size_t width = slots.size();
+      const std::uint8_t* const rows = rows_[w].data();
+      StaleSlots stalePlaces;
+      for (std::size_t j = 0; j < width; ++j) {
+        if (stale & (1u << slots[j])) {
+          stalePlaces.slot[stalePlaces.size] = static_cast<std::uint8_t>(j);
+          stalePlaces.allowed[stalePlaces.size++] = possible_[slots[j]];
+        }
       }
-      const std::span<const std::size_t> stalePlaces(stalePlaces_.data(), checked);
       const std::uint32_t before = count;
       // A stale letter settled on one plain letter keeps only the
       // candidates that have it there: where those are fewer than the
@@ -145,7 +171,7 @@ class Search {
         std::uint32_t kept = 0;
         for (std::uint32_t k : *keepers) {
           const std::uint32_t i = placeOf_[w][k];
-          if (i < count && Fits(word, k, stalePlaces)) SwapAlive(w, i, kept++);
+          if (i < count && Fits(rows + k * width, stalePlaces)) SwapAlive(w, i, kept++);
         }
         count = kept;
       } else {
@@ -154,10 +180,12 @@ class Search {
         std::uint32_t* const order = alive.data();
         std::uint32_t* const place = placeOf_[w].data();
         const std::uint32_t looked = count;
+        // Those before the first that no longer fits stay where they are.
         std::uint32_t kept = 0;
-        for (std::uint32_t i = 0; i < looked; ++i) {
+        while (kept < looked && Fits(rows + order[kept] * width, stalePlaces)) ++kept;
+        for (std::uint32_t i = kept; i < looked; ++i) {
           const std::uint32_t k = order[i];
-          const std::uint32_t fits = Fits(word, k, stalePlaces);
+          const std::uint32_t fits = Fits(rows + k * width, stalePlaces);
           order[i] = order[kept];
           place[order[i]] = i;
           order[kept] = k;
@@ -169,16 +197,17 @@ class Search {
       if (count == 0) return false;
       // The same candidates allow what they allowed when last looked at.
       if (count == before && !firstLook_) continue;
+      // What the candidates left allow each letter, looked at until they
+      // allow all that the letters still do.
       std::array<std::uint32_t, 26> seen{};
+      std::array<std::uint32_t, 26> now{};
+      for (std::size_t j = 0; j < width; ++j) now[j] = possible_[slots[j]];
       for (std::uint32_t i = 0; i < count; ++i) {
-        const std::string_view plain = word.candidate(alive[i]);
-        for (std::size_t j = 0; j < plain.size(); ++j) {
-          if (plain[j] != '\'') seen[word.cipher[j] - 'A'] |= Bit(plain[j]);
-        }
+        const std::uint8_t* const row = rows + alive[i] * width;
+        for (std::size_t j = 0; j < width; ++j) seen[j] |= 1u << row[j];
+        if ((i & 7) == 7 && seen == now) break;
       }
-      for (char c : word.cipher) {
-        if (c != '\'') Narrow(c - 'A', seen[c - 'A']);
-      }
+      for (std::size_t j = 0; j < width; ++j) Narrow(slots[j], seen[j]);
     }
     firstLook_ = false;
     for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
@@ -476,8 +505,10 @@ class Search {
   // candidates in which c stands for p.
   std::vector<std::vector<std::vector<std::uint32_t>>> withLetter_;
   std::uint32_t stale_ = 0;
-  // Room for the places of a word whose letters were narrowed.
-  std::vector<std::size_t> stalePlaces_;
+  // Per word, its distinct cipher letters (the slots of its rows), and per
+  // candidate a row of the plain letters they stand for.
+  std::vector<std::vector<int>> slots_;
+  std::vector<std::vector<std::uint8_t>> rows_;
   // No word's candidates have been looked at yet.
   bool firstLook_ = true;
   SearchResult result_;
