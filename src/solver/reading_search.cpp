@@ -205,7 +205,7 @@ class Search {
       for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint8_t* const row = rows + alive[i] * width;
         for (std::size_t j = 0; j < width; ++j) seen[j] |= 1u << row[j];
-        if ((i & 7) == 7 && seen == now) break;
+        if ((i & 7) == 7 && std::equal(seen.begin(), seen.begin() + width, now.begin())) break;
       }
       for (std::size_t j = 0; j < width; ++j) Narrow(slots[j], seen[j]);
     }
@@ -299,10 +299,11 @@ class Search {
         reach[c] |= 1u << cipherOfPlain[std::countr_zero(options)];
       }
     }
+    // The closure, without branches: 26 times 26 steps whose outcome the
+    // processor cannot guess.
     for (int k = 0; k < 26; ++k) {
-      for (int c = 0; c < 26; ++c) {
-        if (reach[c] & (1u << k)) reach[c] |= reach[k];
-      }
+      const std::uint32_t fromK = reach[k];
+      for (int c = 0; c < 26; ++c) reach[c] |= (0u - ((reach[c] >> k) & 1u)) & fromK;
     }
     std::array<int, 26> plainOfCipher{};
     for (int p = 0; p < 26; ++p) plainOfCipher[cipherOfPlain[p]] = p;
