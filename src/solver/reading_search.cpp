@@ -100,20 +100,16 @@ class Search {
     std::vector<std::uint32_t> count;
   };
 
-  // The letters of a word narrowed since it was last looked at: the slots
-  // of its row that need a look, and what their letters still allow.
-  struct StaleSlots {
-    std::array<std::uint8_t, 26> slot;
-    std::array<std::uint32_t, 26> allowed;
-    std::size_t size = 0;
-  };
-
-  // Whether a candidate (its row) still fits the stale letters, as 1 or 0:
-  // without branches, as the loops that drop candidates go over thousands
-  // whose fit cannot be foretold.
-  static std::uint32_t Fits(const std::uint8_t* row, const StaleSlots& stale) {
+  // Whether a candidate (its row) still fits, as 1 or 0, given what each
+  // slot of its word allows: without branches, as the loops that drop
+  // candidates go over thousands whose fit cannot be foretold. `Width` is
+  // the word's slots where known when compiled, else 0.
+  template <std::size_t Width>
+  static std::uint32_t Fits(const std::uint8_t* row, const std::uint32_t* allowed,
+                            std::size_t width) {
+    const std::size_t slots = Width ? Width : width;
     std::uint32_t fits = 1;
-    for (std::size_t j = 0; j < stale.size; ++j) fits &= stale.allowed[j] >> row[stale.slot[j]];
+    for (std::size_t j = 0; j < slots; ++j) fits &= allowed[j] >> row[j];
     return fits & 1;
   }
 
@@ -133,6 +129,84 @@ class Search {
     stale_ |= 1u << c;
   }
 
+  // Drops the candidates of word w that no longer fit the stale letters,
+  // and narrows the word's letters to what the candidates left allow.
+  // False when none is left.
+  template <std::size_t Width>
+  bool LookAgain(std::size_t w, std::uint32_t stale) {
+    std::vector<std::uint32_t>& alive = alive_[w];
+    std::uint32_t& count = count_[w];
+    const std::vector<int>& slots = slots_[w];
+    const std::size_t width = Width ? Width : slots.size();
+    const std::uint8_t* const rows = rows_[w].data();
+    // Every candidate left fitted the letters as they were before the
+    // stale ones were narrowed: the others allow any.
+    std::array<std::uint32_t, 26> allowed;
+    for (std::size_t j = 0; j < width; ++j) {
+      allowed[j] = (stale & (1u << slots[j])) ? possible_[slots[j]] : ~0u;
+    }
+    const auto fits = [&](std::uint32_t k) {
+      return Fits<Width>(rows + k * width, allowed.data(), width);
+    };
+    const std::uint32_t before = count;
+    // A stale letter settled on one plain letter keeps only the
+    // candidates that have it there: where those are fewer than the
+    // candidates left, they are looked at instead.
+    const std::vector<std::uint32_t>* keepers = nullptr;
+    for (std::uint32_t letters = wordLetters_[w] & stale; letters; letters &= letters - 1) {
+      const int c = std::countr_zero(letters);
+      if (!OneLetter(possible_[c])) continue;
+      const auto& with = withLetter_[w][c * 26 + std::countr_zero(possible_[c])];
+      if (!keepers || with.size() < keepers->size()) keepers = &with;
+    }
+    if (keepers && keepers->size() < count) {
+      std::uint32_t kept = 0;
+      for (std::uint32_t k : *keepers) {
+        const std::uint32_t i = placeOf_[w][k];
+        if (i < count && fits(k)) SwapAlive(w, i, kept++);
+      }
+      count = kept;
+    } else {
+      // Each candidate is swapped to the end of those kept, which grows
+      // by one where it fits: the kept stay in their order.
+      std::uint32_t* const order = alive.data();
+      std::uint32_t* const place = placeOf_[w].data();
+      const std::uint32_t looked = count;
+      // Those before the first that no longer fits stay where they are.
+      std::uint32_t kept = 0;
+      while (kept < looked && fits(order[kept])) ++kept;
+      for (std::uint32_t i = kept; i < looked; ++i) {
+        const std::uint32_t k = order[i];
+        const std::uint32_t keep = fits(k);
+        order[i] = order[kept];
+        place[order[i]] = i;
+        order[kept] = k;
+        place[k] = kept;
+        kept += keep;
+      }
+      count = kept;
+    }
+    if (count == 0) return false;
+    // The same candidates allow what they allowed when last looked at.
+    if (count == before && !firstLook_) return true;
+    // What the candidates left allow each letter, looked at until they
+    // allow all that the letters still do.
+    std::array<std::uint32_t, 26> seen{};
+    std::array<std::uint32_t, 26> now;
+    for (std::size_t j = 0; j < width; ++j) now[j] = possible_[slots[j]];
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const std::uint8_t* const row = rows + alive[i] * width;
+      for (std::size_t j = 0; j < width; ++j) seen[j] |= 1u << row[j];
+      if ((i & 7) == 7) {
+        std::uint32_t short_ = 0;
+        for (std::size_t j = 0; j < width; ++j) short_ |= now[j] & ~seen[j];
+        if (!short_) break;
+      }
+    }
+    for (std::size_t j = 0; j < width; ++j) Narrow(slots[j], seen[j]);
+    return true;
+  }
+
   // Drops the candidates that no longer fit from the words holding a letter
   // narrowed since, and narrows each of their letters to what the
   // candidates left allow. False when a word or a letter is left with
@@ -142,72 +216,18 @@ class Search {
     stale_ = 0;
     for (std::size_t w = 0; w < puzzle_.words.size(); ++w) {
       if (!(wordLetters_[w] & stale)) continue;
-      std::vector<std::uint32_t>& alive = alive_[w];
-      std::uint32_t& count = count_[w];
-      // Every candidate left fitted the letters as they were before the
-      // stale ones were narrowed: only their slots need a look.
-      const std::vector<int>& slots = slots_[w];
-      const std::size_t width = slots.size();
-      const std::uint8_t* const rows = rows_[w].data();
-      StaleSlots stalePlaces;
-      for (std::size_t j = 0; j < width; ++j) {
-        if (stale & (1u << slots[j])) {
-          stalePlaces.slot[stalePlaces.size] = static_cast<std::uint8_t>(j);
-          stalePlaces.allowed[stalePlaces.size++] = possible_[slots[j]];
-        }
+      bool left = false;
+      switch (slots_[w].size()) {
+        case 1: left = LookAgain<1>(w, stale); break;
+        case 2: left = LookAgain<2>(w, stale); break;
+        case 3: left = LookAgain<3>(w, stale); break;
+        case 4: left = LookAgain<4>(w, stale); break;
+        case 5: left = LookAgain<5>(w, stale); break;
+        case 6: left = LookAgain<6>(w, stale); break;
+        case 7: left = LookAgain<7>(w, stale); break;
+        default: left = LookAgain<0>(w, stale); break;
       }
-      const std::uint32_t before = count;
-      // A stale letter settled on one plain letter keeps only the
-      // candidates that have it there: where those are fewer than the
-      // candidates left, they are looked at instead.
-      const std::vector<std::uint32_t>* keepers = nullptr;
-      for (std::uint32_t letters = wordLetters_[w] & stale; letters; letters &= letters - 1) {
-        const int c = std::countr_zero(letters);
-        if (!OneLetter(possible_[c])) continue;
-        const auto& with = withLetter_[w][c * 26 + std::countr_zero(possible_[c])];
-        if (!keepers || with.size() < keepers->size()) keepers = &with;
-      }
-      if (keepers && keepers->size() < count) {
-        std::uint32_t kept = 0;
-        for (std::uint32_t k : *keepers) {
-          const std::uint32_t i = placeOf_[w][k];
-          if (i < count && Fits(rows + k * width, stalePlaces)) SwapAlive(w, i, kept++);
-        }
-        count = kept;
-      } else {
-        // Each candidate is swapped to the end of those kept, which grows
-        // by one where it fits: the kept stay in their order.
-        std::uint32_t* const order = alive.data();
-        std::uint32_t* const place = placeOf_[w].data();
-        const std::uint32_t looked = count;
-        // Those before the first that no longer fits stay where they are.
-        std::uint32_t kept = 0;
-        while (kept < looked && Fits(rows + order[kept] * width, stalePlaces)) ++kept;
-        for (std::uint32_t i = kept; i < looked; ++i) {
-          const std::uint32_t k = order[i];
-          const std::uint32_t fits = Fits(rows + k * width, stalePlaces);
-          order[i] = order[kept];
-          place[order[i]] = i;
-          order[kept] = k;
-          place[k] = kept;
-          kept += fits;
-        }
-        count = kept;
-      }
-      if (count == 0) return false;
-      // The same candidates allow what they allowed when last looked at.
-      if (count == before && !firstLook_) continue;
-      // What the candidates left allow each letter, looked at until they
-      // allow all that the letters still do.
-      std::array<std::uint32_t, 26> seen{};
-      std::array<std::uint32_t, 26> now{};
-      for (std::size_t j = 0; j < width; ++j) now[j] = possible_[slots[j]];
-      for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint8_t* const row = rows + alive[i] * width;
-        for (std::size_t j = 0; j < width; ++j) seen[j] |= 1u << row[j];
-        if ((i & 7) == 7 && std::equal(seen.begin(), seen.begin() + width, now.begin())) break;
-      }
-      for (std::size_t j = 0; j < width; ++j) Narrow(slots[j], seen[j]);
+      if (!left) return false;
     }
     firstLook_ = false;
     for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
