@@ -60,17 +60,17 @@ double ReadingScorer::LogProb(ModelWord word, ModelWord previous, ModelWord befo
   // Model words and the markers below them fit in 21 bits each.
   const auto part = [](ModelWord w) { return static_cast<std::uint64_t>(w + 4) & 0x1fffff; };
   const std::uint64_t key = part(word) << 42 | part(previous) << 21 | part(beforePrevious);
-  const auto [found, fresh] = logProbs_.try_emplace(key, 0.0);
-  if (fresh) found->second = model_.LogProb(word, previous, beforePrevious);
-  return found->second;
+  const auto [answer, fresh] = logProbs_.Find(key);
+  if (fresh) *answer = model_.LogProb(word, previous, beforePrevious);
+  return *answer;
 }
 
 double ReadingScorer::MostAfter(ModelWord word, ModelWord previous) const {
   const auto part = [](ModelWord w) { return static_cast<std::uint64_t>(w + 4) & 0x1fffff; };
   const std::uint64_t key = part(word) << 21 | part(previous);
-  const auto [found, fresh] = mostAfter_.try_emplace(key, 0.0);
-  if (fresh) found->second = model_.MostLogProbAfter(word, previous);
-  return found->second;
+  const auto [answer, fresh] = mostAfter_.Find(key);
+  if (fresh) *answer = model_.MostLogProbAfter(word, previous);
+  return *answer;
 }
 
 template <typename Reading>

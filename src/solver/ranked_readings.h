@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
+#include "solver/answer_cache.h"
 #include "solver/cipher_puzzle.h"
 #include "solver/language_model.h"
 #include "solver/reading_search.h"
@@ -55,8 +55,8 @@ class ReadingScorer {
   bool boundsOpenPlaces_;
   // The model's answers so far: the same few word triples are asked for at
   // every branch.
-  mutable std::unordered_map<std::uint64_t, double> logProbs_;
-  mutable std::unordered_map<std::uint64_t, double> mostAfter_;
+  mutable AnswerCache logProbs_;
+  mutable AnswerCache mostAfter_;
 };
 
 // What the ranked search learnt of the readings other than the text.
