@@ -216,18 +216,15 @@ class Search {
     stale_ = 0;
     for (std::size_t w = 0; w < puzzle_.words.size(); ++w) {
       if (!(wordLetters_[w] & stale)) continue;
-      bool left = false;
-      switch (slots_[w].size()) {
-        case 1: left = LookAgain<1>(w, stale); break;
-        case 2: left = LookAgain<2>(w, stale); break;
-        case 3: left = LookAgain<3>(w, stale); break;
-        case 4: left = LookAgain<4>(w, stale); break;
-        case 5: left = LookAgain<5>(w, stale); break;
-        case 6: left = LookAgain<6>(w, stale); break;
-        case 7: left = LookAgain<7>(w, stale); break;
-        default: left = LookAgain<0>(w, stale); break;
-      }
-      if (!left) return false;
+      // Words of up to seven distinct letters are looked at by a loop of
+      // their own length.
+      using Look = bool (Search::*)(std::size_t, std::uint32_t);
+      static constexpr Look kLooks[] = {&Search::LookAgain<0>, &Search::LookAgain<1>,
+                                        &Search::LookAgain<2>, &Search::LookAgain<3>,
+                                        &Search::LookAgain<4>, &Search::LookAgain<5>,
+                                        &Search::LookAgain<6>, &Search::LookAgain<7>};
+      const std::size_t width = slots_[w].size();
+      if (!(this->*kLooks[width < std::size(kLooks) ? width : 0])(w, stale)) return false;
     }
     firstLook_ = false;
     for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
