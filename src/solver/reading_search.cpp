@@ -30,6 +30,43 @@ int LetterCount(std::uint32_t letters) {
   return static_cast<int>((((letters + (letters >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
 }
 
+// A word's candidates by the plain letter each of its cipher letters stands
+// for in them, in one table: those for cipher letter c and plain letter p
+// stand from start[c * 26 + p] to start[c * 26 + p + 1].
+struct LetterIndex {
+  std::vector<std::uint32_t> start;
+  std::vector<std::uint32_t> candidates;
+  std::span<const std::uint32_t> With(int c, int p) const {
+    const std::size_t at = static_cast<std::size_t>(c * 26 + p);
+    return {candidates.data() + start[at], start[at + 1] - start[at]};
+  }
+};
+
+LetterIndex LetterIndexOf(const CipherPuzzle::Word& word) {
+  // Each candidate's places, as cipher letter times 26 plus plain letter,
+  // once for each distinct cipher letter.
+  const auto forEachPlace = [&](auto&& take) {
+    for (std::uint32_t k = 0; k < word.count(); ++k) {
+      const std::string_view plain = word.candidate(k);
+      std::uint32_t done = 0;
+      for (std::size_t i = 0; i < plain.size(); ++i) {
+        const char c = word.cipher[i];
+        if (c == '\'' || (done & Bit(c))) continue;
+        done |= Bit(c);
+        take(k, static_cast<std::size_t>((c - 'A') * 26 + (plain[i] - 'A')));
+      }
+    }
+  };
+  LetterIndex index;
+  index.start.assign(26 * 26 + 1, 0);
+  forEachPlace([&](std::uint32_t, std::size_t at) { ++index.start[at + 1]; });
+  for (std::size_t at = 0; at < 26 * 26; ++at) index.start[at + 1] += index.start[at];
+  index.candidates.resize(index.start.back());
+  std::vector<std::uint32_t> next(index.start.begin(), index.start.end() - 1);
+  forEachPlace([&](std::uint32_t k, std::size_t at) { index.candidates[next[at]++] = k; });
+  return index;
+}
+
 class Search {
  public:
   Search(const CipherPuzzle& puzzle, const SearchLimits& limits)
@@ -47,18 +84,7 @@ class Search {
       placeOf_.push_back(std::move(all));
       // The candidates by the plain letter each cipher letter of the word
       // stands for in them.
-      std::vector<std::vector<std::uint32_t>> byLetter(26 * 26);
-      for (std::uint32_t k = 0; k < word.count(); ++k) {
-        const std::string_view plain = word.candidate(k);
-        std::uint32_t done = 0;
-        for (std::size_t i = 0; i < plain.size(); ++i) {
-          const char c = word.cipher[i];
-          if (c == '\'' || (done & Bit(c))) continue;
-          done |= Bit(c);
-          byLetter[(c - 'A') * 26 + (plain[i] - 'A')].push_back(k);
-        }
-      }
-      withLetter_.push_back(std::move(byLetter));
+      withLetter_.push_back(LetterIndexOf(word));
       // Each candidate as the plain letters (0 to 25) of the word's
       // distinct cipher letters, in the order they first occur.
       std::vector<int> slots;
@@ -152,12 +178,13 @@ class Search {
     // A stale letter settled on one plain letter keeps only the
     // candidates that have it there: where those are fewer than the
     // candidates left, they are looked at instead.
-    const std::vector<std::uint32_t>* keepers = nullptr;
+    std::optional<std::span<const std::uint32_t>> keepers;
     for (std::uint32_t letters = wordLetters_[w] & stale; letters; letters &= letters - 1) {
       const int c = std::countr_zero(letters);
       if (!OneLetter(possible_[c])) continue;
-      const auto& with = withLetter_[w][c * 26 + std::countr_zero(possible_[c])];
-      if (!keepers || with.size() < keepers->size()) keepers = &with;
+      const std::span<const std::uint32_t> with =
+          withLetter_[w].With(c, std::countr_zero(possible_[c]));
+      if (!keepers || with.size() < keepers->size()) keepers = with;
     }
     if (keepers && keepers->size() < count) {
       std::uint32_t kept = 0;
@@ -521,7 +548,7 @@ class Search {
   std::vector<std::vector<std::uint32_t>> placeOf_;
   // Per word, for cipher letter c and plain letter p at c * 26 + p: the
   // candidates in which c stands for p.
-  std::vector<std::vector<std::vector<std::uint32_t>>> withLetter_;
+  std::vector<LetterIndex> withLetter_;
   std::uint32_t stale_ = 0;
   // Per word, its distinct cipher letters (the slots of its rows), and per
   // candidate a row of the plain letters they stand for.
