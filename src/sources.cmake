@@ -43,6 +43,7 @@ set(GLIMWORK_SOLVER_SOURCES
     solver/difficulty.cpp
     solver/duplicate_pages.cpp
     solver/language_model.cpp
+    solver/model_bounds.cpp
     solver/page_solutions.cpp
     solver/page_words.cpp
     solver/ranked_readings.cpp

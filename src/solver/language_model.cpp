@@ -12,6 +12,8 @@
 #include <cstring>
 #include <limits>
 
+#include "solver/model_bounds.h"
+
 namespace glimwork {
 
 struct ModelData {
@@ -50,6 +52,21 @@ double LanguageModel::LogProb(ModelWord word, ModelWord previous, ModelWord befo
   return logmath_log_to_ln(data_->logmath, score);
 }
 
+double LanguageModel::MostLogProb(ModelWord word) const {
+  if (word == kUnknownWord) return unknownLogProb_;
+  return bounds_ ? bounds_->Most(static_cast<std::size_t>(word)) : 0;
+}
+
+double LanguageModel::MostLogProbAfter(ModelWord word, ModelWord previous) const {
+  // An unknown previous word cuts the history: the word alone.
+  if (word == kUnknownWord || previous == kUnknownWord) {
+    return LogProb(word, kUnknownWord, kUnknownWord);
+  }
+  return bounds_ ? bounds_->MostAfter(static_cast<std::size_t>(word),
+                                      static_cast<std::size_t>(previous))
+                 : 0;
+}
+
 ModelLoad LoadLanguageModel(const std::string& path) {
   ModelLoad load;
   struct stat status {};
@@ -86,6 +103,9 @@ ModelLoad LoadLanguageModel(const std::string& path) {
     rarest = std::min(rarest, model.LogProb(w, kUnknownWord, kUnknownWord));
   }
   model.unknownLogProb_ = rarest - std::log(10.0);
+  model.bounds_ = WordBounds::Read(path, std::log(logmath_get_base(model.data_->logmath)));
+  if (model.bounds_ && model.bounds_->words() != static_cast<std::size_t>(words))
+    model.bounds_.reset();
   load.model = std::make_unique<LanguageModel>(std::move(model));
   return load;
 }

@@ -17,6 +17,7 @@ using ModelWord = int;
 inline constexpr ModelWord kUnknownWord = -1;
 
 struct ModelData;
+class WordBounds;
 struct ModelLoad;
 ModelLoad LoadLanguageModel(const std::string& path);
 
@@ -38,11 +39,18 @@ class LanguageModel {
   // history there. An unknown word gets a tenth of the rarest known word's
   // probability, without history.
   double LogProb(ModelWord word, ModelWord previous, ModelWord beforePrevious) const;
+  // At least LogProb(word, h...) for any history h: what a search may count
+  // for a place whose neighbours are still open. 0 (no bound) where the
+  // model's file does not tell.
+  double MostLogProb(ModelWord word) const;
+  // Likewise after the previous word, any word before it.
+  double MostLogProbAfter(ModelWord word, ModelWord previous) const;
 
  private:
   friend ModelLoad LoadLanguageModel(const std::string& path);
   explicit LanguageModel(std::unique_ptr<ModelData> data);
   std::unique_ptr<ModelData> data_;
+  std::unique_ptr<WordBounds> bounds_;
   ModelWord start_ = kUnknownWord;
   ModelWord end_ = kUnknownWord;
   double unknownLogProb_ = 0;

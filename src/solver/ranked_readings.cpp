@@ -21,7 +21,10 @@ constexpr double kSlack = 1e-9;
 
 ReadingScorer::ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> order,
                              const LanguageModel& model)
-    : puzzle_(puzzle), order_(std::move(order)), model_(model) {
+    : puzzle_(puzzle),
+      order_(std::move(order)),
+      model_(model),
+      boundsOpenPlaces_(UsesEveryLetter(puzzle)) {
   for (CipherPuzzle::Word& word : puzzle.words) {
     const std::size_t count = word.count();
     std::vector<ModelWord> ids(count);
@@ -43,18 +46,31 @@ ReadingScorer::ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> orde
       sortedIds.push_back(ids[k]);
     }
     word.candidates = std::move(candidates);
+    std::vector<double> most;
+    if (boundsOpenPlaces_) {
+      most.reserve(count);
+      for (ModelWord id : sortedIds) most.push_back(model.MostLogProb(id));
+    }
+    most_.push_back(std::move(most));
     words_.push_back(std::move(sortedIds));
   }
 }
 
-double ReadingScorer::LogProb(ModelWord word, ModelWord previous,
-                              ModelWord beforePrevious) const {
+double ReadingScorer::LogProb(ModelWord word, ModelWord previous, ModelWord beforePrevious) const {
   // Model words and the markers below them fit in 21 bits each.
   const auto part = [](ModelWord w) { return static_cast<std::uint64_t>(w + 4) & 0x1fffff; };
   const std::uint64_t key = part(word) << 42 | part(previous) << 21 | part(beforePrevious);
-  const auto [found, fresh] = logProbs_.try_emplace(key, 0.0);
-  if (fresh) found->second = model_.LogProb(word, previous, beforePrevious);
-  return found->second;
+  const auto [answer, fresh] = logProbs_.Find(key);
+  if (fresh) *answer = model_.LogProb(word, previous, beforePrevious);
+  return *answer;
+}
+
+double ReadingScorer::MostAfter(ModelWord word, ModelWord previous) const {
+  const auto part = [](ModelWord w) { return static_cast<std::uint64_t>(w + 4) & 0x1fffff; };
+  const std::uint64_t key = part(word) << 21 | part(previous);
+  const auto [answer, fresh] = mostAfter_.Find(key);
+  if (fresh) *answer = model_.MostLogProbAfter(word, previous);
+  return *answer;
 }
 
 template <typename Reading>
@@ -75,9 +91,11 @@ double ReadingScorer::ScoreOf(const Reading& reading) const {
 }
 
 double ReadingScorer::Bound(const OpenCandidates& open) const {
-  // Word triples tried for one place at most; beyond, the place counts as
-  // certain.
+  // Word triples tried for one place at most; beyond, the place counts the
+  // most its word's candidates can get.
   constexpr std::size_t kMostTriples = 8;
+  // Likewise word pairs, bounded by the most the model gives the pair.
+  constexpr std::size_t kMostPairs = 16;
   const ModelWord start = model_.sentenceStart(), end = model_.sentenceEnd(), none = kUnknownWord;
   const long places = static_cast<long>(order_.size());
   // The candidates of a place as model words: a word's own, or a marker.
@@ -99,8 +117,25 @@ double ReadingScorer::Bound(const OpenCandidates& open) const {
   for (long i = 0; i <= places; ++i) {
     const Place word = at(i), previous = at(i - 1);
     const Place before = i >= 1 ? at(i - 2) : noHistory;
-    if (word.size() * previous.size() * before.size() > kMostTriples) continue;
     double best = kNoScore;
+    if (word.size() * previous.size() * before.size() > kMostTriples) {
+      if (!boundsOpenPlaces_) continue;
+      if (word.size() * previous.size() <= kMostPairs) {
+        // The pairs of this place's word and the one before: the most each
+        // gets after any word before them.
+        for (std::size_t a = 0; a < word.size(); ++a) {
+          for (std::size_t b = 0; b < previous.size(); ++b) {
+            best = std::max(best, MostAfter(word[a], previous[b]));
+          }
+        }
+      } else if (word.marker) {
+        best = model_.MostLogProb(*word.marker);
+      } else {
+        for (std::uint32_t k : word.open) best = std::max(best, most_[order_[i]][k]);
+      }
+      sum += best;
+      continue;
+    }
     for (std::size_t a = 0; a < word.size(); ++a) {
       for (std::size_t b = 0; b < previous.size(); ++b) {
         for (std::size_t c = 0; c < before.size(); ++c) {

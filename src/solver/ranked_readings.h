@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
+#include "solver/answer_cache.h"
 #include "solver/cipher_puzzle.h"
 #include "solver/language_model.h"
 #include "solver/reading_search.h"
@@ -30,8 +30,13 @@ class ReadingScorer {
   double ScoreOfMap(const LetterMap& map) const;
   // At least the score of every reading left open: each place counts the
   // best of its word's candidates after the candidates left to the two
-  // before it, where those are few enough to try; the rest count as
-  // certain.
+  // before it, where those are few enough to try. On a page that holds
+  // every letter the rest count the most the model gives any of their
+  // word's candidates (after the word before, where the pairs are few):
+  // its search places letters, and words settle in no order. A page
+  // searched word by word in page order has a settled beginning, and its
+  // open places count as certain: bounding them saves few candidates there
+  // and costs more than it saves.
   double Bound(const OpenCandidates& open) const;
 
  private:
@@ -39,14 +44,19 @@ class ReadingScorer {
   template <typename Reading>
   double ScoreOf(const Reading& reading) const;
   double LogProb(ModelWord word, ModelWord previous, ModelWord beforePrevious) const;
+  double MostAfter(ModelWord word, ModelWord previous) const;
   const CipherPuzzle& puzzle_;
   std::vector<std::size_t> order_;
   const LanguageModel& model_;
-  // The model word of each candidate of each puzzle word.
+  // The model word of each candidate of each puzzle word, and the most the
+  // model gives it after any history.
   std::vector<std::vector<ModelWord>> words_;
+  std::vector<std::vector<double>> most_;
+  bool boundsOpenPlaces_;
   // The model's answers so far: the same few word triples are asked for at
   // every branch.
-  mutable std::unordered_map<std::uint64_t, double> logProbs_;
+  mutable AnswerCache logProbs_;
+  mutable AnswerCache mostAfter_;
 };
 
 // What the ranked search learnt of the readings other than the text.

@@ -17,6 +17,56 @@ std::uint32_t Bit(char letter) {
   return 1u << (letter - 'A');
 }
 
+// The letter sets' tests in the search's inner loops, kept to plain
+// arithmetic: built for any x86-64, the standard ones call a library
+// routine for the bit count.
+bool OneLetter(std::uint32_t letters) {
+  return letters && !(letters & (letters - 1));
+}
+
+int LetterCount(std::uint32_t letters) {
+  letters -= (letters >> 1) & 0x55555555u;
+  letters = (letters & 0x33333333u) + ((letters >> 2) & 0x33333333u);
+  return static_cast<int>((((letters + (letters >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
+}
+
+// A word's candidates by the plain letter each of its cipher letters stands
+// for in them, in one table: those for cipher letter c and plain letter p
+// stand from start[c * 26 + p] to start[c * 26 + p + 1].
+struct LetterIndex {
+  std::vector<std::uint32_t> start;
+  std::vector<std::uint32_t> candidates;
+  std::span<const std::uint32_t> With(int c, int p) const {
+    const std::size_t at = static_cast<std::size_t>(c * 26 + p);
+    return {candidates.data() + start[at], start[at + 1] - start[at]};
+  }
+};
+
+LetterIndex LetterIndexOf(const CipherPuzzle::Word& word) {
+  // Each candidate's places, as cipher letter times 26 plus plain letter,
+  // once for each distinct cipher letter.
+  const auto forEachPlace = [&](auto&& take) {
+    for (std::uint32_t k = 0; k < word.count(); ++k) {
+      const std::string_view plain = word.candidate(k);
+      std::uint32_t done = 0;
+      for (std::size_t i = 0; i < plain.size(); ++i) {
+        const char c = word.cipher[i];
+        if (c == '\'' || (done & Bit(c))) continue;
+        done |= Bit(c);
+        take(k, static_cast<std::size_t>((c - 'A') * 26 + (plain[i] - 'A')));
+      }
+    }
+  };
+  LetterIndex index;
+  index.start.assign(26 * 26 + 1, 0);
+  forEachPlace([&](std::uint32_t, std::size_t at) { ++index.start[at + 1]; });
+  for (std::size_t at = 0; at < 26 * 26; ++at) index.start[at + 1] += index.start[at];
+  index.candidates.resize(index.start.back());
+  std::vector<std::uint32_t> next(index.start.begin(), index.start.end() - 1);
+  forEachPlace([&](std::uint32_t k, std::size_t at) { index.candidates[next[at]++] = k; });
+  return index;
+}
+
 class Search {
  public:
   Search(const CipherPuzzle& puzzle, const SearchLimits& limits)
@@ -34,20 +84,26 @@ class Search {
       placeOf_.push_back(std::move(all));
       // The candidates by the plain letter each cipher letter of the word
       // stands for in them.
-      std::vector<std::vector<std::uint32_t>> byLetter(26 * 26);
+      withLetter_.push_back(LetterIndexOf(word));
+      // Each candidate as the plain letters (0 to 25) of the word's
+      // distinct cipher letters, in the order they first occur.
+      std::vector<int> slots;
+      std::vector<std::size_t> firstPlace;
+      for (std::size_t i = 0; i < word.cipher.size(); ++i) {
+        const char c = word.cipher[i];
+        if (c == '\'' || std::find(slots.begin(), slots.end(), c - 'A') != slots.end()) continue;
+        slots.push_back(c - 'A');
+        firstPlace.push_back(i);
+      }
+      std::vector<std::uint8_t> rows;
+      rows.reserve(word.count() * slots.size());
       for (std::uint32_t k = 0; k < word.count(); ++k) {
         const std::string_view plain = word.candidate(k);
-        std::uint32_t done = 0;
-        for (std::size_t i = 0; i < plain.size(); ++i) {
-          const char c = word.cipher[i];
-          if (c == '\'' || (done & Bit(c))) continue;
-          done |= Bit(c);
-          byLetter[(c - 'A') * 26 + (plain[i] - 'A')].push_back(k);
-        }
+        for (std::size_t i : firstPlace) rows.push_back(static_cast<std::uint8_t>(plain[i] - 'A'));
       }
-      withLetter_.push_back(std::move(byLetter));
+      slots_.push_back(std::move(slots));
+      rows_.push_back(std::move(rows));
       count_.push_back(static_cast<std::uint32_t>(word.count()));
-      stalePlaces_.resize(std::max(stalePlaces_.size(), word.cipher.size()));
     }
   }
 
@@ -70,14 +126,17 @@ class Search {
     std::vector<std::uint32_t> count;
   };
 
-  // Whether a candidate still fits at the given places of its word.
-  bool Fits(const CipherPuzzle::Word& word, std::uint32_t k,
-            std::span<const std::size_t> places) const {
-    const char* plain = word.candidates.data() + k * word.cipher.size();
-    for (std::size_t i : places) {
-      if (!(possible_[word.cipher[i] - 'A'] & Bit(plain[i]))) return false;
-    }
-    return true;
+  // Whether a candidate (its row) still fits, as 1 or 0, given what each
+  // slot of its word allows: without branches, as the loops that drop
+  // candidates go over thousands whose fit cannot be foretold. `Width` is
+  // the word's slots where known when compiled, else 0.
+  template <std::size_t Width>
+  static std::uint32_t Fits(const std::uint8_t* row, const std::uint32_t* allowed,
+                            std::size_t width) {
+    const std::size_t slots = Width ? Width : width;
+    std::uint32_t fits = 1;
+    for (std::size_t j = 0; j < slots; ++j) fits &= allowed[j] >> row[j];
+    return fits & 1;
   }
 
   // Swaps two places of a word's candidates, keeping track of where each
@@ -96,6 +155,85 @@ class Search {
     stale_ |= 1u << c;
   }
 
+  // Drops the candidates of word w that no longer fit the stale letters,
+  // and narrows the word's letters to what the candidates left allow.
+  // False when none is left.
+  template <std::size_t Width>
+  bool LookAgain(std::size_t w, std::uint32_t stale) {
+    std::vector<std::uint32_t>& alive = alive_[w];
+    std::uint32_t& count = count_[w];
+    const std::vector<int>& slots = slots_[w];
+    const std::size_t width = Width ? Width : slots.size();
+    const std::uint8_t* const rows = rows_[w].data();
+    // Every candidate left fitted the letters as they were before the
+    // stale ones were narrowed: the others allow any.
+    std::array<std::uint32_t, 26> allowed;
+    for (std::size_t j = 0; j < width; ++j) {
+      allowed[j] = (stale & (1u << slots[j])) ? possible_[slots[j]] : ~0u;
+    }
+    const auto fits = [&](std::uint32_t k) {
+      return Fits<Width>(rows + k * width, allowed.data(), width);
+    };
+    const std::uint32_t before = count;
+    // A stale letter settled on one plain letter keeps only the
+    // candidates that have it there: where those are fewer than the
+    // candidates left, they are looked at instead.
+    std::optional<std::span<const std::uint32_t>> keepers;
+    for (std::uint32_t letters = wordLetters_[w] & stale; letters; letters &= letters - 1) {
+      const int c = std::countr_zero(letters);
+      if (!OneLetter(possible_[c])) continue;
+      const std::span<const std::uint32_t> with =
+          withLetter_[w].With(c, std::countr_zero(possible_[c]));
+      if (!keepers || with.size() < keepers->size()) keepers = with;
+    }
+    if (keepers && keepers->size() < count) {
+      std::uint32_t kept = 0;
+      for (std::uint32_t k : *keepers) {
+        const std::uint32_t i = placeOf_[w][k];
+        if (i < count && fits(k)) SwapAlive(w, i, kept++);
+      }
+      count = kept;
+    } else {
+      // Each candidate is swapped to the end of those kept, which grows
+      // by one where it fits: the kept stay in their order.
+      std::uint32_t* const order = alive.data();
+      std::uint32_t* const place = placeOf_[w].data();
+      const std::uint32_t looked = count;
+      // Those before the first that no longer fits stay where they are.
+      std::uint32_t kept = 0;
+      while (kept < looked && fits(order[kept])) ++kept;
+      for (std::uint32_t i = kept; i < looked; ++i) {
+        const std::uint32_t k = order[i];
+        const std::uint32_t keep = fits(k);
+        order[i] = order[kept];
+        place[order[i]] = i;
+        order[kept] = k;
+        place[k] = kept;
+        kept += keep;
+      }
+      count = kept;
+    }
+    if (count == 0) return false;
+    // The same candidates allow what they allowed when last looked at.
+    if (count == before && !firstLook_) return true;
+    // What the candidates left allow each letter, looked at until they
+    // allow all that the letters still do.
+    std::array<std::uint32_t, 26> seen{};
+    std::array<std::uint32_t, 26> now;
+    for (std::size_t j = 0; j < width; ++j) now[j] = possible_[slots[j]];
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const std::uint8_t* const row = rows + alive[i] * width;
+      for (std::size_t j = 0; j < width; ++j) seen[j] |= 1u << row[j];
+      if ((i & 7) == 7) {
+        std::uint32_t short_ = 0;
+        for (std::size_t j = 0; j < width; ++j) short_ |= now[j] & ~seen[j];
+        if (!short_) break;
+      }
+    }
+    for (std::size_t j = 0; j < width; ++j) Narrow(slots[j], seen[j]);
+    return true;
+  }
+
   // Drops the candidates that no longer fit from the words holding a letter
   // narrowed since, and narrows each of their letters to what the
   // candidates left allow. False when a word or a letter is left with
@@ -105,58 +243,15 @@ class Search {
     stale_ = 0;
     for (std::size_t w = 0; w < puzzle_.words.size(); ++w) {
       if (!(wordLetters_[w] & stale)) continue;
-      const CipherPuzzle::Word& word = puzzle_.words[w];
-      std::vector<std::uint32_t>& alive = alive_[w];
-      std::uint32_t& count = count_[w];
-      // Every candidate left fitted the letters as they were before the
-      // stale ones were narrowed: only their places need a look.
-      std::size_t checked = 0;
-      for (std::size_t i = 0; i < word.cipher.size(); ++i) {
-        const char c = word.cipher[i];
-        if (c != '\'' && (stale & Bit(c))) stalePlaces_[checked++] = i;
-      }
-      const std::span<const std::size_t> stalePlaces(stalePlaces_.data(), checked);
-      const std::uint32_t before = count;
-      // A stale letter settled on one plain letter keeps only the
-      // candidates that have it there: where those are fewer than the
-      // candidates left, they are looked at instead.
-      const std::vector<std::uint32_t>* keepers = nullptr;
-      for (std::uint32_t letters = wordLetters_[w] & stale; letters; letters &= letters - 1) {
-        const int c = std::countr_zero(letters);
-        if (!std::has_single_bit(possible_[c])) continue;
-        const auto& with = withLetter_[w][c * 26 + std::countr_zero(possible_[c])];
-        if (!keepers || with.size() < keepers->size()) keepers = &with;
-      }
-      if (keepers && keepers->size() < count) {
-        std::uint32_t kept = 0;
-        for (std::uint32_t k : *keepers) {
-          const std::uint32_t i = placeOf_[w][k];
-          if (i < count && Fits(word, k, stalePlaces)) SwapAlive(w, i, kept++);
-        }
-        count = kept;
-      } else {
-        for (std::uint32_t i = 0; i < count;) {
-          if (Fits(word, alive[i], stalePlaces)) {
-            ++i;
-          } else {
-            --count;
-            SwapAlive(w, i, count);
-          }
-        }
-      }
-      if (count == 0) return false;
-      // The same candidates allow what they allowed when last looked at.
-      if (count == before && !firstLook_) continue;
-      std::array<std::uint32_t, 26> seen{};
-      for (std::uint32_t i = 0; i < count; ++i) {
-        const std::string_view plain = word.candidate(alive[i]);
-        for (std::size_t j = 0; j < plain.size(); ++j) {
-          if (plain[j] != '\'') seen[word.cipher[j] - 'A'] |= Bit(plain[j]);
-        }
-      }
-      for (char c : word.cipher) {
-        if (c != '\'') Narrow(c - 'A', seen[c - 'A']);
-      }
+      // Words of up to seven distinct letters are looked at by a loop of
+      // their own length.
+      using Look = bool (Search::*)(std::size_t, std::uint32_t);
+      static constexpr Look kLooks[] = {&Search::LookAgain<0>, &Search::LookAgain<1>,
+                                        &Search::LookAgain<2>, &Search::LookAgain<3>,
+                                        &Search::LookAgain<4>, &Search::LookAgain<5>,
+                                        &Search::LookAgain<6>, &Search::LookAgain<7>};
+      const std::size_t width = slots_[w].size();
+      if (!(this->*kLooks[width < std::size(kLooks) ? width : 0])(w, stale)) return false;
     }
     firstLook_ = false;
     for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
@@ -171,7 +266,7 @@ class Search {
     std::uint32_t settled = 0, twice = 0;
     for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
       const std::uint32_t plain = possible_[std::countr_zero(letters)];
-      if (!std::has_single_bit(plain)) continue;
+      if (!OneLetter(plain)) continue;
       twice |= settled & plain;
       settled |= plain;
     }
@@ -179,7 +274,7 @@ class Search {
     if (twice) return false;
     for (std::uint32_t letters = used_; letters; letters &= letters - 1) {
       const int c = std::countr_zero(letters);
-      if (std::has_single_bit(possible_[c])) continue;
+      if (OneLetter(possible_[c])) continue;
       Narrow(c, ~settled);
       if (possible_[c] == 0) return false;
     }
@@ -202,7 +297,7 @@ class Search {
       const std::uint32_t mine = possible_[c] & alone;
       if (!mine) continue;
       // Two plain letters that only this cipher letter can take.
-      if (!std::has_single_bit(mine)) return false;
+      if (!OneLetter(mine)) return false;
       Narrow(c, mine);
     }
     return true;
@@ -248,10 +343,11 @@ class Search {
         reach[c] |= 1u << cipherOfPlain[std::countr_zero(options)];
       }
     }
+    // The closure, without branches: 26 times 26 steps whose outcome the
+    // processor cannot guess.
     for (int k = 0; k < 26; ++k) {
-      for (int c = 0; c < 26; ++c) {
-        if (reach[c] & (1u << k)) reach[c] |= reach[k];
-      }
+      const std::uint32_t fromK = reach[k];
+      for (int c = 0; c < 26; ++c) reach[c] |= (0u - ((reach[c] >> k) & 1u)) & fromK;
     }
     std::array<int, 26> plainOfCipher{};
     for (int p = 0; p < 26; ++p) plainOfCipher[cipherOfPlain[p]] = p;
@@ -388,7 +484,7 @@ class Search {
     std::optional<int> choice;
     int fewest = static_cast<int>(guesses);
     for (int c = 0; c < 26; ++c) {
-      const int options = std::popcount(possible_[c]);
+      const int options = LetterCount(possible_[c]);
       if (options > 1 && options < fewest) {
         fewest = options;
         choice = c;
@@ -452,10 +548,12 @@ class Search {
   std::vector<std::vector<std::uint32_t>> placeOf_;
   // Per word, for cipher letter c and plain letter p at c * 26 + p: the
   // candidates in which c stands for p.
-  std::vector<std::vector<std::vector<std::uint32_t>>> withLetter_;
+  std::vector<LetterIndex> withLetter_;
   std::uint32_t stale_ = 0;
-  // Room for the places of a word whose letters were narrowed.
-  std::vector<std::size_t> stalePlaces_;
+  // Per word, its distinct cipher letters (the slots of its rows), and per
+  // candidate a row of the plain letters they stand for.
+  std::vector<std::vector<int>> slots_;
+  std::vector<std::vector<std::uint8_t>> rows_;
   // No word's candidates have been looked at yet.
   bool firstLook_ = true;
   SearchResult result_;

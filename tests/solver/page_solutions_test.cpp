@@ -9,6 +9,7 @@
 #include "solver/book_check.h"
 #include "solver/duplicate_pages.h"
 #include "solver/ranked_readings.h"
+#include "solver/reading_search.h"
 #include "solver/solver_fixture.h"
 #include "support/cipher_puzzles.h"
 
@@ -198,8 +199,55 @@ Enumerated EnumerateAndScore(const PuzzleBook& book, const WordList& list) {
   return result;
 }
 
+// The kinds of page a round of random puzzles met.
+struct PagesMet {
+  int ambiguous = 0, clear = 0, unique = 0;
+};
+
 // The ranked search against the plain one: every reading enumerated and
-// scored the same way, on short random puzzles over a small list.
+// scored the same way, on short random puzzles of up to `mostWords` words
+// over the vocabulary.
+PagesMet ExpectAgreesWithEnumerating(const std::vector<std::string>& vocabulary, int rounds,
+                                     int mostWords, unsigned seed) {
+  std::string listText;
+  for (const std::string& word : vocabulary) listText += word + "\n";
+  const WordList list = WordList::FromText(listText);
+  std::mt19937 random(seed);
+  PagesMet met;
+  for (int round = 0; round < rounds; ++round) {
+    std::string text;
+    const int length = 1 + static_cast<int>(random() % mostWords);
+    for (int w = 0; w < length; ++w) {
+      std::string word = vocabulary[random() % vocabulary.size()];
+      for (char& c : word) c = static_cast<char>(c - 'a' + 'A');
+      text += (w ? " " : "") + word;
+    }
+    const PuzzleBook book = BookWithPage({text}, ShiftedKey(1 + static_cast<int>(random() % 25)));
+    const PageSolutions ranked = Solve(book, list);
+    EXPECT_FALSE(ranked.limitReached) << text;
+    if (ranked.limitReached) continue;
+
+    const Enumerated all = EnumerateAndScore(book, list);
+    const double textScore = all.textScore, best = all.best;
+    const int above = all.above;
+    if (all.readings == 1) {
+      EXPECT_EQ(ranked.verdict, SolutionVerdict::Unique) << text;
+      ++met.unique;
+      continue;
+    }
+    EXPECT_TRUE(ranked.runnerUp) << text;
+    if (!ranked.runnerUp) continue;
+    EXPECT_NEAR(std::log(ranked.runnerUp->ratio), textScore - best, 1e-6) << text;
+    EXPECT_EQ(ranked.rank, 1 + above) << text;
+    EXPECT_TRUE(ranked.rankExact) << text;
+    const bool withinMargin = textScore - best < std::log(kDefaultMargin);
+    EXPECT_EQ(ranked.verdict, withinMargin ? SolutionVerdict::Ambiguous : SolutionVerdict::Clear)
+        << text;
+    ++(withinMargin ? met.ambiguous : met.clear);
+  }
+  return met;
+}
+
 TEST(RankReadings, AgreesWithEnumeratingEveryReading) {
   const std::vector<std::string> vocabulary = {
       "the",   "cat",  "sat",     "on",     "mat",   "a",     "dog",    "bit",    "man",
@@ -208,44 +256,190 @@ TEST(RankReadings, AgreesWithEnumeratingEveryReading) {
       "fun",   "was",  "saw",     "war",    "raw",   "no",    "so",     "to",     "do",
       "early", "bird", "worm",    "form",   "saves", "sales", "stitch", "little", "question",
       "nine",  "time", "catches", "people", "should"};
-  std::string listText;
-  for (const std::string& word : vocabulary) listText += word + "\n";
-  const WordList list = WordList::FromText(listText);
-  std::mt19937 random(19);
-  int ambiguous = 0, clear = 0, unique = 0;
-  for (int round = 0; round < 60; ++round) {
-    std::string text;
-    const int length = 1 + static_cast<int>(random() % 4);
-    for (int w = 0; w < length; ++w) {
-      std::string word = vocabulary[random() % vocabulary.size()];
-      for (char& c : word) c = static_cast<char>(c - 'a' + 'A');
-      text += (w ? " " : "") + word;
-    }
-    const PuzzleBook book = BookWithPage({text}, ShiftedKey(1 + static_cast<int>(random() % 25)));
-    const PageSolutions ranked = Solve(book, list);
-    ASSERT_FALSE(ranked.limitReached) << text;
+  const PagesMet met = ExpectAgreesWithEnumerating(vocabulary, 60, 4, 19);
+  // The rounds met every kind of page.
+  EXPECT_GT(met.ambiguous, 0);
+  EXPECT_GT(met.clear, 0);
+  EXPECT_GT(met.unique, 0);
+}
 
+// Words of one pattern by the dozen: many readings, most of them cut by the
+// floors below the text, and the search must still miss nothing.
+TEST(RankReadings, AgreesWithEnumeratingWhenWordsHaveManyCandidates) {
+  const std::vector<std::string> vocabulary = {
+      "the",  "and",  "for",  "are",  "but",  "not",  "you",  "any",  "can",  "her",  "was",
+      "one",  "our",  "out",  "day",  "get",  "has",  "him",  "his",  "how",  "man",  "new",
+      "now",  "old",  "two",  "way",  "who",  "boy",  "did",  "its",  "let",  "put",  "say",
+      "she",  "use",  "dog",  "cat",  "that", "with", "have", "this", "your", "from", "they",
+      "know", "want", "much", "some", "time", "when", "come", "here", "just", "like", "long",
+      "make", "many", "more", "only", "over", "such", "take", "than", "them", "what", "word",
+      "work", "year", "back", "give", "most"};
+  const PagesMet met = ExpectAgreesWithEnumerating(vocabulary, 40, 3, 23);
+  EXPECT_GT(met.ambiguous + met.clear, 10);
+}
+
+// The words of a list of many candidates for each of the pangram's words.
+constexpr const char* kPangramRichList =
+    "the\nfox\ndog\ngod\nfog\nhot\nwhy\ntug\nfix\nand\nfor\nare\nbut\nnot\nyou\nany\n"
+    "can\nher\nwas\none\nour\nout\nday\nget\nhas\nhim\nhis\nhow\nman\nnew\nnow\nold\n"
+    "two\nway\nwho\nboy\ndid\nits\nsay\nshe\nuse\ncat\nsky\njam\nwax\nzip\n"
+    "over\nlazy\never\nhazy\nzany\nlazo\nthat\nwith\nhave\nthis\nyour\nfrom\nthey\n"
+    "know\nwant\nmuch\nsome\ntime\nwhen\ncome\nhere\njust\nlike\nlong\nmake\nmany\n"
+    "more\nonly\nsuch\ntake\nthan\nthem\nwhat\nword\nwork\nyear\nback\ngive\nmost\n"
+    "quick\nbrown\njumps\nquack\nbrawn\njumbo\nlumps\nbumps\nquirk\nabout\nother\n"
+    "which\ntheir\nfirst\nwould\ncould\nwrite\nwhere\nafter\nthing\nthink\nthree\n"
+    "world\ngreat\nmight\nthose\nwhile\n";
+
+// Ranks the pangram under keys that give it different candidates, against
+// enumerating every reading; how many keys left it a rival.
+int ExpectPangramAgreesWithEnumerating(const WordList& list, const std::vector<int>& shifts) {
+  int withRival = 0;
+  for (int shift : shifts) {
+    const PuzzleBook book =
+        BookWithPage({"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."}, ShiftedKey(shift));
+    const PageSolutions ranked = Solve(book, list);
+    EXPECT_FALSE(ranked.limitReached) << shift;
     const Enumerated all = EnumerateAndScore(book, list);
-    const double textScore = all.textScore, best = all.best;
-    const int above = all.above;
     if (all.readings == 1) {
-      EXPECT_EQ(ranked.verdict, SolutionVerdict::Unique) << text;
-      ++unique;
+      EXPECT_EQ(ranked.verdict, SolutionVerdict::Unique) << shift;
       continue;
     }
-    ASSERT_TRUE(ranked.runnerUp) << text;
-    EXPECT_NEAR(std::log(ranked.runnerUp->ratio), textScore - best, 1e-6) << text;
-    EXPECT_EQ(ranked.rank, 1 + above) << text;
-    EXPECT_TRUE(ranked.rankExact) << text;
-    const bool withinMargin = textScore - best < std::log(kDefaultMargin);
-    EXPECT_EQ(ranked.verdict, withinMargin ? SolutionVerdict::Ambiguous : SolutionVerdict::Clear)
-        << text;
-    ++(withinMargin ? ambiguous : clear);
+    ++withRival;
+    EXPECT_TRUE(ranked.runnerUp) << shift;
+    if (!ranked.runnerUp) continue;
+    EXPECT_NEAR(std::log(ranked.runnerUp->ratio), all.textScore - all.best, 1e-6) << shift;
+    EXPECT_EQ(ranked.rank, 1 + all.above) << shift;
+    EXPECT_TRUE(ranked.rankExact) << shift;
   }
-  // The rounds met every kind of page.
-  EXPECT_GT(ambiguous, 0);
-  EXPECT_GT(clear, 0);
-  EXPECT_GT(unique, 0);
+  return withRival;
+}
+
+// At every branch of a search, the scorer's bound is at least the score of
+// every reading its open candidates allow (letters aside), the best of them
+// found by trying them all where they are few: places bounded by the most
+// the model gives their words must bound what the words get in place.
+TEST(ReadingScorer, BoundsEveryReadingLeftOpen) {
+  const std::string fewLetters =
+      "the\nand\nfor\nare\nbut\nnot\nyou\nany\ncan\nher\nwas\none\nour\nout\nday\n"
+      "get\nhas\nhim\nhis\nhow\nman\nnew\nnow\nold\ntwo\nway\nwho\nboy\ndid\nits\n"
+      "dog\ncat\nthat\nwith\nhave\nthis\nyour\nfrom\nthey\nknow\nwant\nmuch\nsome\n";
+  // Pages that hold every letter bound their open places by the most the
+  // model gives; the others count them as certain.
+  const struct {
+    const char* text;
+    const char* list;
+    int shift;
+  } pages[] = {{"THE DOG WAS OLD", fewLetters.c_str(), 5},
+               {"NOW THE BOY HAS THAT CAT", fewLetters.c_str(), 5},
+               {"HOW DID YOU KNOW", fewLetters.c_str(), 5},
+               {"THE DOG", fewLetters.c_str(), 5},
+               {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", kPangramRichList, 1},
+               {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", kPangramRichList, 4},
+               {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", kPangramRichList, 9}};
+  int checked = 0, tight = 0;
+  for (const auto& [text, listText, shift] : pages) {
+    const WordList list = WordList::FromText(listText);
+    const PuzzleBook book = BookWithPage({text}, ShiftedKey(shift));
+    const std::vector<PageWord> words = WordsOfPage(book, 1);
+    std::vector<std::string> distinct;
+    for (const PageWord& word : words) {
+      if (std::find(distinct.begin(), distinct.end(), word.cipher) == distinct.end()) {
+        distinct.push_back(word.cipher);
+      }
+    }
+    CipherPuzzle puzzle = PuzzleOf(distinct, list);
+    std::vector<std::size_t> order;
+    for (const PageWord& word : words) {
+      order.push_back(std::find(distinct.begin(), distinct.end(), word.cipher) - distinct.begin());
+    }
+    const ReadingScorer scorer(puzzle, order, EnglishModel());
+    SearchLimits limits;
+    limits.maxReadings = 1 << 30;
+    limits.budget = 1 << 30;
+    limits.keepBranch = [&](const OpenCandidates& open) {
+      std::size_t product = 1;
+      for (std::size_t w = 0; w < open.words(); ++w) product *= open.of(w).size();
+      if (product > 3000) return true;
+      std::vector<std::uint32_t> reading(open.words());
+      double best = kNoScore;
+      for (std::size_t n = 0; n < product; ++n) {
+        std::size_t rest = n;
+        for (std::size_t w = 0; w < open.words(); ++w) {
+          reading[w] = open.of(w)[rest % open.of(w).size()];
+          rest /= open.of(w).size();
+        }
+        best = std::max(best, scorer.Score(reading));
+      }
+      const double bound = scorer.Bound(open);
+      EXPECT_GE(bound + 1e-9, best) << text;
+      ++checked;
+      tight += bound - best < 1;
+      return true;
+    };
+    SearchReadings(puzzle, LetterMap{}, limits);
+  }
+  EXPECT_GT(checked, 100);
+  // The bound is close at some branches, or the test could not tell a bound
+  // too low.
+  EXPECT_GT(tight, 10);
+}
+
+// The pangram settled on its text but for one word, left with all its
+// candidates (or the first dozen): the bound must hold every one of them
+// in place, and come within a few times the likelihood for some.
+TEST(ReadingScorer, BoundsAPangramWithOneWordOpen) {
+  const WordList list = WordList::FromText(kPangramRichList);
+  double closest = 1e9;
+  int checked = 0;
+  for (int shift : {1, 4, 9, 14}) {
+    const PuzzleBook book =
+        BookWithPage({"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."}, ShiftedKey(shift));
+    const std::vector<PageWord> words = WordsOfPage(book, 1);
+    std::vector<std::string> distinct;
+    for (const PageWord& word : words) {
+      if (std::find(distinct.begin(), distinct.end(), word.cipher) == distinct.end()) {
+        distinct.push_back(word.cipher);
+      }
+    }
+    CipherPuzzle puzzle = PuzzleOf(distinct, list);
+    std::vector<std::size_t> order;
+    for (const PageWord& word : words) {
+      order.push_back(std::find(distinct.begin(), distinct.end(), word.cipher) - distinct.begin());
+    }
+    const ReadingScorer scorer(puzzle, order, EnglishModel());
+    // The text's candidate for each word.
+    std::vector<std::uint32_t> text(puzzle.words.size());
+    for (std::size_t w = 0; w < puzzle.words.size(); ++w) {
+      const PageWord& word = words[std::find(order.begin(), order.end(), w) - order.begin()];
+      for (std::uint32_t k = 0; k < puzzle.words[w].count(); ++k) {
+        if (puzzle.words[w].candidate(k) == word.plain) text[w] = k;
+      }
+    }
+    for (std::size_t open = 0; open < puzzle.words.size(); ++open) {
+      for (std::uint32_t most : {12u, 1u << 30}) {
+        std::vector<std::vector<std::uint32_t>> alive(puzzle.words.size());
+        std::vector<std::uint32_t> count(puzzle.words.size(), 1);
+        for (std::size_t w = 0; w < puzzle.words.size(); ++w) alive[w] = {text[w]};
+        alive[open].clear();
+        for (std::uint32_t k = 0; k < puzzle.words[open].count() && k < most; ++k) {
+          alive[open].push_back(k);
+        }
+        count[open] = static_cast<std::uint32_t>(alive[open].size());
+        double best = kNoScore;
+        std::vector<std::uint32_t> reading = text;
+        for (std::uint32_t k : alive[open]) {
+          reading[open] = k;
+          best = std::max(best, scorer.Score(reading));
+        }
+        const double bound = scorer.Bound(OpenCandidates(alive, count));
+        EXPECT_GE(bound + 1e-9, best) << shift << " " << puzzle.words[open].cipher;
+        closest = std::min(closest, bound - best);
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 40);
+  EXPECT_LT(closest, 3);
 }
 
 // A page that holds every letter is ranked in one pass that places
@@ -256,24 +450,15 @@ TEST(RankReadings, AgreesWithEnumeratingOnAPangram) {
   const WordList list = WordList::FromText(
       "the\nquick\nbrown\nfox\njumps\nover\nlazy\ndog\ngod\nquack\nbrawn\nfix\njumbo\n"
       "ever\nhazy\nfog\nwhy\nhot\nlumps\nbumps\nquirk\nbrown\nlazo\nzany\ntug\n");
-  int withRival = 0;
-  for (int shift : {1, 3, 7, 12, 19, 25}) {
-    const PuzzleBook book =
-        BookWithPage({"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."}, ShiftedKey(shift));
-    const PageSolutions ranked = Solve(book, list);
-    ASSERT_FALSE(ranked.limitReached) << shift;
-    const Enumerated all = EnumerateAndScore(book, list);
-    if (all.readings == 1) {
-      EXPECT_EQ(ranked.verdict, SolutionVerdict::Unique) << shift;
-      continue;
-    }
-    ++withRival;
-    ASSERT_TRUE(ranked.runnerUp) << shift;
-    EXPECT_NEAR(std::log(ranked.runnerUp->ratio), all.textScore - all.best, 1e-6) << shift;
-    EXPECT_EQ(ranked.rank, 1 + all.above) << shift;
-    EXPECT_TRUE(ranked.rankExact) << shift;
-  }
-  EXPECT_GT(withRival, 0);
+  EXPECT_GT(ExpectPangramAgreesWithEnumerating(list, {1, 3, 7, 12, 19, 25}), 0);
+}
+
+// Likewise over a list that gives each word dozens of candidates: places
+// whose words are still open count the most the model gives them, and the
+// search must still miss nothing.
+TEST(RankReadings, AgreesWithEnumeratingOnAPangramOfManyCandidates) {
+  const WordList list = WordList::FromText(kPangramRichList);
+  EXPECT_GT(ExpectPangramAgreesWithEnumerating(list, {1, 2, 4, 6, 9, 13, 17, 22}), 0);
 }
 
 // The clues found make the page clear; a letter fewer does not.

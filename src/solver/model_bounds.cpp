@@ -1,0 +1,249 @@
+#include "solver/model_bounds.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+namespace glimwork {
+
+namespace {
+
+// The file's layout, as the speech library writes it: a header, the order
+// and the n-gram counts; the value tables of the quantized probabilities
+// and backoff weights (16 bits each); the unigrams (probability, backoff,
+// first bigram); the bigrams and trigrams bit-packed, each n-gram stored
+// under the word it predicts and keyed by the history word before it; the
+// words' spellings last.
+constexpr std::string_view kHeader = "Trie Language Model";
+constexpr int kQuantBits = 16;
+constexpr std::size_t kTable = std::size_t{1} << kQuantBits;
+constexpr std::size_t kUnigramSize = 12;
+
+template <typename T>
+T Load(const std::uint8_t* at) {
+  T value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+// Bits needed to hold numbers up to `most`.
+int BitsFor(std::uint64_t most) {
+  int bits = 0;
+  while (most) {
+    ++bits;
+    most >>= 1;
+  }
+  return bits;
+}
+
+// Bytes of a bit-packed array of `entries` entries (and one more for the
+// last range's end) of `bits` bits, with the reader's padding.
+std::size_t PackedSize(std::uint64_t entries, int bits) {
+  return static_cast<std::size_t>(((1 + entries) * static_cast<std::uint64_t>(bits) + 7) / 8 + 8);
+}
+
+double ReadProb(const float* table, std::uint32_t index) {
+  return Load<float>(reinterpret_cast<const std::uint8_t*>(table + index));
+}
+
+std::uint32_t ReadBits(const std::uint8_t* base, std::uint64_t bit, int length) {
+  const std::uint64_t word = Load<std::uint64_t>(base + (bit >> 3));
+  return static_cast<std::uint32_t>((word >> (bit & 7)) & ((std::uint64_t{1} << length) - 1));
+}
+
+}  // namespace
+
+std::unique_ptr<WordBounds> WordBounds::Read(const std::string& path, double lnPerUnit) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 64) {
+    close(fd);
+    return nullptr;
+  }
+  const auto size = static_cast<std::size_t>(status.st_size);
+  void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);
+  if (mapped == MAP_FAILED) return nullptr;
+  std::unique_ptr<WordBounds> bounds(new WordBounds);
+  bounds->map_ = static_cast<const std::uint8_t*>(mapped);
+  bounds->mapSize_ = size;
+  bounds->lnPerUnit_ = lnPerUnit;
+  const std::uint8_t* file = bounds->map_;
+  if (std::string_view(reinterpret_cast<const char*>(file), kHeader.size()) != kHeader) {
+    return nullptr;
+  }
+  std::size_t at = kHeader.size();
+  const int order = file[at++];
+  if (order < 2 || order > 3) return nullptr;
+  std::uint64_t counts[3] = {};
+  for (int i = 0; i < order; ++i, at += 4) counts[i] = Load<std::uint32_t>(file + at);
+  if (counts[0] == 0) return nullptr;
+  bounds->order_ = order;
+  bounds->unigrams_ = static_cast<std::size_t>(counts[0]);
+  bounds->middleCount_ = order == 3 ? counts[1] : 0;
+  bounds->longestCount_ = counts[order - 1];
+  // Every size is checked against the file's before anything is read.
+  const std::size_t tables = order == 3 ? 3 : 1;
+  const std::size_t unigramsAt = at + 4 + tables * kTable * sizeof(float);
+  const std::size_t ngramsAt = unigramsAt + (counts[0] + 1) * kUnigramSize;
+  bounds->wordBits_ = BitsFor(counts[0]);
+  std::size_t longestAt = ngramsAt;
+  if (order == 3) {
+    bounds->nextBits_ = BitsFor(counts[2]);
+    bounds->middleBits_ = bounds->wordBits_ + 2 * kQuantBits + bounds->nextBits_;
+    longestAt += PackedSize(counts[1], bounds->middleBits_);
+  }
+  bounds->longestBits_ = bounds->wordBits_ + kQuantBits;
+  const std::size_t spellingsAt = longestAt + PackedSize(counts[order - 1], bounds->longestBits_);
+  if (spellingsAt + 4 > size) return nullptr;
+  const std::uint32_t spellings = Load<std::uint32_t>(file + spellingsAt);
+  if (spellingsAt + 4 + spellings != size) return nullptr;
+
+  const std::size_t tablesAt = at + 4;
+  bounds->unigramTable_ = file + unigramsAt;
+  bounds->longest_ = file + longestAt;
+  if (order == 3) {
+    bounds->middleProbs_ = reinterpret_cast<const float*>(file + tablesAt);
+    bounds->middleBackoffs_ = reinterpret_cast<const float*>(file + tablesAt + kTable * 4);
+    bounds->longestProbs_ = reinterpret_cast<const float*>(file + tablesAt + 2 * kTable * 4);
+    bounds->middle_ = file + ngramsAt;
+  } else {
+    bounds->longestProbs_ = reinterpret_cast<const float*>(file + tablesAt);
+  }
+  bounds->most_.assign(bounds->unigrams_, std::numeric_limits<float>::quiet_NaN());
+  return bounds;
+}
+
+WordBounds::~WordBounds() {
+  if (map_) munmap(const_cast<std::uint8_t*>(map_), mapSize_);
+}
+
+void WordBounds::ReadBackoffs() const {
+  if (!historyBackoff_.empty()) return;
+  historyBackoff_.assign(unigrams_, 0.0f);
+  if (order_ == 3) {
+    for (std::size_t h = 0; h < unigrams_; ++h) {
+      const auto [first, last] = BigramsOf(h);
+      float most = 0;
+      for (std::uint64_t j = first; j < last; ++j) {
+        const std::uint64_t bit = j * static_cast<std::uint64_t>(middleBits_) + wordBits_;
+        const float weight =
+            static_cast<float>(ReadProb(middleBackoffs_, ReadBits(middle_, bit, kQuantBits)));
+        if (std::isfinite(weight)) most = std::max(most, weight);
+      }
+      historyBackoff_[h] = most;
+    }
+  }
+  double most = 0;
+  for (std::size_t h = 0; h < unigrams_; ++h) {
+    const float weight = Load<float>(unigramTable_ + h * kUnigramSize + 4);
+    if (std::isfinite(weight)) most = std::max(most, weight + double{historyBackoff_[h]});
+  }
+  aloneBackoff_ = most;
+}
+
+double WordBounds::MostAfter(std::size_t word, std::size_t previous) const {
+  if (word >= unigrams_ || previous >= unigrams_) return 0;
+  ReadBackoffs();
+  const std::uint8_t* unigram = unigramTable_ + word * kUnigramSize;
+  const double previousBackoff = Load<float>(unigramTable_ + previous * kUnigramSize + 4);
+  const double historyBackoff = historyBackoff_[previous];
+  const auto [first, last] = BigramsOf(word);
+  // The word's bigrams are sorted by their history word.
+  std::uint64_t low = first, high = last;
+  const auto historyAt = [&](std::uint64_t j) {
+    return order_ == 3
+               ? ReadBits(middle_, j * static_cast<std::uint64_t>(middleBits_), wordBits_)
+               : ReadBits(longest_, j * static_cast<std::uint64_t>(longestBits_), wordBits_);
+  };
+  while (low < high) {
+    const std::uint64_t middle = low + (high - low) / 2;
+    if (historyAt(middle) < previous) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  double best = Load<float>(unigram) + previousBackoff + std::max(0.0, historyBackoff);
+  if (low < last && historyAt(low) == previous) {
+    if (order_ == 2) {
+      const std::uint64_t bit = low * static_cast<std::uint64_t>(longestBits_) + wordBits_;
+      best = ReadProb(longestProbs_, ReadBits(longest_, bit, kQuantBits));
+    } else {
+      const std::uint64_t at = low * static_cast<std::uint64_t>(middleBits_) + wordBits_;
+      best =
+          ReadProb(middleProbs_, ReadBits(middle_, at + kQuantBits, kQuantBits)) + historyBackoff;
+      const auto nextOf = [&](std::uint64_t j) {
+        return ReadBits(middle_,
+                        j * static_cast<std::uint64_t>(middleBits_) + wordBits_ + 2 * kQuantBits,
+                        nextBits_);
+      };
+      const std::uint64_t end = std::min<std::uint64_t>(nextOf(low + 1), longestCount_);
+      for (std::uint64_t t = nextOf(low); t < end; ++t) {
+        const std::uint64_t bit = t * static_cast<std::uint64_t>(longestBits_) + wordBits_;
+        best = std::max(best, ReadProb(longestProbs_, ReadBits(longest_, bit, kQuantBits)));
+      }
+    }
+  }
+  return (best + 1) * lnPerUnit_ + 1e-4;
+}
+
+std::pair<std::uint64_t, std::uint64_t> WordBounds::BigramsOf(std::size_t word) const {
+  const std::uint8_t* unigram = unigramTable_ + word * kUnigramSize;
+  // A damaged file's ranges are kept within its arrays.
+  const std::uint64_t below = order_ == 3 ? middleCount_ : longestCount_;
+  const std::uint64_t last =
+      std::min<std::uint64_t>(Load<std::uint32_t>(unigram + kUnigramSize + 8), below);
+  const std::uint64_t first = std::min<std::uint64_t>(Load<std::uint32_t>(unigram + 8), last);
+  return {first, last};
+}
+
+double WordBounds::Most(std::size_t word) const {
+  if (word >= unigrams_) return 0;
+  if (!std::isnan(most_[word])) return most_[word];
+  ReadBackoffs();
+  const std::uint8_t* unigram = unigramTable_ + word * kUnigramSize;
+  const auto [first, last] = BigramsOf(word);
+  // A history the model lacks backs off to the word alone, each level's
+  // weight added; one it has gives the n-gram's own probability.
+  double best = Load<float>(unigram) + aloneBackoff_;
+  const auto probOf = [](const float* table, std::uint32_t index) {
+    return static_cast<double>(Load<float>(reinterpret_cast<const std::uint8_t*>(table + index)));
+  };
+  std::uint64_t longestFirst = first, longestLast = last;
+  if (order_ == 3) {
+    for (std::uint64_t j = first; j < last; ++j) {
+      const std::uint64_t at = j * static_cast<std::uint64_t>(middleBits_);
+      const std::uint32_t history = ReadBits(middle_, at, wordBits_);
+      // A damaged file's word: no bound but certainty.
+      if (history >= unigrams_) return most_[word] = 0;
+      best = std::max(
+          best, probOf(middleProbs_, ReadBits(middle_, at + wordBits_ + kQuantBits, kQuantBits)) +
+                    historyBackoff_[history]);
+    }
+    const auto nextOf = [&](std::uint64_t j) {
+      return ReadBits(middle_,
+                      j * static_cast<std::uint64_t>(middleBits_) + wordBits_ + 2 * kQuantBits,
+                      nextBits_);
+    };
+    longestFirst = first < last ? nextOf(first) : 0;
+    longestLast = first < last ? std::min<std::uint64_t>(nextOf(last), longestCount_) : 0;
+  }
+  for (std::uint64_t t = longestFirst; t < longestLast; ++t) {
+    const std::uint64_t bit = t * static_cast<std::uint64_t>(longestBits_) + wordBits_;
+    best = std::max(best, probOf(longestProbs_, ReadBits(longest_, bit, kQuantBits)));
+  }
+  // The reader rounds its answer towards zero, by less than a unit.
+  most_[word] = static_cast<float>((best + 1) * lnPerUnit_) + 1e-4f;
+  return most_[word];
+}
+
+}  // namespace glimwork

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace glimwork {
+
+// The most a trigram model in the speech library's binary trie form gives
+// each word after any history, read from the model's file: the library
+// offers no way to walk its n-grams, and a search bounds a place whose
+// neighbours are still open by it. The file is mapped, and a word's n-grams
+// are looked at the first time it is asked for.
+class WordBounds {
+ public:
+  // The bounds of the file, or none when it is not of that form (an ARPA
+  // text, another order, a size that does not add up). `lnPerUnit` turns
+  // the file's units into natural logarithms.
+  static std::unique_ptr<WordBounds> Read(const std::string& path, double lnPerUnit);
+  ~WordBounds();
+  WordBounds(const WordBounds&) = delete;
+  WordBounds& operator=(const WordBounds&) = delete;
+
+  std::size_t words() const { return unigrams_; }
+  // At least ln P(word | h) for every history h the model can be asked
+  // with (none, one word or two); `word` is one of the model's numbers.
+  double Most(std::size_t word) const;
+  // Likewise after the given previous word, any word before it.
+  double MostAfter(std::size_t word, std::size_t previous) const;
+
+ private:
+  WordBounds() = default;
+  // The n-grams stored under a word: [first, last) of the next level.
+  std::pair<std::uint64_t, std::uint64_t> BigramsOf(std::size_t word) const;
+  void ReadBackoffs() const;
+  const std::uint8_t* map_ = nullptr;
+  std::size_t mapSize_ = 0;
+  int order_ = 0;
+  std::size_t unigrams_ = 0;
+  std::uint64_t middleCount_ = 0, longestCount_ = 0;
+  const std::uint8_t* unigramTable_ = nullptr;
+  // Value tables of the quantized probabilities and backoff weights.
+  const float* middleProbs_ = nullptr;
+  const float* middleBackoffs_ = nullptr;
+  const float* longestProbs_ = nullptr;
+  const std::uint8_t* middle_ = nullptr;
+  const std::uint8_t* longest_ = nullptr;
+  int wordBits_ = 0, middleBits_ = 0, nextBits_ = 0, longestBits_ = 0;
+  // Per word h, the most the backoff weight of a two-word history ending
+  // in h can add (0 or more: a history the model lacks adds nothing); and
+  // the most the weights of any history can add to a word alone.
+  // Both read at the first ask: it takes a look at every bigram.
+  mutable std::vector<float> historyBackoff_;
+  mutable double aloneBackoff_ = 0;
+  double lnPerUnit_ = 0;
+  // Per word, computed at the first ask; NaN until then.
+  mutable std::vector<float> most_;
+};
+
+}  // namespace glimwork
