@@ -37,7 +37,7 @@ struct LetterIndex {
   std::vector<std::uint32_t> start;
   std::vector<std::uint32_t> candidates;
   std::span<const std::uint32_t> With(int c, int p) const {
-    const std::size_t at = static_cast<std::size_t>(c * 26 + p);
+    const std::size_t at = static_cast<std::size_t>(c) * 26 + static_cast<std::size_t>(p);
     return {candidates.data() + start[at], start[at + 1] - start[at]};
   }
 };
@@ -53,7 +53,7 @@ LetterIndex LetterIndexOf(const CipherPuzzle::Word& word) {
         const char c = word.cipher[i];
         if (c == '\'' || (done & Bit(c))) continue;
         done |= Bit(c);
-        take(k, static_cast<std::size_t>((c - 'A') * 26 + (plain[i] - 'A')));
+        take(k, static_cast<std::size_t>(c - 'A') * 26 + static_cast<std::size_t>(plain[i] - 'A'));
       }
     }
   };

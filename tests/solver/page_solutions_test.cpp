@@ -314,6 +314,31 @@ int ExpectPangramAgreesWithEnumerating(const WordList& list, const std::vector<i
   return withRival;
 }
 
+// The puzzle of page 1's distinct cipher words, and the place of each word
+// of the page among them, as the check scores a page.
+struct ScoredPuzzle {
+  std::vector<PageWord> words;
+  CipherPuzzle puzzle;
+  std::vector<std::size_t> order;
+};
+
+ScoredPuzzle ScoredPuzzleOf(const PuzzleBook& book, const WordList& list) {
+  const std::vector<PageWord> words = WordsOfPage(book, 1);
+  std::vector<std::string> distinct;
+  for (const PageWord& word : words) {
+    if (std::find(distinct.begin(), distinct.end(), word.cipher) == distinct.end()) {
+      distinct.push_back(word.cipher);
+    }
+  }
+  ScoredPuzzle scored{words, PuzzleOf(distinct, list), {}};
+  scored.order.reserve(words.size());
+  for (const PageWord& word : words) {
+    scored.order.push_back(static_cast<std::size_t>(
+        std::find(distinct.begin(), distinct.end(), word.cipher) - distinct.begin()));
+  }
+  return scored;
+}
+
 // At every branch of a search, the scorer's bound is at least the score of
 // every reading its open candidates allow (letters aside), the best of them
 // found by trying them all where they are few: places bounded by the most
@@ -337,22 +362,13 @@ TEST(ReadingScorer, BoundsEveryReadingLeftOpen) {
                {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", kPangramRichList, 4},
                {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", kPangramRichList, 9}};
   int checked = 0, tight = 0;
-  for (const auto& [text, listText, shift] : pages) {
-    const WordList list = WordList::FromText(listText);
-    const PuzzleBook book = BookWithPage({text}, ShiftedKey(shift));
-    const std::vector<PageWord> words = WordsOfPage(book, 1);
-    std::vector<std::string> distinct;
-    for (const PageWord& word : words) {
-      if (std::find(distinct.begin(), distinct.end(), word.cipher) == distinct.end()) {
-        distinct.push_back(word.cipher);
-      }
-    }
-    CipherPuzzle puzzle = PuzzleOf(distinct, list);
-    std::vector<std::size_t> order;
-    for (const PageWord& word : words) {
-      order.push_back(std::find(distinct.begin(), distinct.end(), word.cipher) - distinct.begin());
-    }
-    const ReadingScorer scorer(puzzle, order, EnglishModel());
+  for (const auto& page : pages) {
+    const std::string text = page.text;
+    const WordList list = WordList::FromText(page.list);
+    const PuzzleBook book = BookWithPage({text}, ShiftedKey(page.shift));
+    ScoredPuzzle scored = ScoredPuzzleOf(book, list);
+    CipherPuzzle& puzzle = scored.puzzle;
+    const ReadingScorer scorer(puzzle, scored.order, EnglishModel());
     SearchLimits limits;
     limits.maxReadings = 1 << 30;
     limits.budget = 1 << 30;
@@ -394,23 +410,14 @@ TEST(ReadingScorer, BoundsAPangramWithOneWordOpen) {
   for (int shift : {1, 4, 9, 14}) {
     const PuzzleBook book =
         BookWithPage({"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."}, ShiftedKey(shift));
-    const std::vector<PageWord> words = WordsOfPage(book, 1);
-    std::vector<std::string> distinct;
-    for (const PageWord& word : words) {
-      if (std::find(distinct.begin(), distinct.end(), word.cipher) == distinct.end()) {
-        distinct.push_back(word.cipher);
-      }
-    }
-    CipherPuzzle puzzle = PuzzleOf(distinct, list);
-    std::vector<std::size_t> order;
-    for (const PageWord& word : words) {
-      order.push_back(std::find(distinct.begin(), distinct.end(), word.cipher) - distinct.begin());
-    }
-    const ReadingScorer scorer(puzzle, order, EnglishModel());
+    ScoredPuzzle scored = ScoredPuzzleOf(book, list);
+    CipherPuzzle& puzzle = scored.puzzle;
+    const ReadingScorer scorer(puzzle, scored.order, EnglishModel());
     // The text's candidate for each word.
     std::vector<std::uint32_t> text(puzzle.words.size());
     for (std::size_t w = 0; w < puzzle.words.size(); ++w) {
-      const PageWord& word = words[std::find(order.begin(), order.end(), w) - order.begin()];
+      const std::vector<std::size_t>& order = scored.order;
+      const PageWord& word = scored.words[std::find(order.begin(), order.end(), w) - order.begin()];
       for (std::uint32_t k = 0; k < puzzle.words[w].count(); ++k) {
         if (puzzle.words[w].candidate(k) == word.plain) text[w] = k;
       }
