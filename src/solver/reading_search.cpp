@@ -98,6 +98,8 @@ class Search {
         const std::string_view plain = word.candidate(k);
         for (std::size_t i : firstPlace) rows.push_back(static_cast<std::uint8_t>(plain[i] - 'A'));
       }
+      seenAt_.push_back(seen_.size());
+      seen_.resize(seen_.size() + slots.size(), ~0u);
       slots_.push_back(std::move(slots));
       rows_.push_back(std::move(rows));
       count_.push_back(static_cast<std::uint32_t>(word.count()));
@@ -126,15 +128,17 @@ class Search {
     std::vector<std::uint32_t> count;
     std::vector<std::uint32_t> start;
     std::uint32_t poolTop;
+    std::vector<std::uint32_t> seen;
   };
 
-  Saved Save() const { return {possible_, count_, start_, poolTop_}; }
+  Saved Save() const { return {possible_, count_, start_, poolTop_, seen_}; }
 
   void Restore(const Saved& saved) {
     possible_ = saved.possible;
     count_ = saved.count;
     start_ = saved.start;
     poolTop_ = saved.poolTop;
+    seen_ = saved.seen;
     stale_ = 0;
   }
 
@@ -182,6 +186,11 @@ class Search {
     const std::vector<int>& slots = slots_[w];
     const std::size_t width = Width ? Width : slots.size();
     const std::uint8_t* const rows = rows_[w].data();
+    // Where no letter has lost one that a candidate left has, none drops.
+    std::uint32_t* const seenHere = seen_.data() + seenAt_[w];
+    std::uint32_t lost = 0;
+    for (std::size_t j = 0; j < width; ++j) lost |= seenHere[j] & ~possible_[slots[j]];
+    if (!lost) return true;
     // A candidate dropped in this branch no longer fits the letters as they
     // are now, as they only narrow: those of all the word's candidates that
     // fit them are the ones left that do.
@@ -232,22 +241,18 @@ class Search {
     if (count == 0) return false;
     // The same candidates allow what they allowed when last looked at.
     if (count == before && !firstLook_) return true;
-    // What the candidates left allow each letter, looked at until they
-    // allow all that the letters still do.
+    // What the candidates left allow each letter, kept to tell when
+    // none can drop.
     std::array<std::uint32_t, 26> seen{};
-    std::array<std::uint32_t, 26> now;
-    for (std::size_t j = 0; j < width; ++j) now[j] = possible_[slots[j]];
     const std::uint32_t* const list = pool_.data() + start_[w];
     for (std::uint32_t i = 0; i < count; ++i) {
       const std::uint8_t* const row = rows + list[i] * width;
       for (std::size_t j = 0; j < width; ++j) seen[j] |= 1u << row[j];
-      if ((i & 7) == 7) {
-        std::uint32_t short_ = 0;
-        for (std::size_t j = 0; j < width; ++j) short_ |= now[j] & ~seen[j];
-        if (!short_) break;
-      }
     }
-    for (std::size_t j = 0; j < width; ++j) Narrow(slots[j], seen[j]);
+    for (std::size_t j = 0; j < width; ++j) {
+      seenHere[j] = seen[j];
+      Narrow(slots[j], seen[j]);
+    }
     return true;
   }
 
@@ -559,6 +564,10 @@ class Search {
   std::uint32_t poolTop_ = 0;
   std::vector<std::uint32_t> start_;
   std::vector<std::uint32_t> count_;
+  // Per word, from seenAt_[w]: the plain letters its candidates left have
+  // in each of its slots (all where not yet looked at).
+  std::vector<std::uint32_t> seen_;
+  std::vector<std::size_t> seenAt_;
   // Per word, for cipher letter c and plain letter p at c * 26 + p: the
   // candidates in which c stands for p.
   std::vector<LetterIndex> withLetter_;
