@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
-#include <numeric>
 #include <optional>
 #include <span>
 
@@ -78,10 +77,8 @@ class Search {
       }
       wordLetters_.push_back(letters);
       used_ |= letters;
-      std::vector<std::uint32_t> all(word.count());
-      std::iota(all.begin(), all.end(), 0u);
-      alive_.push_back(all);
-      placeOf_.push_back(std::move(all));
+      start_.push_back(static_cast<std::uint32_t>(pool_.size()));
+      for (std::uint32_t k = 0; k < word.count(); ++k) pool_.push_back(k);
       // The candidates by the plain letter each cipher letter of the word
       // stands for in them.
       withLetter_.push_back(LetterIndexOf(word));
@@ -101,10 +98,13 @@ class Search {
         const std::string_view plain = word.candidate(k);
         for (std::size_t i : firstPlace) rows.push_back(static_cast<std::uint8_t>(plain[i] - 'A'));
       }
+      seenAt_.push_back(seen_.size());
+      seen_.resize(seen_.size() + slots.size(), ~0u);
       slots_.push_back(std::move(slots));
       rows_.push_back(std::move(rows));
       count_.push_back(static_cast<std::uint32_t>(word.count()));
     }
+    poolTop_ = static_cast<std::uint32_t>(pool_.size());
   }
 
   SearchResult Run(const LetterMap& givens) {
@@ -118,13 +118,44 @@ class Search {
   }
 
  private:
-  // What a guess changes, to be put back when it is taken back. The
-  // candidates a word still has are the first count_ of alive_; dropping
-  // one swaps it behind them, so putting the counts back restores the sets.
+  // What a guess changes, to be put back when it is taken back. A word
+  // whose candidates drop gets a new list above the others in pool_, in
+  // the same order, so putting back where each list starts and the top of
+  // the pool restores the sets and their order: the search sees each
+  // word's candidates always most likely first.
   struct Saved {
     std::array<std::uint32_t, 26> possible;
     std::vector<std::uint32_t> count;
+    std::vector<std::uint32_t> start;
+    std::uint32_t poolTop;
+    std::vector<std::uint32_t> seen;
   };
+
+  Saved Save() const { return {possible_, count_, start_, poolTop_, seen_}; }
+
+  void Restore(const Saved& saved) {
+    possible_ = saved.possible;
+    count_ = saved.count;
+    start_ = saved.start;
+    poolTop_ = saved.poolTop;
+    seen_ = saved.seen;
+    stale_ = 0;
+  }
+
+  // Room for a list of up to n candidates at the top of the pool (which may
+  // move the pool).
+  std::uint32_t* PoolTop(std::size_t n) {
+    if (pool_.size() < poolTop_ + n) pool_.resize(std::max(pool_.size() * 2, poolTop_ + n));
+    return pool_.data() + poolTop_;
+  }
+
+  // The list at the top of the pool, of `count` candidates, becomes word
+  // w's.
+  void TakeTop(std::size_t w, std::uint32_t count) {
+    start_[w] = poolTop_;
+    count_[w] = count;
+    poolTop_ += count;
+  }
 
   // Whether a candidate (its row) still fits, as 1 or 0, given what each
   // slot of its word allows: without branches, as the loops that drop
@@ -139,15 +170,6 @@ class Search {
     return fits & 1;
   }
 
-  // Swaps two places of a word's candidates, keeping track of where each
-  // stands.
-  void SwapAlive(std::size_t w, std::uint32_t i, std::uint32_t j) {
-    std::vector<std::uint32_t>& alive = alive_[w];
-    std::swap(alive[i], alive[j]);
-    placeOf_[w][alive[i]] = i;
-    placeOf_[w][alive[j]] = j;
-  }
-
   // Narrows a cipher letter; the words holding it need another look.
   void Narrow(int c, std::uint32_t allowed) {
     if ((possible_[c] & allowed) == possible_[c]) return;
@@ -160,17 +182,20 @@ class Search {
   // False when none is left.
   template <std::size_t Width>
   bool LookAgain(std::size_t w, std::uint32_t stale) {
-    std::vector<std::uint32_t>& alive = alive_[w];
     std::uint32_t& count = count_[w];
     const std::vector<int>& slots = slots_[w];
     const std::size_t width = Width ? Width : slots.size();
     const std::uint8_t* const rows = rows_[w].data();
-    // Every candidate left fitted the letters as they were before the
-    // stale ones were narrowed: the others allow any.
+    // Where no letter has lost one that a candidate left has, none drops.
+    std::uint32_t* const seenHere = seen_.data() + seenAt_[w];
+    std::uint32_t lost = 0;
+    for (std::size_t j = 0; j < width; ++j) lost |= seenHere[j] & ~possible_[slots[j]];
+    if (!lost) return true;
+    // A candidate dropped in this branch no longer fits the letters as they
+    // are now, as they only narrow: those of all the word's candidates that
+    // fit them are the ones left that do.
     std::array<std::uint32_t, 26> allowed;
-    for (std::size_t j = 0; j < width; ++j) {
-      allowed[j] = (stale & (1u << slots[j])) ? possible_[slots[j]] : ~0u;
-    }
+    for (std::size_t j = 0; j < width; ++j) allowed[j] = possible_[slots[j]];
     const auto fits = [&](std::uint32_t k) {
       return Fits<Width>(rows + k * width, allowed.data(), width);
     };
@@ -187,50 +212,47 @@ class Search {
       if (!keepers || with.size() < keepers->size()) keepers = with;
     }
     if (keepers && keepers->size() < count) {
+      std::uint32_t* const out = PoolTop(keepers->size());
       std::uint32_t kept = 0;
       for (std::uint32_t k : *keepers) {
-        const std::uint32_t i = placeOf_[w][k];
-        if (i < count && fits(k)) SwapAlive(w, i, kept++);
+        out[kept] = k;
+        kept += fits(k);
       }
-      count = kept;
+      TakeTop(w, kept);
     } else {
-      // Each candidate is swapped to the end of those kept, which grows
-      // by one where it fits: the kept stay in their order.
-      std::uint32_t* const order = alive.data();
-      std::uint32_t* const place = placeOf_[w].data();
-      const std::uint32_t looked = count;
-      // Those before the first that no longer fits stay where they are.
-      std::uint32_t kept = 0;
-      while (kept < looked && fits(order[kept])) ++kept;
-      for (std::uint32_t i = kept; i < looked; ++i) {
-        const std::uint32_t k = order[i];
-        const std::uint32_t keep = fits(k);
-        order[i] = order[kept];
-        place[order[i]] = i;
-        order[kept] = k;
-        place[k] = kept;
-        kept += keep;
+      // Those before the first that no longer fits stay where they are;
+      // from there on, those that fit are copied to a new list.
+      const std::uint32_t* list = pool_.data() + start_[w];
+      std::uint32_t first = 0;
+      while (first < count && fits(list[first])) ++first;
+      if (first < count) {
+        std::uint32_t* const out = PoolTop(count);
+        list = pool_.data() + start_[w];
+        std::copy(list, list + first, out);
+        std::uint32_t kept = first;
+        for (std::uint32_t i = first + 1; i < count; ++i) {
+          const std::uint32_t k = list[i];
+          out[kept] = k;
+          kept += fits(k);
+        }
+        TakeTop(w, kept);
       }
-      count = kept;
     }
     if (count == 0) return false;
     // The same candidates allow what they allowed when last looked at.
     if (count == before && !firstLook_) return true;
-    // What the candidates left allow each letter, looked at until they
-    // allow all that the letters still do.
+    // What the candidates left allow each letter, kept to tell when
+    // none can drop.
     std::array<std::uint32_t, 26> seen{};
-    std::array<std::uint32_t, 26> now;
-    for (std::size_t j = 0; j < width; ++j) now[j] = possible_[slots[j]];
+    const std::uint32_t* const list = pool_.data() + start_[w];
     for (std::uint32_t i = 0; i < count; ++i) {
-      const std::uint8_t* const row = rows + alive[i] * width;
+      const std::uint8_t* const row = rows + list[i] * width;
       for (std::size_t j = 0; j < width; ++j) seen[j] |= 1u << row[j];
-      if ((i & 7) == 7) {
-        std::uint32_t short_ = 0;
-        for (std::size_t j = 0; j < width; ++j) short_ |= now[j] & ~seen[j];
-        if (!short_) break;
-      }
     }
-    for (std::size_t j = 0; j < width; ++j) Narrow(slots[j], seen[j]);
+    for (std::size_t j = 0; j < width; ++j) {
+      seenHere[j] = seen[j];
+      Narrow(slots[j], seen[j]);
+    }
     return true;
   }
 
@@ -392,7 +414,7 @@ class Search {
 
   // Whether the caller wants the branch searched.
   bool KeepBranch() {
-    return !limits_.keepBranch || limits_.keepBranch(OpenCandidates(alive_, count_));
+    return !limits_.keepBranch || limits_.keepBranch(OpenCandidates(pool_.data(), start_, count_));
   }
 
   void Expand() {
@@ -400,7 +422,7 @@ class Search {
     const std::optional<std::size_t> choice = WordToGuess();
     if (!choice) {
       std::vector<std::uint32_t> reading;
-      for (const std::vector<std::uint32_t>& alive : alive_) reading.push_back(alive[0]);
+      for (std::uint32_t start : start_) reading.push_back(pool_[start]);
       ++found_;
       if (limits_.takeReading) {
         if (!limits_.takeReading(reading)) stopped_ = true;
@@ -426,23 +448,20 @@ class Search {
       return;
     }
     const std::size_t w = *choice;
-    const Saved saved{possible_, count_};
-    std::vector<std::uint32_t>& alive = alive_[w];
+    const Saved saved = Save();
     for (std::uint32_t i = 0; i < saved.count[w] && !stopped_; ++i) {
       if (++result_.tried > limits_.budget) {
         result_.limitReached = true;
         stopped_ = true;
         break;
       }
-      // The guess stands first, alone; deeper guesses leave it in place.
-      SwapAlive(w, 0, i);
-      count_[w] = 1;
-      Choose(w, alive[0]);
+      // The guess stands alone, in a list of its own.
+      const std::uint32_t k = pool_[saved.start[w] + i];
+      *PoolTop(1) = k;
+      TakeTop(w, 1);
+      Choose(w, k);
       Expand();
-      possible_ = saved.possible;
-      count_ = saved.count;
-      stale_ = 0;
-      SwapAlive(w, 0, i);
+      Restore(saved);
     }
   }
 
@@ -495,7 +514,7 @@ class Search {
 
   // Tries each plain letter the cipher letter can still take.
   void SettleCipherLetter(int c) {
-    const Saved saved{possible_, count_};
+    const Saved saved = Save();
     for (std::uint32_t options = saved.possible[c]; options && !stopped_; options &= options - 1) {
       if (++result_.tried > limits_.budget) {
         result_.limitReached = true;
@@ -504,15 +523,13 @@ class Search {
       }
       Narrow(c, 1u << std::countr_zero(options));
       Expand();
-      possible_ = saved.possible;
-      count_ = saved.count;
-      stale_ = 0;
+      Restore(saved);
     }
   }
 
   // Tries each cipher letter that can still take the plain letter.
   void PlacePlainLetter(int p) {
-    const Saved saved{possible_, count_};
+    const Saved saved = Save();
     for (int c = 0; c < 26 && !stopped_; ++c) {
       if (!(saved.possible[c] & (1u << p))) continue;
       if (++result_.tried > limits_.budget) {
@@ -522,9 +539,7 @@ class Search {
       }
       Narrow(c, 1u << p);
       Expand();
-      possible_ = saved.possible;
-      count_ = saved.count;
-      stale_ = 0;
+      Restore(saved);
     }
   }
 
@@ -542,10 +557,17 @@ class Search {
   std::vector<std::uint32_t> wordLetters_;
   std::uint32_t used_ = 0;
   std::array<std::uint32_t, 26> possible_{};
-  std::vector<std::vector<std::uint32_t>> alive_;
+  // Every word's candidates left, count_[w] of them from start_[w] on in
+  // pool_, in their word's order; the lists of the branches above lie
+  // below them, and the pool is free from poolTop_ up.
+  std::vector<std::uint32_t> pool_;
+  std::uint32_t poolTop_ = 0;
+  std::vector<std::uint32_t> start_;
   std::vector<std::uint32_t> count_;
-  // Where each candidate stands in alive_.
-  std::vector<std::vector<std::uint32_t>> placeOf_;
+  // Per word, from seenAt_[w]: the plain letters its candidates left have
+  // in each of its slots (all where not yet looked at).
+  std::vector<std::uint32_t> seen_;
+  std::vector<std::size_t> seenAt_;
   // Per word, for cipher letter c and plain letter p at c * 26 + p: the
   // candidates in which c stands for p.
   std::vector<LetterIndex> withLetter_;

@@ -22,12 +22,20 @@ class OpenCandidates {
  public:
   OpenCandidates(const std::vector<std::vector<std::uint32_t>>& alive,
                  const std::vector<std::uint32_t>& count)
-      : alive_(alive), count_(count) {}
+      : alive_(&alive), count_(count) {}
+  // Word w's candidates standing in `pool` from `start[w]` on.
+  OpenCandidates(const std::uint32_t* pool, const std::vector<std::uint32_t>& start,
+                 const std::vector<std::uint32_t>& count)
+      : pool_(pool), start_(&start), count_(count) {}
   std::size_t words() const { return count_.size(); }
-  std::span<const std::uint32_t> of(std::size_t w) const { return {alive_[w].data(), count_[w]}; }
+  std::span<const std::uint32_t> of(std::size_t w) const {
+    return {alive_ ? (*alive_)[w].data() : pool_ + (*start_)[w], count_[w]};
+  }
 
  private:
-  const std::vector<std::vector<std::uint32_t>>& alive_;
+  const std::vector<std::vector<std::uint32_t>>* alive_ = nullptr;
+  const std::uint32_t* pool_ = nullptr;
+  const std::vector<std::uint32_t>* start_ = nullptr;
   const std::vector<std::uint32_t>& count_;
 };
 
