@@ -101,6 +101,20 @@ TEST(FirstLineFailure, DropsTheHardcopyAndTheNextStartsWhereThePrinterStands) {
 // A print key that did nothing must not look like one that printed: the
 // printer is named with its cause on the frame until a key, which is
 // dropped, and the book is as it was.
+// The notice stands on the frame's top edge in 4 on 3 while the program
+// waits for a key, and the name and mode are back once the key is read.
+void ExpectToldOnTheEdgeUntilAKey(PrintFixture& bench, std::string told) {
+  const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
+  ASSERT_EQ(waits.size(), 4u);
+  told.resize(37, ' ');
+  EXPECT_EQ(bench.TopEdge(waits[1]), told);
+  const ScreenLayout& layout = bench.app.layout;
+  EXPECT_EQ(waits[1].at(layout.OriginRow, layout.OriginCol + 1).fg, 4);
+  EXPECT_EQ(waits[1].at(layout.OriginRow, layout.OriginCol + 1).bg, 3);
+  EXPECT_EQ(bench.StatusPlace(waits[2]), kNameOnTheEdge);
+  EXPECT_EQ(waits[2].RowText(layout.OriginRow, layout.FrameRightCol - 9, 9), "Insert   ");
+}
+
 TEST(FirstLineFailure, NamesThePrinterAndItsCauseOnTheFrameUntilAKey) {
   struct Case {
     int failAt;  // -1: the printer cannot be opened
@@ -138,16 +152,7 @@ TEST(FirstLineFailure, NamesThePrinterAndItsCauseOnTheFrameUntilAKey) {
     EXPECT_EQ(bench.rig.printer.received.size(), c.failAt < 0 ? 0u : 30u);
     ASSERT_EQ(bench.screensAtOpen.size(), 1u);
     EXPECT_EQ(bench.StatusPlace(bench.screensAtOpen[0]), kStatusText);
-    const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
-    ASSERT_EQ(waits.size(), 4u);
-    std::string told = c.notice;
-    told.resize(37, ' ');
-    EXPECT_EQ(bench.TopEdge(waits[1]), told);
-    const ScreenLayout& layout = bench.app.layout;
-    EXPECT_EQ(waits[1].at(layout.OriginRow, layout.OriginCol + 1).fg, 4);
-    EXPECT_EQ(waits[1].at(layout.OriginRow, layout.OriginCol + 1).bg, 3);
-    EXPECT_EQ(bench.StatusPlace(waits[2]), kNameOnTheEdge);
-    EXPECT_EQ(waits[2].RowText(layout.OriginRow, layout.FrameRightCol - 9, 9), "Insert   ");
+    ExpectToldOnTheEdgeUntilAKey(bench, c.notice);
     EXPECT_EQ(bench.app.book.SolutionLines[kSamplePage][1],
               ("A" + SampleSolutions()[0]).substr(0, 34));
   }
@@ -235,16 +240,7 @@ TEST(LaterFailure, AbandonsTheHardcopyTellsTheMessageOnTheFrameAndEditingGoesOn)
     EXPECT_EQ(bench.app.printerColumn, ColumnAfter(bench.rig.printer.received));
     EXPECT_FALSE(bench.app.ended);
 
-    const std::vector<PcScreen>& waits = bench.rig.terminal.screensAtWait();
-    ASSERT_EQ(waits.size(), 4u);
-    std::string told = c.message;
-    told.resize(37, ' ');
-    EXPECT_EQ(bench.TopEdge(waits[1]), told);
-    const ScreenLayout& layout = bench.app.layout;
-    EXPECT_EQ(waits[1].at(layout.OriginRow, layout.OriginCol + 1).fg, 4);
-    EXPECT_EQ(waits[1].at(layout.OriginRow, layout.OriginCol + 1).bg, 3);
-    EXPECT_EQ(bench.StatusPlace(waits[2]), kNameOnTheEdge);
-    EXPECT_EQ(waits[2].RowText(layout.OriginRow, layout.FrameRightCol - 9, 9), "Insert   ");
+    ExpectToldOnTheEdgeUntilAKey(bench, c.message);
 
     // The book is intact; of the three keys only the last was run.
     std::vector<std::string> solutions = SampleSolutions();
