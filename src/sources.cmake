@@ -46,6 +46,7 @@ set(GLIMWORK_SOLVER_SOURCES
     solver/model_bounds.cpp
     solver/page_solutions.cpp
     solver/page_words.cpp
+    solver/chain_bound.cpp
     solver/ranked_readings.cpp
     solver/reading_search.cpp
     solver/word_list.cpp)

@@ -67,6 +67,25 @@ double LanguageModel::MostLogProbAfter(ModelWord word, ModelWord previous) const
                  : 0;
 }
 
+std::size_t LanguageModel::Words() const {
+  return bounds_ ? bounds_->words() : 0;
+}
+
+double LanguageModel::UnlistedPart(ModelWord word) const {
+  return bounds_ && word >= 0 ? bounds_->UnlistedPart(static_cast<std::size_t>(word)) : 0;
+}
+
+double LanguageModel::UnlistedHistoryPart(ModelWord previous) const {
+  return bounds_ && previous >= 0 ? bounds_->UnlistedHistoryPart(static_cast<std::size_t>(previous))
+                                  : 0;
+}
+
+void LanguageModel::ListedAfter(ModelWord word, const std::vector<bool>& histories,
+                                const std::function<bool(std::uint32_t previous)>& wanted,
+                                std::vector<std::pair<std::uint32_t, double>>& out) const {
+  if (bounds_ && word >= 0) bounds_->ListedAfter(static_cast<std::size_t>(word), histories, wanted, out);
+}
+
 ModelLoad LoadLanguageModel(const std::string& path) {
   ModelLoad load;
   struct stat status {};

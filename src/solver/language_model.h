@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace glimwork {
 
@@ -45,6 +49,20 @@ class LanguageModel {
   double MostLogProb(ModelWord word) const;
   // Likewise after the previous word, any word before it.
   double MostLogProbAfter(ModelWord word, ModelWord previous) const;
+
+  // MostLogProbAfter in parts, for known words, where the model's file
+  // tells (`HasPairBounds`): where the model lists no bigram of `previous`
+  // and `word`, it is UnlistedPart(word) + UnlistedHistoryPart(previous);
+  // ListedAfter adds to `out` the previous words with `histories[previous]`
+  // true that it lists before `word` and `wanted` takes, each with
+  // MostLogProbAfter.
+  bool HasPairBounds() const { return bounds_ != nullptr; }
+  std::size_t Words() const;
+  double UnlistedPart(ModelWord word) const;
+  double UnlistedHistoryPart(ModelWord previous) const;
+  void ListedAfter(ModelWord word, const std::vector<bool>& histories,
+                   const std::function<bool(std::uint32_t previous)>& wanted,
+                   std::vector<std::pair<std::uint32_t, double>>& out) const;
 
  private:
   friend ModelLoad LoadLanguageModel(const std::string& path);

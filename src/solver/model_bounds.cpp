@@ -150,50 +150,79 @@ void WordBounds::ReadBackoffs() const {
   aloneBackoff_ = most;
 }
 
+std::uint32_t WordBounds::HistoryOf(std::uint64_t j) const {
+  return order_ == 3 ? ReadBits(middle_, j * static_cast<std::uint64_t>(middleBits_), wordBits_)
+                     : ReadBits(longest_, j * static_cast<std::uint64_t>(longestBits_), wordBits_);
+}
+
+double WordBounds::MostOfListed(std::uint64_t j, std::size_t previous) const {
+  double best = 0;
+  if (order_ == 2) {
+    const std::uint64_t bit = j * static_cast<std::uint64_t>(longestBits_) + wordBits_;
+    best = ReadProb(longestProbs_, ReadBits(longest_, bit, kQuantBits));
+  } else {
+    const std::uint64_t at = j * static_cast<std::uint64_t>(middleBits_) + wordBits_;
+    best = ReadProb(middleProbs_, ReadBits(middle_, at + kQuantBits, kQuantBits)) +
+           historyBackoff_[previous];
+    const auto nextOf = [&](std::uint64_t n) {
+      return ReadBits(middle_,
+                      n * static_cast<std::uint64_t>(middleBits_) + wordBits_ + 2 * kQuantBits,
+                      nextBits_);
+    };
+    const std::uint64_t end = std::min<std::uint64_t>(nextOf(j + 1), longestCount_);
+    for (std::uint64_t t = nextOf(j); t < end; ++t) {
+      const std::uint64_t bit = t * static_cast<std::uint64_t>(longestBits_) + wordBits_;
+      best = std::max(best, ReadProb(longestProbs_, ReadBits(longest_, bit, kQuantBits)));
+    }
+  }
+  return (best + 1) * lnPerUnit_ + 1e-4;
+}
+
 double WordBounds::MostAfter(std::size_t word, std::size_t previous) const {
   if (word >= unigrams_ || previous >= unigrams_) return 0;
   ReadBackoffs();
-  const std::uint8_t* unigram = unigramTable_ + word * kUnigramSize;
-  const double previousBackoff = Load<float>(unigramTable_ + previous * kUnigramSize + 4);
-  const double historyBackoff = historyBackoff_[previous];
   const auto [first, last] = BigramsOf(word);
   // The word's bigrams are sorted by their history word.
   std::uint64_t low = first, high = last;
-  const auto historyAt = [&](std::uint64_t j) {
-    return order_ == 3
-               ? ReadBits(middle_, j * static_cast<std::uint64_t>(middleBits_), wordBits_)
-               : ReadBits(longest_, j * static_cast<std::uint64_t>(longestBits_), wordBits_);
-  };
   while (low < high) {
     const std::uint64_t middle = low + (high - low) / 2;
-    if (historyAt(middle) < previous) {
+    if (HistoryOf(middle) < previous) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
-  double best = Load<float>(unigram) + previousBackoff + std::max(0.0, historyBackoff);
-  if (low < last && historyAt(low) == previous) {
-    if (order_ == 2) {
-      const std::uint64_t bit = low * static_cast<std::uint64_t>(longestBits_) + wordBits_;
-      best = ReadProb(longestProbs_, ReadBits(longest_, bit, kQuantBits));
-    } else {
-      const std::uint64_t at = low * static_cast<std::uint64_t>(middleBits_) + wordBits_;
-      best =
-          ReadProb(middleProbs_, ReadBits(middle_, at + kQuantBits, kQuantBits)) + historyBackoff;
-      const auto nextOf = [&](std::uint64_t j) {
-        return ReadBits(middle_,
-                        j * static_cast<std::uint64_t>(middleBits_) + wordBits_ + 2 * kQuantBits,
-                        nextBits_);
-      };
-      const std::uint64_t end = std::min<std::uint64_t>(nextOf(low + 1), longestCount_);
-      for (std::uint64_t t = nextOf(low); t < end; ++t) {
-        const std::uint64_t bit = t * static_cast<std::uint64_t>(longestBits_) + wordBits_;
-        best = std::max(best, ReadProb(longestProbs_, ReadBits(longest_, bit, kQuantBits)));
-      }
+  if (low < last && HistoryOf(low) == previous) return MostOfListed(low, previous);
+  return UnlistedPart(word) + UnlistedHistoryPart(previous);
+}
+
+double WordBounds::UnlistedPart(std::size_t word) const {
+  if (word >= unigrams_) return 0;
+  return Load<float>(unigramTable_ + word * kUnigramSize) * lnPerUnit_;
+}
+
+double WordBounds::UnlistedHistoryPart(std::size_t previous) const {
+  if (previous >= unigrams_) return 0;
+  ReadBackoffs();
+  // The word alone, backed off from the previous word and from any pair
+  // ending in it.
+  const double previousBackoff = Load<float>(unigramTable_ + previous * kUnigramSize + 4);
+  return (previousBackoff + std::max(0.0, double{historyBackoff_[previous]}) + 1) * lnPerUnit_ +
+         1e-4;
+}
+
+void WordBounds::ListedAfter(std::size_t word, const std::vector<bool>& histories,
+                             const std::function<bool(std::uint32_t previous)>& wanted,
+                             std::vector<std::pair<std::uint32_t, double>>& out) const {
+  if (word >= unigrams_) return;
+  ReadBackoffs();
+  const auto [first, last] = BigramsOf(word);
+  for (std::uint64_t j = first; j < last; ++j) {
+    const std::uint32_t previous = HistoryOf(j);
+    if (previous < histories.size() && histories[previous] && wanted(previous)) {
+      out.emplace_back(previous, MostOfListed(j, previous));
     }
   }
-  return (best + 1) * lnPerUnit_ + 1e-4;
 }
 
 std::pair<std::uint64_t, std::uint64_t> WordBounds::BigramsOf(std::size_t word) const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,11 +32,25 @@ class WordBounds {
   // Likewise after the given previous word, any word before it.
   double MostAfter(std::size_t word, std::size_t previous) const;
 
+  // MostAfter in two parts, for a search that bounds many pairs at once:
+  // where the model lists no bigram of the previous word and the word,
+  // MostAfter is UnlistedPart(word) + UnlistedHistoryPart(previous);
+  // where it does, ListedAfter gives it, for each previous word of
+  // `histories[previous]` true that `wanted` takes.
+  double UnlistedPart(std::size_t word) const;
+  double UnlistedHistoryPart(std::size_t previous) const;
+  void ListedAfter(std::size_t word, const std::vector<bool>& histories,
+                   const std::function<bool(std::uint32_t previous)>& wanted,
+                   std::vector<std::pair<std::uint32_t, double>>& out) const;
+
  private:
   WordBounds() = default;
   // The n-grams stored under a word: [first, last) of the next level.
   std::pair<std::uint64_t, std::uint64_t> BigramsOf(std::size_t word) const;
   void ReadBackoffs() const;
+  // The history word of bigram j, and MostAfter where it is word's bigram.
+  std::uint32_t HistoryOf(std::uint64_t j) const;
+  double MostOfListed(std::uint64_t j, std::size_t previous) const;
   const std::uint8_t* map_ = nullptr;
   std::size_t mapSize_ = 0;
   int order_ = 0;

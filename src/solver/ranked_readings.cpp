@@ -25,6 +25,8 @@ ReadingScorer::ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> orde
       order_(std::move(order)),
       model_(model),
       boundsOpenPlaces_(UsesEveryLetter(puzzle)) {
+  // Each candidate's log-probability alone, in its new order.
+  std::vector<std::vector<double>> aloneOf;
   for (CipherPuzzle::Word& word : puzzle.words) {
     const std::size_t count = word.count();
     std::vector<ModelWord> ids(count);
@@ -41,18 +43,29 @@ ReadingScorer::ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> orde
     candidates.reserve(word.candidates.size());
     std::vector<ModelWord> sortedIds;
     sortedIds.reserve(count);
+    std::vector<double> sortedAlone;
+    sortedAlone.reserve(count);
     for (std::uint32_t k : byLikelihood) {
       candidates += word.candidate(k);
       sortedIds.push_back(ids[k]);
+      sortedAlone.push_back(alone[k]);
     }
     word.candidates = std::move(candidates);
     std::vector<double> most;
-    if (boundsOpenPlaces_) {
+    if (boundsOpenPlaces_ && !model.HasPairBounds()) {
       most.reserve(count);
       for (ModelWord id : sortedIds) most.push_back(model.MostLogProb(id));
     }
     most_.push_back(std::move(most));
     words_.push_back(std::move(sortedIds));
+    aloneOf.push_back(std::move(sortedAlone));
+  }
+  if (boundsOpenPlaces_ && model.HasPairBounds()) {
+    chain_ = std::make_unique<ChainBound>(
+        puzzle, words_, aloneOf, order_, model,
+        [this](ModelWord word, ModelWord previous, ModelWord beforePrevious) {
+          return LogProb(word, previous, beforePrevious);
+        });
   }
 }
 
@@ -91,6 +104,7 @@ double ReadingScorer::ScoreOf(const Reading& reading) const {
 }
 
 double ReadingScorer::Bound(const OpenCandidates& open) const {
+  if (chain_) return chain_->Of(open);
   // Word triples tried for one place at most; beyond, the place counts the
   // most its word's candidates can get.
   constexpr std::size_t kMostTriples = 8;
@@ -174,11 +188,11 @@ RankedReadings RankReadings(const CipherPuzzle& puzzle, const ReadingScorer& sco
                             const LetterMap& givens, std::int64_t budget) {
   RankedReadings ranked;
   // A page that holds every letter has few readings, quickly enumerated
-  // by placing letters: one pass without a floor, guessing where the
-  // letters are fewest, beats passes that each go over the same ground.
+  // by placing letters. Where its open places cannot be bounded, one pass
+  // without a floor beats passes that each go over the same ground.
   const bool everyLetter = UsesEveryLetter(puzzle);
   std::vector<double> floors;
-  if (!everyLetter) {
+  if (!everyLetter || scorer.BoundsAlongPage()) {
     floors.push_back(textScore - logMargin - std::log(kFirstFloor));
     for (double factor : kLaterFloors) floors.push_back(textScore - std::log(factor));
   }

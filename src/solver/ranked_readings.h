@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "solver/answer_cache.h"
+#include "solver/chain_bound.h"
 #include "solver/cipher_puzzle.h"
 #include "solver/language_model.h"
 #include "solver/reading_search.h"
@@ -22,6 +24,9 @@ class ReadingScorer {
   // candidates of `puzzle` are put in the order of their likelihood alone,
   // most likely first, so that good readings are found early.
   ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> order, const LanguageModel& model);
+  // The bound along the page asks the scorer's own table of answers.
+  ReadingScorer(const ReadingScorer&) = delete;
+  ReadingScorer& operator=(const ReadingScorer&) = delete;
 
   // The log-likelihood of a reading (a candidate for every word).
   double Score(const std::vector<std::uint32_t>& reading) const;
@@ -31,13 +36,17 @@ class ReadingScorer {
   // At least the score of every reading left open: each place counts the
   // best of its word's candidates after the candidates left to the two
   // before it, where those are few enough to try. On a page that holds
-  // every letter the rest count the most the model gives any of their
-  // word's candidates (after the word before, where the pairs are few):
-  // its search places letters, and words settle in no order. A page
-  // searched word by word in page order has a settled beginning, and its
-  // open places count as certain: bounding them saves few candidates there
-  // and costs more than it saves.
+  // every letter, the rest are bounded too: its search places letters, and
+  // words settle in no order. There the bound is the best path along the
+  // page (`ChainBound`) where the model's file tells the most of each
+  // pair, and otherwise each place counts the most the model gives any of
+  // its word's candidates (after the word before, where the pairs are
+  // few). A page searched word by word in page order has a settled
+  // beginning, and its open places count as certain: bounding them saves
+  // few candidates there and costs more than it saves.
   double Bound(const OpenCandidates& open) const;
+  // Whether the bound is taken along the page.
+  bool BoundsAlongPage() const { return chain_ != nullptr; }
 
  private:
   // The score of a reading given as a candidate for every word.
@@ -53,6 +62,7 @@ class ReadingScorer {
   std::vector<std::vector<ModelWord>> words_;
   std::vector<std::vector<double>> most_;
   bool boundsOpenPlaces_;
+  std::unique_ptr<ChainBound> chain_;
   // The model's answers so far: the same few word triples are asked for at
   // every branch.
   mutable AnswerCache logProbs_;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 
+#include "solver/letter_sets.h"
+
 namespace glimwork {
 
 namespace {
@@ -14,19 +16,6 @@ constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
 
 std::uint32_t Bit(char letter) {
   return 1u << (letter - 'A');
-}
-
-// The letter sets' tests in the search's inner loops, kept to plain
-// arithmetic: built for any x86-64, the standard ones call a library
-// routine for the bit count.
-bool OneLetter(std::uint32_t letters) {
-  return letters && !(letters & (letters - 1));
-}
-
-int LetterCount(std::uint32_t letters) {
-  letters -= (letters >> 1) & 0x55555555u;
-  letters = (letters & 0x33333333u) + ((letters >> 2) & 0x33333333u);
-  return static_cast<int>((((letters + (letters >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
 }
 
 // A word's candidates by the plain letter each of its cipher letters stands

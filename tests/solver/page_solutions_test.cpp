@@ -339,10 +339,29 @@ ScoredPuzzle ScoredPuzzleOf(const PuzzleBook& book, const WordList& list) {
   return scored;
 }
 
+// Whether a candidate for every word reads the letters one to one: a
+// reading, which the scorer's bound must hold.
+bool ReadsOneToOne(const CipherPuzzle& puzzle, const std::vector<std::uint32_t>& reading) {
+  LetterMap plainOf{}, cipherOf{};
+  for (std::size_t w = 0; w < puzzle.words.size(); ++w) {
+    const std::string& cipher = puzzle.words[w].cipher;
+    const std::string_view plain = puzzle.words[w].candidate(reading[w]);
+    for (std::size_t i = 0; i < cipher.size(); ++i) {
+      if (cipher[i] == '\'') continue;
+      char& p = plainOf[cipher[i] - 'A'];
+      char& c = cipherOf[plain[i] - 'A'];
+      if ((p && p != plain[i]) || (c && c != cipher[i])) return false;
+      p = plain[i];
+      c = cipher[i];
+    }
+  }
+  return true;
+}
+
 // At every branch of a search, the scorer's bound is at least the score of
-// every reading its open candidates allow (letters aside), the best of them
-// found by trying them all where they are few: places bounded by the most
-// the model gives their words must bound what the words get in place.
+// every reading its open candidates allow, the best of them found by
+// trying them all where they are few: places bounded by the most the model
+// gives their words must bound what the words get in place.
 TEST(ReadingScorer, BoundsEveryReadingLeftOpen) {
   const std::string fewLetters =
       "the\nand\nfor\nare\nbut\nnot\nyou\nany\ncan\nher\nwas\none\nour\nout\nday\n"
@@ -384,7 +403,7 @@ TEST(ReadingScorer, BoundsEveryReadingLeftOpen) {
           reading[w] = open.of(w)[rest % open.of(w).size()];
           rest /= open.of(w).size();
         }
-        best = std::max(best, scorer.Score(reading));
+        if (ReadsOneToOne(puzzle, reading)) best = std::max(best, scorer.Score(reading));
       }
       const double bound = scorer.Bound(open);
       EXPECT_GE(bound + 1e-9, best) << text;
@@ -402,7 +421,8 @@ TEST(ReadingScorer, BoundsEveryReadingLeftOpen) {
 
 // The pangram settled on its text but for one word, left with all its
 // candidates (or the first dozen): the bound must hold every one of them
-// in place, and come within a few times the likelihood for some.
+// that reads the letters one to one in place, and come within a few times
+// the likelihood for some.
 TEST(ReadingScorer, BoundsAPangramWithOneWordOpen) {
   const WordList list = WordList::FromText(kPangramRichList);
   double closest = 1e9;
@@ -436,7 +456,7 @@ TEST(ReadingScorer, BoundsAPangramWithOneWordOpen) {
         std::vector<std::uint32_t> reading = text;
         for (std::uint32_t k : alive[open]) {
           reading[open] = k;
-          best = std::max(best, scorer.Score(reading));
+          if (ReadsOneToOne(puzzle, reading)) best = std::max(best, scorer.Score(reading));
         }
         const double bound = scorer.Bound(OpenCandidates(alive, count));
         EXPECT_GE(bound + 1e-9, best) << shift << " " << puzzle.words[open].cipher;

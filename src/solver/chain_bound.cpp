@@ -1,0 +1,278 @@
+#include "solver/chain_bound.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "solver/letter_sets.h"
+
+namespace glimwork {
+
+namespace {
+
+constexpr double kNothing = -std::numeric_limits<double>::infinity();
+
+// Word triples answered by the model itself at one place, at most.
+constexpr std::size_t kMostTriples = 8;
+
+// More than a pair's gain loses, kept as a float.
+constexpr double kRounding = 1e-4;
+
+// Which candidates of two words can stand side by side: those that read
+// the letters of both one to one.
+class MeetingCheck {
+ public:
+  MeetingCheck(const CipherPuzzle::Word& one, const CipherPuzzle::Word& other)
+      : one_(one), other_(other) {
+    std::uint32_t oneLetters = 0, otherLetters = 0;
+    for (std::size_t i = 0; i < one.cipher.size(); ++i) {
+      if (one.cipher[i] != '\'') oneLetters |= 1u << (one.cipher[i] - 'A');
+    }
+    for (std::size_t j = 0; j < other.cipher.size(); ++j) {
+      const char c = other.cipher[j];
+      if (c == '\'' || !(otherLetters & (1u << (c - 'A')))) {
+        if (c != '\'' && (oneLetters & (1u << (c - 'A')))) {
+          shared_.emplace_back(one.cipher.find(c), j);
+        }
+        if (c != '\'') otherLetters |= 1u << (c - 'A');
+      }
+    }
+    letters_ = LetterCount(oneLetters | otherLetters);
+    for (std::size_t k = 0; k < one.count(); ++k) onePlain_.push_back(PlainLetters(one.candidate(k)));
+    for (std::size_t k = 0; k < other.count(); ++k) {
+      otherPlain_.push_back(PlainLetters(other.candidate(k)));
+    }
+  }
+
+  bool CanMeet(std::uint32_t k, std::uint32_t j) const {
+    if (LetterCount(onePlain_[k] | otherPlain_[j]) != letters_) return false;
+    const std::string_view onePlain = one_.candidate(k), otherPlain = other_.candidate(j);
+    return std::all_of(shared_.begin(), shared_.end(), [&](const auto& places) {
+      return onePlain[places.first] == otherPlain[places.second];
+    });
+  }
+
+ private:
+  static std::uint32_t PlainLetters(std::string_view plain) {
+    std::uint32_t letters = 0;
+    for (char p : plain) {
+      if (p != '\'') letters |= 1u << (p - 'A');
+    }
+    return letters;
+  }
+  const CipherPuzzle::Word& one_;
+  const CipherPuzzle::Word& other_;
+  // The places of each cipher letter the two words share, in each.
+  std::vector<std::pair<std::size_t, std::size_t>> shared_;
+  int letters_ = 0;
+  std::vector<std::uint32_t> onePlain_, otherPlain_;
+};
+
+}  // namespace
+
+ChainBound::ChainBound(const CipherPuzzle& puzzle, const std::vector<std::vector<ModelWord>>& words,
+                       const std::vector<std::vector<double>>& alone,
+                       const std::vector<std::size_t>& order, const LanguageModel& model,
+                       LogProbOf logProb)
+    : model_(model), logProb_(std::move(logProb)), order_(order) {
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    Column column = ColumnOf(words[w], alone[w]);
+    column.word = &puzzle.words[w];
+    columns_.push_back(std::move(column));
+  }
+  const auto markerColumn = [&](ModelWord marker) {
+    return ColumnOf({marker}, {model.LogProb(marker, kUnknownWord, kUnknownWord)});
+  };
+  startColumn_ = columns_.size();
+  columns_.push_back(markerColumn(model.sentenceStart()));
+  endColumn_ = columns_.size();
+  columns_.push_back(markerColumn(model.sentenceEnd()));
+  // Places 0 (the sentence start) to places + 1 (its end).
+  const std::size_t places = order_.size() + 2;
+  pairs_.assign(places, nullptr);
+  best_.resize(places);
+  openAt_.resize(places);
+  for (std::size_t q = 0; q < places; ++q) {
+    const std::size_t size = ColumnAt(static_cast<long>(q)).words.size();
+    best_[q].assign(size, kNothing);
+    openAt_[q].assign(size, 0);
+    if (q == 0) continue;
+    const auto key = std::make_pair(ColumnNumber(static_cast<long>(q) - 1),
+                                    ColumnNumber(static_cast<long>(q)));
+    auto found = pairsByColumns_.find(key);
+    if (found == pairsByColumns_.end()) {
+      found = pairsByColumns_.emplace(key, PairsOf(columns_[key.first], columns_[key.second])).first;
+    }
+    pairs_[q] = &found->second;
+  }
+}
+
+ChainBound::Column ChainBound::ColumnOf(std::vector<ModelWord> words,
+                                        std::vector<double> alone) const {
+  Column column;
+  for (ModelWord word : words) {
+    column.unlisted.push_back(model_.UnlistedPart(word));
+    column.unlistedHistory.push_back(model_.UnlistedHistoryPart(word));
+  }
+  column.words = std::move(words);
+  column.alone = std::move(alone);
+  return column;
+}
+
+ChainBound::Pairs ChainBound::PairsOf(const Column& before, const Column& after) const {
+  // Distinct candidates are distinct words of the model, or unknown to it.
+  std::vector<bool> histories(model_.Words(), false);
+  std::vector<std::uint32_t> candidateOf(model_.Words(), 0);
+  for (std::uint32_t b = 0; b < before.words.size(); ++b) {
+    const ModelWord word = before.words[b];
+    if (word == kUnknownWord || static_cast<std::size_t>(word) >= histories.size()) continue;
+    histories[static_cast<std::size_t>(word)] = true;
+    candidateOf[static_cast<std::size_t>(word)] = b;
+  }
+  Pairs pairs;
+  std::optional<MeetingCheck> meeting;
+  if (before.word && after.word) meeting.emplace(*before.word, *after.word);
+  std::vector<std::pair<std::uint32_t, double>> listed;
+  pairs.byAfterStart.push_back(0);
+  for (std::uint32_t a = 0; a < after.words.size(); ++a) {
+    const ModelWord word = after.words[a];
+    listed.clear();
+    if (word != kUnknownWord) {
+      model_.ListedAfter(
+          word, histories,
+          [&](std::uint32_t previous) {
+            return !meeting || meeting->CanMeet(candidateOf[previous], a);
+          },
+          listed);
+    }
+    const auto from = static_cast<std::ptrdiff_t>(pairs.byAfter.size());
+    for (const auto& [previous, most] : listed) {
+      pairs.byAfter.push_back({candidateOf[previous], 0, most});
+    }
+    std::sort(pairs.byAfter.begin() + from, pairs.byAfter.end(),
+              [](const Listed& x, const Listed& y) { return x.most > y.most; });
+    pairs.byAfterStart.push_back(static_cast<std::uint32_t>(pairs.byAfter.size()));
+  }
+  // The same pairs by the candidate before.
+  pairs.byBeforeStart.assign(before.words.size() + 1, 0);
+  for (const Listed& pair : pairs.byAfter) ++pairs.byBeforeStart[pair.other + 1];
+  for (std::size_t b = 0; b < before.words.size(); ++b) {
+    pairs.byBeforeStart[b + 1] += pairs.byBeforeStart[b];
+  }
+  pairs.byBefore.resize(pairs.byAfter.size());
+  std::vector<std::uint32_t> next(pairs.byBeforeStart.begin(), pairs.byBeforeStart.end() - 1);
+  for (std::uint32_t a = 0; a < after.words.size(); ++a) {
+    for (std::uint32_t i = pairs.byAfterStart[a]; i < pairs.byAfterStart[a + 1]; ++i) {
+      const Listed& pair = pairs.byAfter[i];
+      pairs.byBefore[next[pair.other]++] = {
+          a, static_cast<float>(pair.most - after.unlisted[a]), pair.most};
+    }
+  }
+  for (std::size_t b = 0; b < before.words.size(); ++b) {
+    std::sort(pairs.byBefore.begin() + pairs.byBeforeStart[b],
+              pairs.byBefore.begin() + pairs.byBeforeStart[b + 1],
+              [](const Listed& x, const Listed& y) { return x.gain > y.gain; });
+  }
+  return pairs;
+}
+
+std::size_t ChainBound::ColumnNumber(long place) const {
+  if (place == 0) return startColumn_;
+  if (place == static_cast<long>(order_.size()) + 1) return endColumn_;
+  return order_[static_cast<std::size_t>(place - 1)];
+}
+
+const ChainBound::Column& ChainBound::ColumnAt(long place) const {
+  return columns_[ColumnNumber(place)];
+}
+
+std::span<const std::uint32_t> ChainBound::OpenAt(long place, const OpenCandidates& open) const {
+  if (place == 0 || place == static_cast<long>(order_.size()) + 1) return onlyCandidate_;
+  return open.of(order_[static_cast<std::size_t>(place - 1)]);
+}
+
+double ChainBound::Of(const OpenCandidates& open) const {
+  if (++round_ == 0) {
+    for (std::vector<std::uint32_t>& stamps : openAt_) std::fill(stamps.begin(), stamps.end(), 0);
+    round_ = 1;
+  }
+  const long last = static_cast<long>(order_.size()) + 1;
+  best_[0][0] = 0;
+  openAt_[0][0] = round_;
+  const ModelWord noHistory = kUnknownWord;
+  for (long q = 1; q <= last; ++q) {
+    const std::span<const std::uint32_t> here = OpenAt(q, open), before = OpenAt(q - 1, open);
+    const Column& column = ColumnAt(q);
+    const Column& previous = ColumnAt(q - 1);
+    std::vector<double>& best = best_[static_cast<std::size_t>(q)];
+    const std::vector<double>& bestBefore = best_[static_cast<std::size_t>(q - 1)];
+    std::vector<std::uint32_t>& openHere = openAt_[static_cast<std::size_t>(q)];
+    const std::vector<std::uint32_t>& openBefore = openAt_[static_cast<std::size_t>(q - 1)];
+    for (std::uint32_t a : here) openHere[a] = round_;
+
+    const std::span<const std::uint32_t> twoBefore =
+        q >= 2 ? OpenAt(q - 2, open) : std::span<const std::uint32_t>(onlyCandidate_);
+    if (here.size() * before.size() * twoBefore.size() <= kMostTriples) {
+      const Column* earlier = q >= 2 ? &ColumnAt(q - 2) : nullptr;
+      for (std::uint32_t a : here) {
+        double most = kNothing;
+        for (std::uint32_t b : before) {
+          for (std::uint32_t c : twoBefore) {
+            const ModelWord history = earlier ? earlier->words[c] : noHistory;
+            most = std::max(most, bestBefore[b] + logProb_(column.words[a], previous.words[b],
+                                                           history));
+          }
+        }
+        best[a] = most;
+      }
+      continue;
+    }
+    // Pairs the model does not list: the word's part after the best of
+    // the words before with theirs; a word unknown to the model stands
+    // alone, and cuts the history of the next.
+    const Pairs& pairs = *pairs_[static_cast<std::size_t>(q)];
+    double bestAny = kNothing, bestUnknown = kNothing, bestUnlisted = kNothing;
+    for (std::uint32_t b : before) {
+      bestAny = std::max(bestAny, bestBefore[b]);
+      if (previous.words[b] == kUnknownWord) {
+        bestUnknown = std::max(bestUnknown, bestBefore[b]);
+      } else {
+        bestUnlisted = std::max(bestUnlisted, bestBefore[b] + previous.unlistedHistory[b]);
+      }
+    }
+    for (std::uint32_t a : here) {
+      best[a] = column.words[a] == kUnknownWord
+                    ? column.alone[a] + bestAny
+                    : std::max(column.alone[a] + bestUnknown, column.unlisted[a] + bestUnlisted);
+    }
+    // The listed pairs, looked up from the side with fewer candidates open.
+    if (before.size() <= here.size()) {
+      for (std::uint32_t b : before) {
+        // A pair adds only where its most is above the unlisted part of
+        // its word by more than the best unlisted path lies above b's.
+        const double needed = bestUnlisted - bestBefore[b] - kRounding;
+        for (std::uint32_t i = pairs.byBeforeStart[b]; i < pairs.byBeforeStart[b + 1]; ++i) {
+          const Listed& pair = pairs.byBefore[i];
+          if (pair.gain <= needed) break;
+          if (openHere[pair.other] == round_) {
+            best[pair.other] = std::max(best[pair.other], bestBefore[b] + pair.most);
+          }
+        }
+      }
+    } else {
+      for (std::uint32_t a : here) {
+        for (std::uint32_t i = pairs.byAfterStart[a]; i < pairs.byAfterStart[a + 1]; ++i) {
+          const Listed& pair = pairs.byAfter[i];
+          if (pair.most + bestAny <= best[a]) break;
+          if (openBefore[pair.other] == round_) {
+            best[a] = std::max(best[a], bestBefore[pair.other] + pair.most);
+          }
+        }
+      }
+    }
+  }
+  return best_[static_cast<std::size_t>(last)][0];
+}
+
+}  // namespace glimwork

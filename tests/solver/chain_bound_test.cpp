@@ -1,0 +1,169 @@
+#include "solver/chain_bound.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <random>
+
+#include "solver/page_words.h"
+#include "solver_fixture.h"
+
+namespace glimwork {
+namespace {
+
+using testing::BookWithPage;
+using testing::EnglishModel;
+using testing::ShiftedKey;
+using testing::SystemWordList;
+
+constexpr double kNothing = -std::numeric_limits<double>::infinity();
+
+// Whether candidate k of one word and j of another read the letters of
+// both one to one.
+bool CanMeet(const CipherPuzzle::Word& one, std::size_t k, const CipherPuzzle::Word& other,
+             std::size_t j) {
+  LetterMap plainOf{}, cipherOf{};
+  for (const auto& [cipher, plain] : {std::pair{one.cipher, one.candidate(k)},
+                                      std::pair{other.cipher, other.candidate(j)}}) {
+    for (std::size_t i = 0; i < cipher.size(); ++i) {
+      if (cipher[i] == '\'') continue;
+      char& p = plainOf[cipher[i] - 'A'];
+      char& c = cipherOf[plain[i] - 'A'];
+      if ((p && p != plain[i]) || (c && c != cipher[i])) return false;
+      p = plain[i];
+      c = cipher[i];
+    }
+  }
+  return true;
+}
+
+// The page's puzzle with each candidate's model word and its log-probability
+// alone, and the puzzle word at each place.
+struct ChainPage {
+  CipherPuzzle puzzle;
+  std::vector<std::size_t> order;
+  std::vector<std::vector<ModelWord>> words;
+  std::vector<std::vector<double>> alone;
+};
+
+ChainPage ChainPageOf(const std::vector<std::string>& lines, int shift) {
+  const LanguageModel& model = EnglishModel();
+  ChainPage page;
+  for (const PageWord& word : WordsOfPage(BookWithPage(lines, ShiftedKey(shift)), 1)) {
+    const auto found = std::find_if(page.puzzle.words.begin(), page.puzzle.words.end(),
+                                    [&](const auto& w) { return w.cipher == word.cipher; });
+    page.order.push_back(static_cast<std::size_t>(found - page.puzzle.words.begin()));
+    if (found != page.puzzle.words.end()) continue;
+    page.puzzle.words.push_back({word.cipher, CandidatesFor(word.cipher, SystemWordList())});
+  }
+  for (const CipherPuzzle::Word& word : page.puzzle.words) {
+    page.words.emplace_back();
+    page.alone.emplace_back();
+    for (std::size_t k = 0; k < word.count(); ++k) {
+      page.words.back().push_back(model.Word(word.candidate(k)));
+      page.alone.back().push_back(model.LogProb(page.words.back().back(), kUnknownWord, kUnknownWord));
+    }
+  }
+  return page;
+}
+
+// The best path along the page tried pair by pair: each place counts the
+// most the model gives its word after the word before, or where the model
+// lists no such pair (or the two cannot stand side by side) the word's
+// unlisted part and the one before's; where a place and the two before
+// leave eight triples or fewer, the model's own answers.
+double BestPathPairByPair(const ChainPage& page, const std::vector<std::vector<std::uint32_t>>& open) {
+  const LanguageModel& model = EnglishModel();
+  struct Place {
+    std::vector<ModelWord> words;
+    std::vector<double> alone;
+    std::vector<std::uint32_t> candidates;
+    const CipherPuzzle::Word* word = nullptr;
+  };
+  const auto marker = [&](ModelWord word) {
+    return Place{{word}, {model.LogProb(word, kUnknownWord, kUnknownWord)}, {0}, nullptr};
+  };
+  std::vector<Place> places{marker(model.sentenceStart())};
+  for (std::size_t w : page.order) {
+    places.push_back({page.words[w], page.alone[w], open[w], &page.puzzle.words[w]});
+  }
+  places.push_back(marker(model.sentenceEnd()));
+  std::vector<double> best{0};
+  for (std::size_t q = 1; q < places.size(); ++q) {
+    const Place& here = places[q];
+    const Place& before = places[q - 1];
+    const Place* twoBefore = q >= 2 ? &places[q - 2] : nullptr;
+    const std::size_t triples =
+        here.candidates.size() * before.candidates.size() * (twoBefore ? twoBefore->candidates.size() : 1);
+    std::vector<double> next(here.candidates.size(), kNothing);
+    for (std::size_t i = 0; i < here.candidates.size(); ++i) {
+      const std::uint32_t a = here.candidates[i];
+      const ModelWord word = here.words[a];
+      for (std::size_t j = 0; j < before.candidates.size(); ++j) {
+        const std::uint32_t b = before.candidates[j];
+        const ModelWord previous = before.words[b];
+        double most;
+        if (triples <= 8) {
+          most = kNothing;
+          if (!twoBefore) most = model.LogProb(word, previous, kUnknownWord);
+          for (std::size_t c = 0; twoBefore && c < twoBefore->candidates.size(); ++c) {
+            most = std::max(most, model.LogProb(word, previous,
+                                                twoBefore->words[twoBefore->candidates[c]]));
+          }
+        } else if (word == kUnknownWord || previous == kUnknownWord) {
+          most = here.alone[a];
+        } else {
+          const double unlisted = model.UnlistedPart(word) + model.UnlistedHistoryPart(previous);
+          const bool meet = !here.word || !before.word || CanMeet(*before.word, b, *here.word, a);
+          most = meet ? std::max(unlisted, model.MostLogProbAfter(word, previous)) : unlisted;
+        }
+        next[i] = std::max(next[i], best[j] + most);
+      }
+    }
+    best = std::move(next);
+  }
+  return best[0];
+}
+
+// The bound along the page, taken with a look at only the listed pairs
+// that can add, is the best path tried pair by pair, on pangrams whose
+// words have thousands of candidates, at branches where a few, dozens or
+// all of each word's candidates are open.
+TEST(ChainBound, IsTheBestPathTriedPairByPair) {
+  const LanguageModel& model = EnglishModel();
+  ASSERT_TRUE(model.HasPairBounds());
+  std::mt19937 random(11);
+  int compared = 0;
+  for (int shift : {1, 7}) {
+    const ChainPage page = ChainPageOf({"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."}, shift);
+    const ChainBound bound(page.puzzle, page.words, page.alone, page.order, model,
+                           [&](ModelWord word, ModelWord previous, ModelWord before) {
+                             return model.LogProb(word, previous, before);
+                           });
+    for (std::size_t most : {1u, 2u, 3u, 30u, 200u}) {
+      for (int round = 0; round < 3; ++round) {
+        std::vector<std::vector<std::uint32_t>> open;
+        std::vector<std::uint32_t> count;
+        for (const CipherPuzzle::Word& word : page.puzzle.words) {
+          std::vector<std::uint32_t> all(word.count());
+          std::iota(all.begin(), all.end(), 0u);
+          std::shuffle(all.begin(), all.end(), random);
+          all.resize(std::min<std::size_t>(all.size(), 1 + random() % most));
+          std::sort(all.begin(), all.end());
+          count.push_back(static_cast<std::uint32_t>(all.size()));
+          open.push_back(std::move(all));
+        }
+        const double expected = BestPathPairByPair(page, open);
+        EXPECT_NEAR(bound.Of(OpenCandidates(open, count)), expected, 1e-9 * std::abs(expected))
+            << "shift " << shift << ", up to " << most << " open";
+        ++compared;
+      }
+    }
+  }
+  EXPECT_EQ(compared, 30);
+}
+
+}  // namespace
+}  // namespace glimwork
