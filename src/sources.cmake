@@ -37,6 +37,7 @@ set(GLIMWORK_CIPHER_SOURCES
 # The check: word lists, the language model and the search of readings.
 set(GLIMWORK_SOLVER_SOURCES
     solver/book_check.cpp
+    solver/chain_bound.cpp
     solver/check_resources.cpp
     solver/cipher_puzzle.cpp
     solver/clue_search.cpp
@@ -44,9 +45,9 @@ set(GLIMWORK_SOLVER_SOURCES
     solver/duplicate_pages.cpp
     solver/language_model.cpp
     solver/model_bounds.cpp
+    solver/near_readings.cpp
     solver/page_solutions.cpp
     solver/page_words.cpp
-    solver/chain_bound.cpp
     solver/ranked_readings.cpp
     solver/reading_search.cpp
     solver/word_list.cpp)

@@ -35,12 +35,15 @@ LanguageModel::LanguageModel(LanguageModel&&) noexcept = default;
 LanguageModel& LanguageModel::operator=(LanguageModel&&) noexcept = default;
 
 ModelWord LanguageModel::Word(std::string_view word) const {
+  const auto [known, fresh] = numbers_.try_emplace(std::string(word), kUnknownWord);
+  if (!fresh) return known->second;
   std::string small(word);
   for (char& c : small) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   const int32 id = ngram_wid(data_->model, small.c_str());
-  return id < 0 || id == ngram_unknown_wid(data_->model) ? kUnknownWord : id;
+  known->second = id < 0 || id == ngram_unknown_wid(data_->model) ? kUnknownWord : id;
+  return known->second;
 }
 
 double LanguageModel::LogProb(ModelWord word, ModelWord previous, ModelWord beforePrevious) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,8 @@ class LanguageModel {
   LanguageModel& operator=(LanguageModel&&) noexcept;
 
   // The word's number; a word of capitals and apostrophes is looked up in
-  // small letters.
+  // small letters. The answers are kept: every page asks for thousands of
+  // candidates, much the same from page to page.
   ModelWord Word(std::string_view word) const;
   ModelWord sentenceStart() const { return start_; }
   ModelWord sentenceEnd() const { return end_; }
@@ -69,6 +71,7 @@ class LanguageModel {
   explicit LanguageModel(std::unique_ptr<ModelData> data);
   std::unique_ptr<ModelData> data_;
   std::unique_ptr<WordBounds> bounds_;
+  mutable std::unordered_map<std::string, ModelWord> numbers_;
   ModelWord start_ = kUnknownWord;
   ModelWord end_ = kUnknownWord;
   double unknownLogProb_ = 0;

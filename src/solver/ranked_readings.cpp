@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "solver/near_readings.h"
+
 namespace glimwork {
 
 namespace {
@@ -50,7 +52,21 @@ ReadingScorer::ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> orde
       sortedIds.push_back(ids[k]);
       sortedAlone.push_back(alone[k]);
     }
+    // The candidates in the order of their spelling, for lookups: the
+    // order they came in where it is that (the word list's), else sorted.
+    std::vector<std::uint32_t> spelled(count);
+    for (std::uint32_t k = 0; k < count; ++k) spelled[byLikelihood[k]] = k;
+    bool inOrder = true;
+    for (std::uint32_t k = 1; k < count && inOrder; ++k) {
+      inOrder = word.candidate(k - 1) < word.candidate(k);
+    }
     word.candidates = std::move(candidates);
+    if (!inOrder) {
+      std::sort(spelled.begin(), spelled.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return word.candidate(a) < word.candidate(b);
+      });
+    }
+    spelled_.push_back(std::move(spelled));
     std::vector<double> most;
     if (boundsOpenPlaces_ && !model.HasPairBounds()) {
       most.reserve(count);
@@ -167,18 +183,21 @@ double ReadingScorer::Score(const std::vector<std::uint32_t>& reading) const {
 }
 
 double ReadingScorer::ScoreOfMap(const LetterMap& map) const {
-  std::vector<std::size_t> reading;
-  for (const CipherPuzzle::Word& word : puzzle_.words) {
-    std::string plain = word.cipher;
+  std::vector<std::uint32_t> reading;
+  reading.reserve(puzzle_.words.size());
+  std::string plain;
+  for (std::size_t w = 0; w < puzzle_.words.size(); ++w) {
+    const CipherPuzzle::Word& word = puzzle_.words[w];
+    plain = word.cipher;
     for (char& c : plain) {
       if (c != '\'') c = map[c - 'A'];
     }
-    std::size_t found = word.count();
-    for (std::size_t k = 0; k < word.count() && found == word.count(); ++k) {
-      if (word.candidate(k) == plain) found = k;
-    }
-    if (found == word.count()) return kNoScore;
-    reading.push_back(found);
+    const std::vector<std::uint32_t>& spelled = spelled_[w];
+    const auto found =
+        std::lower_bound(spelled.begin(), spelled.end(), plain,
+                         [&](std::uint32_t k, const std::string& p) { return word.candidate(k) < p; });
+    if (found == spelled.end() || word.candidate(*found) != plain) return kNoScore;
+    reading.push_back(*found);
   }
   return ScoreOf(reading);
 }
@@ -197,6 +216,18 @@ RankedReadings RankReadings(const CipherPuzzle& puzzle, const ReadingScorer& sco
     for (double factor : kLaterFloors) floors.push_back(textScore - std::log(factor));
   }
   floors.push_back(kNoScore);
+  // Where the search is bounded along the page, a reading near the text
+  // found beforehand lets it pass over what cannot beat that reading; a
+  // floor above it would only make the search go over the same ground.
+  if (scorer.BoundsAlongPage()) {
+    const std::optional<NearReading> near = BestNearReading(puzzle, scorer, text, givens);
+    if (near && near->score < textScore) {
+      ranked.best = near->map;
+      ranked.bestScore = near->score;
+      if (near->score > textScore - logMargin) ranked.rivals.push_back(near->map);
+      std::erase_if(floors, [&](double floor) { return floor >= near->score; });
+    }
+  }
   for (std::size_t pass = 0; pass < floors.size(); ++pass) {
     const double floor = floors[pass];
     const bool first = pass == 0;
@@ -237,7 +268,7 @@ RankedReadings RankReadings(const CipherPuzzle& puzzle, const ReadingScorer& sco
     }
     if (first) ranked.rankExact = true;
     // Every reading above the floor was seen: the best other is known.
-    if (ranked.best) {
+    if (ranked.best && ranked.bestScore > floor) {
       ranked.complete = true;
       return ranked;
     }

@@ -61,6 +61,8 @@ class ReadingScorer {
   // model gives it after any history.
   std::vector<std::vector<ModelWord>> words_;
   std::vector<std::vector<double>> most_;
+  // Each word's candidates in the order of their spelling.
+  std::vector<std::vector<std::uint32_t>> spelled_;
   bool boundsOpenPlaces_;
   std::unique_ptr<ChainBound> chain_;
   // The model's answers so far: the same few word triples are asked for at
