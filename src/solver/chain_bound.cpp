@@ -122,14 +122,17 @@ ChainBound::Column ChainBound::ColumnOf(std::vector<ModelWord> words,
 
 ChainBound::Pairs ChainBound::PairsOf(const Column& before, const Column& after) const {
   // Distinct candidates are distinct words of the model, or unknown to it.
-  std::vector<bool> histories(model_.Words(), false);
+  std::vector<std::uint32_t> histories;
+  std::vector<bool> isHistory(model_.Words(), false);
   std::vector<std::uint32_t> candidateOf(model_.Words(), 0);
   for (std::uint32_t b = 0; b < before.words.size(); ++b) {
     const ModelWord word = before.words[b];
-    if (word == kUnknownWord || static_cast<std::size_t>(word) >= histories.size()) continue;
-    histories[static_cast<std::size_t>(word)] = true;
+    if (word == kUnknownWord || static_cast<std::size_t>(word) >= candidateOf.size()) continue;
+    histories.push_back(static_cast<std::uint32_t>(word));
+    isHistory[static_cast<std::size_t>(word)] = true;
     candidateOf[static_cast<std::size_t>(word)] = b;
   }
+  std::sort(histories.begin(), histories.end());
   Pairs pairs;
   std::optional<MeetingCheck> meeting;
   if (before.word && after.word) meeting.emplace(*before.word, *after.word);
@@ -140,7 +143,7 @@ ChainBound::Pairs ChainBound::PairsOf(const Column& before, const Column& after)
     listed.clear();
     if (word != kUnknownWord) {
       model_.ListedAfter(
-          word, histories,
+          word, histories, isHistory,
           [&](std::uint32_t previous) {
             return !meeting || meeting->CanMeet(candidateOf[previous], a);
           },

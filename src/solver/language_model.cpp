@@ -83,10 +83,11 @@ double LanguageModel::UnlistedHistoryPart(ModelWord previous) const {
                                   : 0;
 }
 
-void LanguageModel::ListedAfter(ModelWord word, const std::vector<bool>& histories,
+void LanguageModel::ListedAfter(ModelWord word, std::span<const std::uint32_t> histories,
+                                const std::vector<bool>& isHistory,
                                 const std::function<bool(std::uint32_t previous)>& wanted,
                                 std::vector<std::pair<std::uint32_t, double>>& out) const {
-  if (bounds_ && word >= 0) bounds_->ListedAfter(static_cast<std::size_t>(word), histories, wanted, out);
+  if (bounds_ && word >= 0) bounds_->ListedAfter(static_cast<std::size_t>(word), histories, isHistory, wanted, out);
 }
 
 ModelLoad LoadLanguageModel(const std::string& path) {

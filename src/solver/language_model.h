@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,14 +56,15 @@ class LanguageModel {
   // MostLogProbAfter in parts, for known words, where the model's file
   // tells (`HasPairBounds`): where the model lists no bigram of `previous`
   // and `word`, it is UnlistedPart(word) + UnlistedHistoryPart(previous);
-  // ListedAfter adds to `out` the previous words with `histories[previous]`
-  // true that it lists before `word` and `wanted` takes, each with
-  // MostLogProbAfter.
+  // ListedAfter adds to `out` the previous words of `histories` (in order,
+  // each once; `isHistory` tells them) that it lists before `word` and
+  // `wanted` takes, each with MostLogProbAfter.
   bool HasPairBounds() const { return bounds_ != nullptr; }
   std::size_t Words() const;
   double UnlistedPart(ModelWord word) const;
   double UnlistedHistoryPart(ModelWord previous) const;
-  void ListedAfter(ModelWord word, const std::vector<bool>& histories,
+  void ListedAfter(ModelWord word, std::span<const std::uint32_t> histories,
+                   const std::vector<bool>& isHistory,
                    const std::function<bool(std::uint32_t previous)>& wanted,
                    std::vector<std::pair<std::uint32_t, double>>& out) const;
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -211,17 +212,39 @@ double WordBounds::UnlistedHistoryPart(std::size_t previous) const {
          1e-4;
 }
 
-void WordBounds::ListedAfter(std::size_t word, const std::vector<bool>& histories,
+void WordBounds::ListedAfter(std::size_t word, std::span<const std::uint32_t> histories,
+                             const std::vector<bool>& isHistory,
                              const std::function<bool(std::uint32_t previous)>& wanted,
                              std::vector<std::pair<std::uint32_t, double>>& out) const {
   if (word >= unigrams_) return;
   ReadBackoffs();
   const auto [first, last] = BigramsOf(word);
+  const auto take = [&](std::uint64_t j, std::uint32_t previous) {
+    if (wanted(previous)) out.emplace_back(previous, MostOfListed(j, previous));
+  };
+  // The word's bigrams are in the order of their history words: a common
+  // word has thousands, and a few histories are each looked for among
+  // them, where more are told by a look at each bigram.
+  if (histories.size() * static_cast<std::size_t>(std::bit_width(last - first)) < last - first) {
+    std::uint64_t from = first;
+    for (std::uint32_t previous : histories) {
+      std::uint64_t low = from, high = last;
+      while (low < high) {
+        const std::uint64_t middle = low + (high - low) / 2;
+        if (HistoryOf(middle) < previous) {
+          low = middle + 1;
+        } else {
+          high = middle;
+        }
+      }
+      from = low;
+      if (low < last && HistoryOf(low) == previous) take(low, previous);
+    }
+    return;
+  }
   for (std::uint64_t j = first; j < last; ++j) {
     const std::uint32_t previous = HistoryOf(j);
-    if (previous < histories.size() && histories[previous] && wanted(previous)) {
-      out.emplace_back(previous, MostOfListed(j, previous));
-    }
+    if (previous < isHistory.size() && isHistory[previous]) take(j, previous);
   }
 }
 

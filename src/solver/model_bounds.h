@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,10 +37,12 @@ class WordBounds {
   // where the model lists no bigram of the previous word and the word,
   // MostAfter is UnlistedPart(word) + UnlistedHistoryPart(previous);
   // where it does, ListedAfter gives it, for each previous word of
-  // `histories[previous]` true that `wanted` takes.
+  // `histories` (in order, each once; `isHistory` tells them) that
+  // `wanted` takes.
   double UnlistedPart(std::size_t word) const;
   double UnlistedHistoryPart(std::size_t previous) const;
-  void ListedAfter(std::size_t word, const std::vector<bool>& histories,
+  void ListedAfter(std::size_t word, std::span<const std::uint32_t> histories,
+                   const std::vector<bool>& isHistory,
                    const std::function<bool(std::uint32_t previous)>& wanted,
                    std::vector<std::pair<std::uint32_t, double>>& out) const;
 
