@@ -91,12 +91,10 @@ ChainBound::ChainBound(const CipherPuzzle& puzzle, const std::vector<std::vector
   // Places 0 (the sentence start) to places + 1 (its end).
   const std::size_t places = order_.size() + 2;
   pairs_.assign(places, nullptr);
-  best_.resize(places);
-  openAt_.resize(places);
+  slots_.resize(places);
   for (std::size_t q = 0; q < places; ++q) {
     const std::size_t size = ColumnAt(static_cast<long>(q)).words.size();
-    best_[q].assign(size, kNothing);
-    openAt_[q].assign(size, 0);
+    slots_[q].assign(size, Slot{kNothing, 0});
     if (q == 0) continue;
     const auto key = std::make_pair(ColumnNumber(static_cast<long>(q) - 1),
                                     ColumnNumber(static_cast<long>(q)));
@@ -197,23 +195,21 @@ std::span<const std::uint32_t> ChainBound::OpenAt(long place, const OpenCandidat
 
 double ChainBound::Of(const OpenCandidates& open) const {
   if (++round_ == 0) {
-    for (std::vector<std::uint32_t>& stamps : openAt_) std::fill(stamps.begin(), stamps.end(), 0);
+    for (std::vector<Slot>& slots : slots_) {
+      for (Slot& slot : slots) slot.round = 0;
+    }
     round_ = 1;
   }
+  const std::uint32_t round = round_;
   const long last = static_cast<long>(order_.size()) + 1;
-  best_[0][0] = 0;
-  openAt_[0][0] = round_;
+  slots_[0][0] = {0, round};
   const ModelWord noHistory = kUnknownWord;
   for (long q = 1; q <= last; ++q) {
     const std::span<const std::uint32_t> here = OpenAt(q, open), before = OpenAt(q - 1, open);
     const Column& column = ColumnAt(q);
     const Column& previous = ColumnAt(q - 1);
-    std::vector<double>& best = best_[static_cast<std::size_t>(q)];
-    const std::vector<double>& bestBefore = best_[static_cast<std::size_t>(q - 1)];
-    std::vector<std::uint32_t>& openHere = openAt_[static_cast<std::size_t>(q)];
-    const std::vector<std::uint32_t>& openBefore = openAt_[static_cast<std::size_t>(q - 1)];
-    for (std::uint32_t a : here) openHere[a] = round_;
-
+    Slot* const slots = slots_[static_cast<std::size_t>(q)].data();
+    const Slot* const slotsBefore = slots_[static_cast<std::size_t>(q - 1)].data();
     const std::span<const std::uint32_t> twoBefore =
         q >= 2 ? OpenAt(q - 2, open) : std::span<const std::uint32_t>(onlyCandidate_);
     if (here.size() * before.size() * twoBefore.size() <= kMostTriples) {
@@ -223,59 +219,69 @@ double ChainBound::Of(const OpenCandidates& open) const {
         for (std::uint32_t b : before) {
           for (std::uint32_t c : twoBefore) {
             const ModelWord history = earlier ? earlier->words[c] : noHistory;
-            most = std::max(most, bestBefore[b] + logProb_(column.words[a], previous.words[b],
-                                                           history));
+            most = std::max(most, slotsBefore[b].best + logProb_(column.words[a],
+                                                                 previous.words[b], history));
           }
         }
-        best[a] = most;
+        slots[a] = {most, round};
       }
       continue;
     }
     // Pairs the model does not list: the word's part after the best of
     // the words before with theirs; a word unknown to the model stands
     // alone, and cuts the history of the next.
-    const Pairs& pairs = *pairs_[static_cast<std::size_t>(q)];
     double bestAny = kNothing, bestUnknown = kNothing, bestUnlisted = kNothing;
+    const ModelWord* const wordsBefore = previous.words.data();
+    const double* const unlistedHistory = previous.unlistedHistory.data();
     for (std::uint32_t b : before) {
-      bestAny = std::max(bestAny, bestBefore[b]);
-      if (previous.words[b] == kUnknownWord) {
-        bestUnknown = std::max(bestUnknown, bestBefore[b]);
+      const double best = slotsBefore[b].best;
+      bestAny = std::max(bestAny, best);
+      if (wordsBefore[b] == kUnknownWord) {
+        bestUnknown = std::max(bestUnknown, best);
       } else {
-        bestUnlisted = std::max(bestUnlisted, bestBefore[b] + previous.unlistedHistory[b]);
+        bestUnlisted = std::max(bestUnlisted, best + unlistedHistory[b]);
       }
     }
+    const ModelWord* const words = column.words.data();
+    const double* const alone = column.alone.data();
+    const double* const unlisted = column.unlisted.data();
     for (std::uint32_t a : here) {
-      best[a] = column.words[a] == kUnknownWord
-                    ? column.alone[a] + bestAny
-                    : std::max(column.alone[a] + bestUnknown, column.unlisted[a] + bestUnlisted);
+      slots[a] = {words[a] == kUnknownWord
+                      ? alone[a] + bestAny
+                      : std::max(alone[a] + bestUnknown, unlisted[a] + bestUnlisted),
+                  round};
     }
     // The listed pairs, looked up from the side with fewer candidates open.
+    const Pairs& pairs = *pairs_[static_cast<std::size_t>(q)];
     if (before.size() <= here.size()) {
+      const std::uint32_t* const starts = pairs.byBeforeStart.data();
+      const Listed* const listed = pairs.byBefore.data();
       for (std::uint32_t b : before) {
         // A pair adds only where its most is above the unlisted part of
         // its word by more than the best unlisted path lies above b's.
-        const double needed = bestUnlisted - bestBefore[b] - kRounding;
-        for (std::uint32_t i = pairs.byBeforeStart[b]; i < pairs.byBeforeStart[b + 1]; ++i) {
-          const Listed& pair = pairs.byBefore[i];
-          if (pair.gain <= needed) break;
-          if (openHere[pair.other] == round_) {
-            best[pair.other] = std::max(best[pair.other], bestBefore[b] + pair.most);
-          }
+        const double from = slotsBefore[b].best;
+        const double needed = bestUnlisted - from - kRounding;
+        for (const Listed* pair = listed + starts[b]; pair != listed + starts[b + 1]; ++pair) {
+          if (pair->gain <= needed) break;
+          Slot& slot = slots[pair->other];
+          if (slot.round == round) slot.best = std::max(slot.best, from + pair->most);
         }
       }
     } else {
+      const std::uint32_t* const starts = pairs.byAfterStart.data();
+      const Listed* const listed = pairs.byAfter.data();
       for (std::uint32_t a : here) {
-        for (std::uint32_t i = pairs.byAfterStart[a]; i < pairs.byAfterStart[a + 1]; ++i) {
-          const Listed& pair = pairs.byAfter[i];
-          if (pair.most + bestAny <= best[a]) break;
-          if (openBefore[pair.other] == round_) {
-            best[a] = std::max(best[a], bestBefore[pair.other] + pair.most);
-          }
+        double best = slots[a].best;
+        for (const Listed* pair = listed + starts[a]; pair != listed + starts[a + 1]; ++pair) {
+          if (pair->most + bestAny <= best) break;
+          const Slot& slot = slotsBefore[pair->other];
+          if (slot.round == round) best = std::max(best, slot.best + pair->most);
         }
+        slots[a].best = best;
       }
     }
   }
-  return best_[static_cast<std::size_t>(last)][0];
+  return slots_[static_cast<std::size_t>(last)][0].best;
 }
 
 }  // namespace glimwork

@@ -88,8 +88,11 @@ class ChainBound {
   std::vector<std::uint32_t> onlyCandidate_{0};
   // Per place, the best path's score to each open candidate, and when the
   // candidate was last open (a count of the bounds taken).
-  mutable std::vector<std::vector<double>> best_;
-  mutable std::vector<std::vector<std::uint32_t>> openAt_;
+  struct Slot {
+    double best;
+    std::uint32_t round;
+  };
+  mutable std::vector<std::vector<Slot>> slots_;
   mutable std::uint32_t round_ = 0;
 };
 
