@@ -55,11 +55,6 @@ double LanguageModel::LogProb(ModelWord word, ModelWord previous, ModelWord befo
   return logmath_log_to_ln(data_->logmath, score);
 }
 
-double LanguageModel::MostLogProb(ModelWord word) const {
-  if (word == kUnknownWord) return unknownLogProb_;
-  return bounds_ ? bounds_->Most(static_cast<std::size_t>(word)) : 0;
-}
-
 double LanguageModel::MostLogProbAfter(ModelWord word, ModelWord previous) const {
   // An unknown previous word cuts the history: the word alone.
   if (word == kUnknownWord || previous == kUnknownWord) {

@@ -46,11 +46,9 @@ class LanguageModel {
   // history there. An unknown word gets a tenth of the rarest known word's
   // probability, without history.
   double LogProb(ModelWord word, ModelWord previous, ModelWord beforePrevious) const;
-  // At least LogProb(word, h...) for any history h: what a search may count
-  // for a place whose neighbours are still open. 0 (no bound) where the
-  // model's file does not tell.
-  double MostLogProb(ModelWord word) const;
-  // Likewise after the previous word, any word before it.
+  // At least LogProb(word, previous, h) for any word h before the previous
+  // one, or none: what a search may count for a place whose neighbours are
+  // still open. 0 (no bound) where the model's file does not tell.
   double MostLogProbAfter(ModelWord word, ModelWord previous) const;
 
   // MostLogProbAfter in parts, for known words, where the model's file

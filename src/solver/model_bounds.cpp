@@ -119,7 +119,7 @@ std::unique_ptr<WordBounds> WordBounds::Read(const std::string& path, double lnP
   } else {
     bounds->longestProbs_ = reinterpret_cast<const float*>(file + tablesAt);
   }
-  bounds->most_.assign(bounds->unigrams_, std::numeric_limits<float>::quiet_NaN());
+  bounds->historyBackoff_.assign(bounds->unigrams_, std::numeric_limits<float>::quiet_NaN());
   return bounds;
 }
 
@@ -127,28 +127,20 @@ WordBounds::~WordBounds() {
   if (map_) munmap(const_cast<std::uint8_t*>(map_), mapSize_);
 }
 
-void WordBounds::ReadBackoffs() const {
-  if (!historyBackoff_.empty()) return;
-  historyBackoff_.assign(unigrams_, 0.0f);
-  if (order_ == 3) {
-    for (std::size_t h = 0; h < unigrams_; ++h) {
-      const auto [first, last] = BigramsOf(h);
-      float most = 0;
-      for (std::uint64_t j = first; j < last; ++j) {
-        const std::uint64_t bit = j * static_cast<std::uint64_t>(middleBits_) + wordBits_;
-        const float weight =
-            static_cast<float>(ReadProb(middleBackoffs_, ReadBits(middle_, bit, kQuantBits)));
-        if (std::isfinite(weight)) most = std::max(most, weight);
-      }
-      historyBackoff_[h] = most;
-    }
+double WordBounds::HistoryBackoff(std::size_t h) const {
+  float& most = historyBackoff_[h];
+  if (!std::isnan(most)) return most;
+  most = 0;
+  if (order_ != 3) return most;
+  // The two-word histories ending in h are the bigrams stored under it.
+  const auto [first, last] = BigramsOf(h);
+  for (std::uint64_t j = first; j < last; ++j) {
+    const std::uint64_t bit = j * static_cast<std::uint64_t>(middleBits_) + wordBits_;
+    const float weight =
+        static_cast<float>(ReadProb(middleBackoffs_, ReadBits(middle_, bit, kQuantBits)));
+    if (std::isfinite(weight)) most = std::max(most, weight);
   }
-  double most = 0;
-  for (std::size_t h = 0; h < unigrams_; ++h) {
-    const float weight = Load<float>(unigramTable_ + h * kUnigramSize + 4);
-    if (std::isfinite(weight)) most = std::max(most, weight + double{historyBackoff_[h]});
-  }
-  aloneBackoff_ = most;
+  return most;
 }
 
 std::uint32_t WordBounds::HistoryOf(std::uint64_t j) const {
@@ -164,7 +156,7 @@ double WordBounds::MostOfListed(std::uint64_t j, std::size_t previous) const {
   } else {
     const std::uint64_t at = j * static_cast<std::uint64_t>(middleBits_) + wordBits_;
     best = ReadProb(middleProbs_, ReadBits(middle_, at + kQuantBits, kQuantBits)) +
-           historyBackoff_[previous];
+           HistoryBackoff(previous);
     const auto nextOf = [&](std::uint64_t n) {
       return ReadBits(middle_,
                       n * static_cast<std::uint64_t>(middleBits_) + wordBits_ + 2 * kQuantBits,
@@ -181,7 +173,6 @@ double WordBounds::MostOfListed(std::uint64_t j, std::size_t previous) const {
 
 double WordBounds::MostAfter(std::size_t word, std::size_t previous) const {
   if (word >= unigrams_ || previous >= unigrams_) return 0;
-  ReadBackoffs();
   const auto [first, last] = BigramsOf(word);
   // The word's bigrams are sorted by their history word.
   std::uint64_t low = first, high = last;
@@ -204,11 +195,10 @@ double WordBounds::UnlistedPart(std::size_t word) const {
 
 double WordBounds::UnlistedHistoryPart(std::size_t previous) const {
   if (previous >= unigrams_) return 0;
-  ReadBackoffs();
   // The word alone, backed off from the previous word and from any pair
   // ending in it.
   const double previousBackoff = Load<float>(unigramTable_ + previous * kUnigramSize + 4);
-  return (previousBackoff + std::max(0.0, double{historyBackoff_[previous]}) + 1) * lnPerUnit_ +
+  return (previousBackoff + HistoryBackoff(previous) + 1) * lnPerUnit_ +
          1e-4;
 }
 
@@ -217,7 +207,6 @@ void WordBounds::ListedAfter(std::size_t word, std::span<const std::uint32_t> hi
                              const std::function<bool(std::uint32_t previous)>& wanted,
                              std::vector<std::pair<std::uint32_t, double>>& out) const {
   if (word >= unigrams_) return;
-  ReadBackoffs();
   const auto [first, last] = BigramsOf(word);
   const auto take = [&](std::uint64_t j, std::uint32_t previous) {
     if (wanted(previous)) out.emplace_back(previous, MostOfListed(j, previous));
@@ -256,46 +245,6 @@ std::pair<std::uint64_t, std::uint64_t> WordBounds::BigramsOf(std::size_t word) 
       std::min<std::uint64_t>(Load<std::uint32_t>(unigram + kUnigramSize + 8), below);
   const std::uint64_t first = std::min<std::uint64_t>(Load<std::uint32_t>(unigram + 8), last);
   return {first, last};
-}
-
-double WordBounds::Most(std::size_t word) const {
-  if (word >= unigrams_) return 0;
-  if (!std::isnan(most_[word])) return most_[word];
-  ReadBackoffs();
-  const std::uint8_t* unigram = unigramTable_ + word * kUnigramSize;
-  const auto [first, last] = BigramsOf(word);
-  // A history the model lacks backs off to the word alone, each level's
-  // weight added; one it has gives the n-gram's own probability.
-  double best = Load<float>(unigram) + aloneBackoff_;
-  const auto probOf = [](const float* table, std::uint32_t index) {
-    return static_cast<double>(Load<float>(reinterpret_cast<const std::uint8_t*>(table + index)));
-  };
-  std::uint64_t longestFirst = first, longestLast = last;
-  if (order_ == 3) {
-    for (std::uint64_t j = first; j < last; ++j) {
-      const std::uint64_t at = j * static_cast<std::uint64_t>(middleBits_);
-      const std::uint32_t history = ReadBits(middle_, at, wordBits_);
-      // A damaged file's word: no bound but certainty.
-      if (history >= unigrams_) return most_[word] = 0;
-      best = std::max(
-          best, probOf(middleProbs_, ReadBits(middle_, at + wordBits_ + kQuantBits, kQuantBits)) +
-                    historyBackoff_[history]);
-    }
-    const auto nextOf = [&](std::uint64_t j) {
-      return ReadBits(middle_,
-                      j * static_cast<std::uint64_t>(middleBits_) + wordBits_ + 2 * kQuantBits,
-                      nextBits_);
-    };
-    longestFirst = first < last ? nextOf(first) : 0;
-    longestLast = first < last ? std::min<std::uint64_t>(nextOf(last), longestCount_) : 0;
-  }
-  for (std::uint64_t t = longestFirst; t < longestLast; ++t) {
-    const std::uint64_t bit = t * static_cast<std::uint64_t>(longestBits_) + wordBits_;
-    best = std::max(best, probOf(longestProbs_, ReadBits(longest_, bit, kQuantBits)));
-  }
-  // The reader rounds its answer towards zero, by less than a unit.
-  most_[word] = static_cast<float>((best + 1) * lnPerUnit_) + 1e-4f;
-  return most_[word];
 }
 
 }  // namespace glimwork

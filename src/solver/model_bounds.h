@@ -12,10 +12,10 @@
 namespace glimwork {
 
 // The most a trigram model in the speech library's binary trie form gives
-// each word after any history, read from the model's file: the library
-// offers no way to walk its n-grams, and a search bounds a place whose
-// neighbours are still open by it. The file is mapped, and a word's n-grams
-// are looked at the first time it is asked for.
+// each word after a previous word and any word before it, read from the
+// model's file: the library offers no way to walk its n-grams, and a search
+// bounds a place whose neighbours are still open by it. The file is mapped,
+// and a word's n-grams are looked at when it is asked for.
 class WordBounds {
  public:
   // The bounds of the file, or none when it is not of that form (an ARPA
@@ -27,10 +27,8 @@ class WordBounds {
   WordBounds& operator=(const WordBounds&) = delete;
 
   std::size_t words() const { return unigrams_; }
-  // At least ln P(word | h) for every history h the model can be asked
-  // with (none, one word or two); `word` is one of the model's numbers.
-  double Most(std::size_t word) const;
-  // Likewise after the given previous word, any word before it.
+  // At least ln P(word | previous, h) for every word h before the previous
+  // one, or none; `word` and `previous` are the model's numbers.
   double MostAfter(std::size_t word, std::size_t previous) const;
 
   // MostAfter in two parts, for a search that bounds many pairs at once:
@@ -50,7 +48,9 @@ class WordBounds {
   WordBounds() = default;
   // The n-grams stored under a word: [first, last) of the next level.
   std::pair<std::uint64_t, std::uint64_t> BigramsOf(std::size_t word) const;
-  void ReadBackoffs() const;
+  // The most the backoff weight of a two-word history ending in h can add
+  // (0 or more: a history the model lacks adds nothing).
+  double HistoryBackoff(std::size_t h) const;
   // The history word of bigram j, and MostAfter where it is word's bigram.
   std::uint32_t HistoryOf(std::uint64_t j) const;
   double MostOfListed(std::uint64_t j, std::size_t previous) const;
@@ -67,15 +67,9 @@ class WordBounds {
   const std::uint8_t* middle_ = nullptr;
   const std::uint8_t* longest_ = nullptr;
   int wordBits_ = 0, middleBits_ = 0, nextBits_ = 0, longestBits_ = 0;
-  // Per word h, the most the backoff weight of a two-word history ending
-  // in h can add (0 or more: a history the model lacks adds nothing); and
-  // the most the weights of any history can add to a word alone.
-  // Both read at the first ask: it takes a look at every bigram.
+  // HistoryBackoff per word, read at the first ask; NaN until then.
   mutable std::vector<float> historyBackoff_;
-  mutable double aloneBackoff_ = 0;
   double lnPerUnit_ = 0;
-  // Per word, computed at the first ask; NaN until then.
-  mutable std::vector<float> most_;
 };
 
 }  // namespace glimwork

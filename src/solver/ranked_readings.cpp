@@ -23,12 +23,7 @@ constexpr double kSlack = 1e-9;
 
 ReadingScorer::ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> order,
                              const LanguageModel& model)
-    : puzzle_(puzzle),
-      order_(std::move(order)),
-      model_(model),
-      boundsOpenPlaces_(UsesEveryLetter(puzzle)) {
-  // Each candidate's log-probability alone, in its new order.
-  std::vector<std::vector<double>> aloneOf;
+    : puzzle_(puzzle), order_(std::move(order)), model_(model) {
   for (CipherPuzzle::Word& word : puzzle.words) {
     const std::size_t count = word.count();
     std::vector<ModelWord> ids(count);
@@ -67,22 +62,19 @@ ReadingScorer::ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> orde
       });
     }
     spelled_.push_back(std::move(spelled));
-    std::vector<double> most;
-    if (boundsOpenPlaces_ && !model.HasPairBounds()) {
-      most.reserve(count);
-      for (ModelWord id : sortedIds) most.push_back(model.MostLogProb(id));
-    }
-    most_.push_back(std::move(most));
     words_.push_back(std::move(sortedIds));
-    aloneOf.push_back(std::move(sortedAlone));
+    alone_.push_back(std::move(sortedAlone));
   }
-  if (boundsOpenPlaces_ && model.HasPairBounds()) {
-    chain_ = std::make_unique<ChainBound>(
-        puzzle, words_, aloneOf, order_, model,
-        [this](ModelWord word, ModelWord previous, ModelWord beforePrevious) {
-          return LogProb(word, previous, beforePrevious);
-        });
-  }
+  if (UsesEveryLetter(puzzle)) BoundAlongPage();
+}
+
+void ReadingScorer::BoundAlongPage() const {
+  if (chain_ || !model_.HasPairBounds()) return;
+  chain_ = std::make_unique<ChainBound>(
+      puzzle_, words_, alone_, order_, model_,
+      [this](ModelWord word, ModelWord previous, ModelWord beforePrevious) {
+        return LogProb(word, previous, beforePrevious);
+      });
 }
 
 double ReadingScorer::LogProb(ModelWord word, ModelWord previous, ModelWord beforePrevious) const {
@@ -91,14 +83,6 @@ double ReadingScorer::LogProb(ModelWord word, ModelWord previous, ModelWord befo
   const std::uint64_t key = part(word) << 42 | part(previous) << 21 | part(beforePrevious);
   const auto [answer, fresh] = logProbs_.Find(key);
   if (fresh) *answer = model_.LogProb(word, previous, beforePrevious);
-  return *answer;
-}
-
-double ReadingScorer::MostAfter(ModelWord word, ModelWord previous) const {
-  const auto part = [](ModelWord w) { return static_cast<std::uint64_t>(w + 4) & 0x1fffff; };
-  const std::uint64_t key = part(word) << 21 | part(previous);
-  const auto [answer, fresh] = mostAfter_.Find(key);
-  if (fresh) *answer = model_.MostLogProbAfter(word, previous);
   return *answer;
 }
 
@@ -120,12 +104,10 @@ double ReadingScorer::ScoreOf(const Reading& reading) const {
 }
 
 double ReadingScorer::Bound(const OpenCandidates& open) const {
+  if (!chain_ && ++plainBounds_ > kPlainBounds) BoundAlongPage();
   if (chain_) return chain_->Of(open);
-  // Word triples tried for one place at most; beyond, the place counts the
-  // most its word's candidates can get.
+  // Word triples tried for one place at most.
   constexpr std::size_t kMostTriples = 8;
-  // Likewise word pairs, bounded by the most the model gives the pair.
-  constexpr std::size_t kMostPairs = 16;
   const ModelWord start = model_.sentenceStart(), end = model_.sentenceEnd(), none = kUnknownWord;
   const long places = static_cast<long>(order_.size());
   // The candidates of a place as model words: a word's own, or a marker.
@@ -147,25 +129,8 @@ double ReadingScorer::Bound(const OpenCandidates& open) const {
   for (long i = 0; i <= places; ++i) {
     const Place word = at(i), previous = at(i - 1);
     const Place before = i >= 1 ? at(i - 2) : noHistory;
+    if (word.size() * previous.size() * before.size() > kMostTriples) continue;
     double best = kNoScore;
-    if (word.size() * previous.size() * before.size() > kMostTriples) {
-      if (!boundsOpenPlaces_) continue;
-      if (word.size() * previous.size() <= kMostPairs) {
-        // The pairs of this place's word and the one before: the most each
-        // gets after any word before them.
-        for (std::size_t a = 0; a < word.size(); ++a) {
-          for (std::size_t b = 0; b < previous.size(); ++b) {
-            best = std::max(best, MostAfter(word[a], previous[b]));
-          }
-        }
-      } else if (word.marker) {
-        best = model_.MostLogProb(*word.marker);
-      } else {
-        for (std::uint32_t k : word.open) best = std::max(best, most_[order_[i]][k]);
-      }
-      sum += best;
-      continue;
-    }
     for (std::size_t a = 0; a < word.size(); ++a) {
       for (std::size_t b = 0; b < previous.size(); ++b) {
         for (std::size_t c = 0; c < before.size(); ++c) {
@@ -219,7 +184,7 @@ RankedReadings RankReadings(const CipherPuzzle& puzzle, const ReadingScorer& sco
   // Where the search is bounded along the page, a reading near the text
   // found beforehand lets it pass over what cannot beat that reading; a
   // floor above it would only make the search go over the same ground.
-  if (scorer.BoundsAlongPage()) {
+  if (everyLetter && scorer.BoundsAlongPage()) {
     const std::optional<NearReading> near = BestNearReading(puzzle, scorer, text, givens);
     if (near && near->score < textScore) {
       ranked.best = near->map;

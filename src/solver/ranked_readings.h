@@ -33,19 +33,19 @@ class ReadingScorer {
   // The log-likelihood of a letter map that reads every word; kNoScore when
   // a word's reading is no candidate.
   double ScoreOfMap(const LetterMap& map) const;
-  // At least the score of every reading left open: each place counts the
-  // best of its word's candidates after the candidates left to the two
-  // before it, where those are few enough to try. On a page that holds
-  // every letter, the rest are bounded too: its search places letters, and
-  // words settle in no order. There the bound is the best path along the
-  // page (`ChainBound`) where the model's file tells the most of each
-  // pair, and otherwise each place counts the most the model gives any of
-  // its word's candidates (after the word before, where the pairs are
-  // few). A page searched word by word in page order has a settled
-  // beginning, and its open places count as certain: bounding them saves
-  // few candidates there and costs more than it saves.
+  // At least the score of every reading left open. Where the model's file
+  // tells the most of each pair, it is the best path along the page
+  // (`ChainBound`), taken at once on a page that holds every letter (its
+  // search places letters, and words settle in no order) and on other
+  // pages once the search has asked for a bound `kPlainBounds` times: a page
+  // searched word by word in page order has a settled beginning, and most
+  // are done before the pairs the path needs are worth looking up. Until
+  // then, and with a model that does not tell, each place counts the best
+  // of its word's candidates after the candidates left to the two before
+  // it where those are few enough to try, and otherwise counts as certain.
   double Bound(const OpenCandidates& open) const;
-  // Whether the bound is taken along the page.
+  static constexpr std::int64_t kPlainBounds = 2000;
+  // Whether the bound is taken along the page now.
   bool BoundsAlongPage() const { return chain_ != nullptr; }
 
  private:
@@ -53,22 +53,21 @@ class ReadingScorer {
   template <typename Reading>
   double ScoreOf(const Reading& reading) const;
   double LogProb(ModelWord word, ModelWord previous, ModelWord beforePrevious) const;
-  double MostAfter(ModelWord word, ModelWord previous) const;
+  void BoundAlongPage() const;
   const CipherPuzzle& puzzle_;
   std::vector<std::size_t> order_;
   const LanguageModel& model_;
-  // The model word of each candidate of each puzzle word, and the most the
-  // model gives it after any history.
+  // The model word of each candidate of each puzzle word, and its
+  // log-probability alone.
   std::vector<std::vector<ModelWord>> words_;
-  std::vector<std::vector<double>> most_;
+  std::vector<std::vector<double>> alone_;
   // Each word's candidates in the order of their spelling.
   std::vector<std::vector<std::uint32_t>> spelled_;
-  bool boundsOpenPlaces_;
-  std::unique_ptr<ChainBound> chain_;
+  mutable std::unique_ptr<ChainBound> chain_;
+  mutable std::int64_t plainBounds_ = 0;
   // The model's answers so far: the same few word triples are asked for at
   // every branch.
   mutable AnswerCache logProbs_;
-  mutable AnswerCache mostAfter_;
 };
 
 // What the ranked search learnt of the readings other than the text.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <string>
@@ -15,10 +16,10 @@
 namespace glimwork::testing {
 namespace {
 
-// The bound of a word, alone and after a previous word, is never below
-// what the model answers for it after any history: words of a saying, of
-// the pangram, rare ones, the markers and an unknown word, in the contexts
-// they come in, each other's, and at random.
+// The bound of a word after a previous word is never below what the model
+// answers for it after any word before that: words of a saying, of the
+// pangram, rare ones, the markers and an unknown word, in the contexts they
+// come in, each other's, and at random.
 TEST(WordBounds, NoAnswerOfTheModelIsAboveItsBound) {
   const LanguageModel& model = EnglishModel();
   std::vector<ModelWord> words = {model.sentenceStart(), model.sentenceEnd(), kUnknownWord};
@@ -30,7 +31,6 @@ TEST(WordBounds, NoAnswerOfTheModelIsAboveItsBound) {
   int checked = 0;
   const auto check = [&](ModelWord word, ModelWord previous, ModelWord before) {
     const double answer = model.LogProb(word, previous, before);
-    EXPECT_LE(answer, model.MostLogProb(word)) << word << " after " << before << " " << previous;
     EXPECT_LE(answer, model.MostLogProbAfter(word, previous))
         << word << " after " << before << " " << previous;
     ++checked;
@@ -51,18 +51,68 @@ TEST(WordBounds, NoAnswerOfTheModelIsAboveItsBound) {
 }
 
 // The bounds tell words apart: a rare word can never get what a common
-// one gets in its best history, and a known previous word narrows it.
+// one gets after the same word, and the previous word narrows it.
 TEST(WordBounds, TellRareWordsFromCommonOnes) {
   const LanguageModel& model = EnglishModel();
   const ModelWord the = model.Word("the"), ecru = model.Word("ecru"), of = model.Word("of");
   ASSERT_NE(ecru, kUnknownWord);
-  EXPECT_LT(model.MostLogProb(ecru), -2);
-  EXPECT_GT(model.MostLogProb(the), model.MostLogProb(ecru) + 2);
-  EXPECT_LT(model.MostLogProbAfter(the, the), model.MostLogProb(the) - 1);
+  EXPECT_LT(model.MostLogProbAfter(ecru, of), -2);
+  EXPECT_GT(model.MostLogProbAfter(the, of), model.MostLogProbAfter(ecru, of) + 2);
+  EXPECT_LT(model.MostLogProbAfter(the, the), model.MostLogProbAfter(the, of) - 1);
   // THE after OF is common: the bound after OF is near what the model
   // gives it there.
   EXPECT_LT(model.MostLogProbAfter(the, of) - model.LogProb(the, of, kUnknownWord), 2);
-  EXPECT_EQ(model.MostLogProb(kUnknownWord), model.LogProb(kUnknownWord, the, of));
+  EXPECT_EQ(model.MostLogProbAfter(kUnknownWord, the), model.LogProb(kUnknownWord, the, of));
+}
+
+// The bound after a previous word comes in the parts a search along the
+// page adds up: the pair's own where the model lists it, found alike among
+// a few histories or many, and otherwise a part of each word.
+TEST(WordBounds, SplitIntoListedPairsAndParts) {
+  const LanguageModel& model = EnglishModel();
+  ASSERT_TRUE(model.HasPairBounds());
+  std::mt19937 random(3);
+  std::vector<std::uint32_t> many;
+  for (int i = 0; i < 3000; ++i) many.push_back(random() % model.Words());
+  for (const char* word : {"the", "of", "quick", "dog", "ecru", "fjord"}) {
+    many.push_back(static_cast<std::uint32_t>(model.Word(word)));
+  }
+  std::sort(many.begin(), many.end());
+  many.erase(std::unique(many.begin(), many.end()), many.end());
+  std::vector<bool> isMany(model.Words(), false);
+  for (std::uint32_t h : many) isMany[h] = true;
+  int listed = 0, unlisted = 0;
+  for (const char* text : {"the", "of", "fox", "dog", "brown", "cheese", "ecru", "</s>"}) {
+    const ModelWord word = model.Word(text);
+    std::vector<std::pair<std::uint32_t, double>> all;
+    model.ListedAfter(word, many, isMany, [](std::uint32_t) { return true; }, all);
+    for (std::uint32_t previous : many) {
+      const std::vector<std::uint32_t> one = {previous};
+      std::vector<bool> isOne(model.Words(), false);
+      isOne[previous] = true;
+      std::vector<std::pair<std::uint32_t, double>> alone;
+      model.ListedAfter(word, one, isOne, [](std::uint32_t) { return true; }, alone);
+      const auto inAll = std::find_if(all.begin(), all.end(),
+                                      [&](const auto& pair) { return pair.first == previous; });
+      const double most = model.MostLogProbAfter(word, static_cast<ModelWord>(previous));
+      if (alone.empty()) {
+        EXPECT_EQ(inAll, all.end()) << text << " after " << previous;
+        EXPECT_NEAR(most,
+                    model.UnlistedPart(word) +
+                        model.UnlistedHistoryPart(static_cast<ModelWord>(previous)),
+                    1e-9)
+            << text << " after " << previous;
+        ++unlisted;
+      } else {
+        ASSERT_NE(inAll, all.end()) << text << " after " << previous;
+        EXPECT_EQ(alone.front().second, most) << text << " after " << previous;
+        EXPECT_EQ(inAll->second, most) << text << " after " << previous;
+        ++listed;
+      }
+    }
+  }
+  EXPECT_GT(listed, 100);
+  EXPECT_GT(unlisted, 1000);
 }
 
 // A model in another form is read as before and simply has no bounds (the
@@ -79,7 +129,6 @@ TEST(WordBounds, AFileOfAnotherFormGivesNone) {
   ASSERT_TRUE(small.model) << small.failure;
   const ModelWord cat = small.model->Word("CAT");
   EXPECT_LT(small.model->LogProb(cat, small.model->sentenceStart(), kUnknownWord), 0);
-  EXPECT_EQ(small.model->MostLogProb(cat), 0);
   EXPECT_EQ(small.model->MostLogProbAfter(cat, small.model->sentenceStart()), 0);
 
   EXPECT_FALSE(WordBounds::Read(dir / "small.lm", 1e-4));
