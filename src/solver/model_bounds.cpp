@@ -120,6 +120,7 @@ std::unique_ptr<WordBounds> WordBounds::Read(const std::string& path, double lnP
     bounds->longestProbs_ = reinterpret_cast<const float*>(file + tablesAt);
   }
   bounds->historyBackoff_.assign(bounds->unigrams_, std::numeric_limits<float>::quiet_NaN());
+  bounds->histories_.resize(bounds->unigrams_);
   return bounds;
 }
 
@@ -149,6 +150,14 @@ std::uint32_t WordBounds::HistoryOf(std::uint64_t j) const {
 }
 
 double WordBounds::MostOfListed(std::uint64_t j, std::size_t previous) const {
+  // Kept once read, as floats rounded up: pages ask for much the same
+  // pairs, and each read looks at the pair's trigrams.
+  if (listedMost_.empty()) {
+    listedMost_.assign(order_ == 3 ? middleCount_ : longestCount_,
+                       std::numeric_limits<float>::quiet_NaN());
+  }
+  float& kept = listedMost_[j];
+  if (!std::isnan(kept)) return kept;
   double best = 0;
   if (order_ == 2) {
     const std::uint64_t bit = j * static_cast<std::uint64_t>(longestBits_) + wordBits_;
@@ -168,7 +177,10 @@ double WordBounds::MostOfListed(std::uint64_t j, std::size_t previous) const {
       best = std::max(best, ReadProb(longestProbs_, ReadBits(longest_, bit, kQuantBits)));
     }
   }
-  return (best + 1) * lnPerUnit_ + 1e-4;
+  const double most = (best + 1) * lnPerUnit_ + 1e-4;
+  kept = static_cast<float>(most);
+  if (kept < most) kept = std::nextafter(kept, std::numeric_limits<float>::infinity());
+  return kept;
 }
 
 double WordBounds::MostAfter(std::size_t word, std::size_t previous) const {
@@ -231,9 +243,16 @@ void WordBounds::ListedAfter(std::size_t word, std::span<const std::uint32_t> hi
     }
     return;
   }
-  for (std::uint64_t j = first; j < last; ++j) {
-    const std::uint32_t previous = HistoryOf(j);
-    if (previous < isHistory.size() && isHistory[previous]) take(j, previous);
+  // The history words of a word's bigrams are kept once read: pages ask
+  // for much the same words.
+  std::vector<std::uint32_t>& listed = histories_[word];
+  if (listed.empty()) {
+    listed.reserve(last - first);
+    for (std::uint64_t j = first; j < last; ++j) listed.push_back(HistoryOf(j));
+  }
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    const std::uint32_t previous = listed[i];
+    if (previous < isHistory.size() && isHistory[previous]) take(first + i, previous);
   }
 }
 

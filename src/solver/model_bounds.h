@@ -69,6 +69,10 @@ class WordBounds {
   int wordBits_ = 0, middleBits_ = 0, nextBits_ = 0, longestBits_ = 0;
   // HistoryBackoff per word, read at the first ask; NaN until then.
   mutable std::vector<float> historyBackoff_;
+  // Per word, the history words of its bigrams, once read; per bigram,
+  // MostAfter of its two words, NaN until read.
+  mutable std::vector<std::vector<std::uint32_t>> histories_;
+  mutable std::vector<float> listedMost_;
   double lnPerUnit_ = 0;
 };
 
