@@ -121,13 +121,13 @@ ChainBound::Column ChainBound::ColumnOf(std::vector<ModelWord> words,
 ChainBound::Pairs ChainBound::PairsOf(const Column& before, const Column& after) const {
   // Distinct candidates are distinct words of the model, or unknown to it.
   std::vector<std::uint32_t> histories;
-  std::vector<bool> isHistory(model_.Words(), false);
+  std::vector<std::uint8_t> isHistory(model_.Words(), 0);
   std::vector<std::uint32_t> candidateOf(model_.Words(), 0);
   for (std::uint32_t b = 0; b < before.words.size(); ++b) {
     const ModelWord word = before.words[b];
     if (word == kUnknownWord || static_cast<std::size_t>(word) >= candidateOf.size()) continue;
     histories.push_back(static_cast<std::uint32_t>(word));
-    isHistory[static_cast<std::size_t>(word)] = true;
+    isHistory[static_cast<std::size_t>(word)] = 1;
     candidateOf[static_cast<std::size_t>(word)] = b;
   }
   std::sort(histories.begin(), histories.end());

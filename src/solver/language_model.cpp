@@ -79,7 +79,7 @@ double LanguageModel::UnlistedHistoryPart(ModelWord previous) const {
 }
 
 void LanguageModel::ListedAfter(ModelWord word, std::span<const std::uint32_t> histories,
-                                const std::vector<bool>& isHistory,
+                                const std::vector<std::uint8_t>& isHistory,
                                 const std::function<bool(std::uint32_t previous)>& wanted,
                                 std::vector<std::pair<std::uint32_t, double>>& out) const {
   if (bounds_ && word >= 0) bounds_->ListedAfter(static_cast<std::size_t>(word), histories, isHistory, wanted, out);

@@ -62,7 +62,7 @@ class LanguageModel {
   double UnlistedPart(ModelWord word) const;
   double UnlistedHistoryPart(ModelWord previous) const;
   void ListedAfter(ModelWord word, std::span<const std::uint32_t> histories,
-                   const std::vector<bool>& isHistory,
+                   const std::vector<std::uint8_t>& isHistory,
                    const std::function<bool(std::uint32_t previous)>& wanted,
                    std::vector<std::pair<std::uint32_t, double>>& out) const;
 

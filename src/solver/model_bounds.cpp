@@ -215,7 +215,7 @@ double WordBounds::UnlistedHistoryPart(std::size_t previous) const {
 }
 
 void WordBounds::ListedAfter(std::size_t word, std::span<const std::uint32_t> histories,
-                             const std::vector<bool>& isHistory,
+                             const std::vector<std::uint8_t>& isHistory,
                              const std::function<bool(std::uint32_t previous)>& wanted,
                              std::vector<std::pair<std::uint32_t, double>>& out) const {
   if (word >= unigrams_) return;

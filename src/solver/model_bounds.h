@@ -40,7 +40,7 @@ class WordBounds {
   double UnlistedPart(std::size_t word) const;
   double UnlistedHistoryPart(std::size_t previous) const;
   void ListedAfter(std::size_t word, std::span<const std::uint32_t> histories,
-                   const std::vector<bool>& isHistory,
+                   const std::vector<std::uint8_t>& isHistory,
                    const std::function<bool(std::uint32_t previous)>& wanted,
                    std::vector<std::pair<std::uint32_t, double>>& out) const;
 

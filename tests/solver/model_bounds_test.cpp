@@ -79,8 +79,8 @@ TEST(WordBounds, SplitIntoListedPairsAndParts) {
   }
   std::sort(many.begin(), many.end());
   many.erase(std::unique(many.begin(), many.end()), many.end());
-  std::vector<bool> isMany(model.Words(), false);
-  for (std::uint32_t h : many) isMany[h] = true;
+  std::vector<std::uint8_t> isMany(model.Words(), 0);
+  for (std::uint32_t h : many) isMany[h] = 1;
   int listed = 0, unlisted = 0;
   for (const char* text : {"the", "of", "fox", "dog", "brown", "cheese", "ecru", "</s>"}) {
     const ModelWord word = model.Word(text);
@@ -88,8 +88,8 @@ TEST(WordBounds, SplitIntoListedPairsAndParts) {
     model.ListedAfter(word, many, isMany, [](std::uint32_t) { return true; }, all);
     for (std::uint32_t previous : many) {
       const std::vector<std::uint32_t> one = {previous};
-      std::vector<bool> isOne(model.Words(), false);
-      isOne[previous] = true;
+      std::vector<std::uint8_t> isOne(model.Words(), 0);
+      isOne[previous] = 1;
       std::vector<std::pair<std::uint32_t, double>> alone;
       model.ListedAfter(word, one, isOne, [](std::uint32_t) { return true; }, alone);
       const auto inAll = std::find_if(all.begin(), all.end(),
