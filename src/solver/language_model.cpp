@@ -48,6 +48,16 @@ ModelWord LanguageModel::Word(std::string_view word) const {
 
 double LanguageModel::LogProb(ModelWord word, ModelWord previous, ModelWord beforePrevious) const {
   if (word == kUnknownWord) return unknownLogProb_;
+  if (previous == kUnknownWord && static_cast<std::size_t>(word) < alone_.size()) {
+    double& alone = alone_[static_cast<std::size_t>(word)];
+    if (std::isnan(alone)) alone = LogProbOfModel(word, previous, beforePrevious);
+    return alone;
+  }
+  return LogProbOfModel(word, previous, beforePrevious);
+}
+
+double LanguageModel::LogProbOfModel(ModelWord word, ModelWord previous,
+                                     ModelWord beforePrevious) const {
   int32 history[2] = {previous, beforePrevious};
   const int32 known = previous == kUnknownWord ? 0 : beforePrevious == kUnknownWord ? 1 : 2;
   int32 used = 0;
@@ -111,6 +121,8 @@ ModelLoad LoadLanguageModel(const std::string& path) {
     return load;
   }
   LanguageModel model(std::move(data));
+  model.alone_.assign(ngram_model_get_counts(model.data_->model)[0],
+                      std::numeric_limits<double>::quiet_NaN());
   model.start_ = model.Word("<s>");
   model.end_ = model.Word("</s>");
   // The rarest word the model knows sets the floor for the words it does not.

@@ -70,7 +70,11 @@ class LanguageModel {
   friend ModelLoad LoadLanguageModel(const std::string& path);
   explicit LanguageModel(std::unique_ptr<ModelData> data);
   std::unique_ptr<ModelData> data_;
+  double LogProbOfModel(ModelWord word, ModelWord previous, ModelWord beforePrevious) const;
   std::unique_ptr<WordBounds> bounds_;
+  // Each word's log-probability alone, NaN until asked: every page asks
+  // it of thousands of candidates.
+  mutable std::vector<double> alone_;
   mutable std::unordered_map<std::string, ModelWord> numbers_;
   ModelWord start_ = kUnknownWord;
   ModelWord end_ = kUnknownWord;
