@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "solver/letter_sets.h"
+#include "solver/word_meeting.h"
 
 namespace glimwork {
 
@@ -18,56 +18,6 @@ constexpr std::size_t kMostTriples = 8;
 
 // More than a pair's gain loses, kept as a float.
 constexpr double kRounding = 1e-4;
-
-// Which candidates of two words can stand side by side: those that read
-// the letters of both one to one.
-class MeetingCheck {
- public:
-  MeetingCheck(const CipherPuzzle::Word& one, const CipherPuzzle::Word& other)
-      : one_(one), other_(other) {
-    std::uint32_t oneLetters = 0, otherLetters = 0;
-    for (std::size_t i = 0; i < one.cipher.size(); ++i) {
-      if (one.cipher[i] != '\'') oneLetters |= 1u << (one.cipher[i] - 'A');
-    }
-    for (std::size_t j = 0; j < other.cipher.size(); ++j) {
-      const char c = other.cipher[j];
-      if (c == '\'' || !(otherLetters & (1u << (c - 'A')))) {
-        if (c != '\'' && (oneLetters & (1u << (c - 'A')))) {
-          shared_.emplace_back(one.cipher.find(c), j);
-        }
-        if (c != '\'') otherLetters |= 1u << (c - 'A');
-      }
-    }
-    letters_ = LetterCount(oneLetters | otherLetters);
-    for (std::size_t k = 0; k < one.count(); ++k) onePlain_.push_back(PlainLetters(one.candidate(k)));
-    for (std::size_t k = 0; k < other.count(); ++k) {
-      otherPlain_.push_back(PlainLetters(other.candidate(k)));
-    }
-  }
-
-  bool CanMeet(std::uint32_t k, std::uint32_t j) const {
-    if (LetterCount(onePlain_[k] | otherPlain_[j]) != letters_) return false;
-    const std::string_view onePlain = one_.candidate(k), otherPlain = other_.candidate(j);
-    return std::all_of(shared_.begin(), shared_.end(), [&](const auto& places) {
-      return onePlain[places.first] == otherPlain[places.second];
-    });
-  }
-
- private:
-  static std::uint32_t PlainLetters(std::string_view plain) {
-    std::uint32_t letters = 0;
-    for (char p : plain) {
-      if (p != '\'') letters |= 1u << (p - 'A');
-    }
-    return letters;
-  }
-  const CipherPuzzle::Word& one_;
-  const CipherPuzzle::Word& other_;
-  // The places of each cipher letter the two words share, in each.
-  std::vector<std::pair<std::size_t, std::size_t>> shared_;
-  int letters_ = 0;
-  std::vector<std::uint32_t> onePlain_, otherPlain_;
-};
 
 }  // namespace
 
@@ -132,7 +82,7 @@ ChainBound::Pairs ChainBound::PairsOf(const Column& before, const Column& after)
   }
   std::sort(histories.begin(), histories.end());
   Pairs pairs;
-  std::optional<MeetingCheck> meeting;
+  std::optional<WordMeeting> meeting;
   if (before.word && after.word) meeting.emplace(*before.word, *after.word);
   std::vector<std::pair<std::uint32_t, double>> listed;
   pairs.byAfterStart.push_back(0);
