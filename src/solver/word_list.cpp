@@ -72,24 +72,38 @@ std::string LetterPattern(std::string_view word) {
   return pattern;
 }
 
-std::vector<std::string> WordsOfEntry(std::string_view entry, bool namesCount) {
+namespace {
+
+// WordsOfEntry into `words`, emptied first: a list of a hundred thousand
+// entries is read without a list made for each.
+void ReadWordsOfEntry(std::string_view entry, bool namesCount, std::vector<std::string>& words) {
+  words.clear();
   entry = Trimmed(entry);
   if (!namesCount && !entry.empty() && entry[0] >= 'A' && entry[0] <= 'Z' && !IsWordI(entry)) {
-    return {};
+    return;
   }
-  std::vector<std::string> words;
   std::size_t start = 0;
   for (;;) {
     const std::size_t hyphen = entry.find('-', start);
     const std::string_view part = entry.substr(start, hyphen - start);
     if (!part.empty()) {
       std::string word = WordOfPart(part);
-      if (word.empty()) return {};
+      if (word.empty()) {
+        words.clear();
+        return;
+      }
       words.push_back(std::move(word));
     }
     if (hyphen == std::string_view::npos) break;
     start = hyphen + 1;
   }
+}
+
+}  // namespace
+
+std::vector<std::string> WordsOfEntry(std::string_view entry, bool namesCount) {
+  std::vector<std::string> words;
+  ReadWordsOfEntry(entry, namesCount, words);
   return words;
 }
 
@@ -98,13 +112,13 @@ WordList WordList::FromText(std::string_view text) {
   // sorting the whole list by pattern.
   std::unordered_map<std::string, std::vector<std::string>> groups;
   const bool namesCount = NamesCount(text);
+  std::vector<std::string> words;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    for (std::string& word : WordsOfEntry(text.substr(start, end - start), namesCount)) {
-      groups[LetterPattern(word)].push_back(std::move(word));
-    }
+    ReadWordsOfEntry(text.substr(start, end - start), namesCount, words);
+    for (std::string& word : words) groups[LetterPattern(word)].push_back(std::move(word));
     start = end + 1;
   }
 
