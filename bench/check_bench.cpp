@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "book/posix_file_store.h"
@@ -92,6 +93,32 @@ void BM_CheckPangramBook(benchmark::State& state) {
   CheckWholeBook(state, BookOfOneText("THE QUICK BROWN FOX JUMPS OVER|THE LAZY DOG."));
 }
 BENCHMARK(BM_CheckPangramBook)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The pangram book as glimbook check does it: the list and the model read,
+// then all the pages checked at once, helpers called in as the command
+// calls them (one for each further processor, three at most), each reading
+// its own model.
+void BM_CheckPangramBookWithHelpers(benchmark::State& state) {
+  const PuzzleBook book = BookOfOneText("THE QUICK BROWN FOX JUMPS OVER|THE LAZY DOG.");
+  std::vector<int> pages;
+  for (int page = 1; page <= kPages; ++page) pages.push_back(page);
+  CheckHelpers helpers;
+  helpers.threads =
+      std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3);
+  helpers.readModel = [] { return LoadLanguageModel(kDefaultModelPath).model; };
+  for (auto _ : state) {
+    std::optional<WordList> list = LoadWordList();
+    const ModelLoad model = LoadLanguageModel(kDefaultModelPath);
+    if (!list || !model.model) {
+      state.SkipWithError("the word list or the model cannot be read");
+      return;
+    }
+    const BookCheck check = CheckBook(book, pages, *list, *model.model, {}, helpers);
+    benchmark::DoNotOptimize(glimbook::CheckReportText(check).size());
+  }
+  state.counters["helpers"] = helpers.threads;
+}
+BENCHMARK(BM_CheckPangramBookWithHelpers)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every letter once on every page, some words not in the list.
 void BM_CheckEveryLetterOnceBook(benchmark::State& state) {

@@ -57,7 +57,8 @@ int RunCheck(const std::vector<std::string>& arguments, CommandStreams& streams)
     return kExitUsage;
   }
 
-  const BookCheck check = CheckBook(book, pages, resources->list, *resources->model, options);
+  const BookCheck check =
+      CheckBook(book, pages, resources->list, *resources->model, options, HelpersOf(parsed));
   streams.out << (format == "json" ? CheckReportJson(location.title, check)
                                    : CheckReportText(check));
   return check.AllSound() ? 0 : kExitFailure;

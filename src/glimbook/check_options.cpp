@@ -1,7 +1,9 @@
 #include "glimbook/check_options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "book/posix_file_store.h"
 #include "book/quoted_text.h"
@@ -25,6 +27,17 @@ std::unique_ptr<CheckResources> ReadCheckResources(const ParsedArguments& parsed
                          parsed.Value("model").value_or(kDefaultModelPath));
   if (!load.resources) throw CommandFailure(load.failure);
   return std::move(load.resources);
+}
+
+CheckHelpers HelpersOf(const ParsedArguments& parsed) {
+  constexpr int kMostHelpers = 3;
+  const int processors = static_cast<int>(std::thread::hardware_concurrency());
+  CheckHelpers helpers;
+  helpers.threads = std::clamp(processors - 1, 0, kMostHelpers);
+  helpers.readModel = [path = parsed.Value("model").value_or(kDefaultModelPath)] {
+    return LoadLanguageModel(path).model;
+  };
+  return helpers;
 }
 
 }  // namespace glimwork::glimbook

@@ -1,6 +1,8 @@
 #include "solver/book_check.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "solver/duplicate_pages.h"
 
@@ -86,13 +88,53 @@ PageCheck JudgePage(const PuzzleBook& book, int page, const WordList& list,
 
 BookCheck CheckBook(const PuzzleBook& book, const std::vector<int>& pages, const WordList& list,
                     const LanguageModel& model, const SolveOptions& options) {
+  return CheckBook(book, pages, list, model, options, CheckHelpers{});
+}
+
+BookCheck CheckBook(const PuzzleBook& book, const std::vector<int>& pages, const WordList& list,
+                    const LanguageModel& model, const SolveOptions& options,
+                    const CheckHelpers& helpers) {
+  std::vector<int> withText;
+  for (int page : pages) {
+    if (CheckPageCipher(book, page).state != CipherState::Empty) withText.push_back(page);
+  }
+  std::vector<std::optional<PageCheck>> checked(withText.size());
+  std::atomic<std::size_t> next{0};
+  // Checks the first page no thread has taken, with the model given; which
+  // one, or none where all are taken.
+  const auto takePage = [&](const LanguageModel& mine) -> std::optional<std::size_t> {
+    const std::size_t i = next++;
+    if (i >= withText.size()) return std::nullopt;
+    checked[i] = JudgePage(book, withText[i], list, mine, options);
+    return i;
+  };
+  {
+    std::vector<std::jthread> threads;
+    std::int64_t tried = 0;
+    std::int64_t done = 0;
+    while (const std::optional<std::size_t> i = takePage(model)) {
+      ++done;
+      if (checked[*i]->solutions) tried += checked[*i]->solutions->tried;
+      const std::size_t taken = std::min(next.load(), withText.size());
+      const auto left = static_cast<std::int64_t>(withText.size() - taken);
+      if (threads.empty() && helpers.readModel && left >= 2 &&
+          tried * left >= helpers.worthHelping * done) {
+        for (int t = 0; t < std::min<std::int64_t>(helpers.threads, left - 1); ++t) {
+          threads.emplace_back([&] {
+            if (const std::unique_ptr<LanguageModel> mine = helpers.readModel()) {
+              while (takePage(*mine)) {
+              }
+            }
+          });
+        }
+      }
+    }
+  }
   BookCheck check;
   const auto duplicates = DuplicatePages(book);
-  for (int page : pages) {
-    if (CheckPageCipher(book, page).state == CipherState::Empty) continue;
-    PageCheck result = JudgePage(book, page, list, model, options);
-    result.duplicates = duplicates[page];
-    check.pages.push_back(std::move(result));
+  for (std::optional<PageCheck>& result : checked) {
+    result->duplicates = duplicates[result->page];
+    check.pages.push_back(std::move(*result));
   }
   return check;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,5 +67,22 @@ struct BookCheck {
 // one its readings; pages without text are left out.
 BookCheck CheckBook(const PuzzleBook& book, const std::vector<int>& pages, const WordList& list,
                     const LanguageModel& model, const SolveOptions& options);
+
+// Likewise with more threads taking pages as they come, each with a model
+// of its own that `readModel` gives it first (a model keeps what it has
+// been asked, and the speech library's reader is not shared between
+// threads); one that gets none takes no page. They are called in once the
+// pages checked say that those left will take `worthHelping` candidates
+// tried or more: reading a model takes as long as checking a few ordinary
+// pages. The result is the same as with one thread.
+using ModelReader = std::function<std::unique_ptr<LanguageModel>()>;
+struct CheckHelpers {
+  int threads = 0;
+  ModelReader readModel;
+  std::int64_t worthHelping = 50000;
+};
+BookCheck CheckBook(const PuzzleBook& book, const std::vector<int>& pages, const WordList& list,
+                    const LanguageModel& model, const SolveOptions& options,
+                    const CheckHelpers& helpers);
 
 }  // namespace glimwork

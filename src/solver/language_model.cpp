@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <mutex>
 
 #include "solver/model_bounds.h"
 
@@ -111,8 +112,10 @@ ModelLoad LoadLanguageModel(const std::string& path) {
     load.failure = std::strerror(errno);
     return load;
   }
-  // The library tells its progress on standard error otherwise.
-  err_set_logfp(nullptr);
+  // The library tells its progress on standard error otherwise; models
+  // may be read by several threads at once.
+  static std::once_flag quiet;
+  std::call_once(quiet, [] { err_set_logfp(nullptr); });
   auto data = std::make_unique<ModelData>();
   data->logmath = logmath_init(1.0001, 0, 0);
   data->model = ngram_model_read(nullptr, path.c_str(), NGRAM_AUTO, data->logmath);

@@ -1,0 +1,111 @@
+#include "solver/book_check.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <sstream>
+#include <string>
+
+#include "solver_fixture.h"
+
+namespace glimwork {
+namespace {
+
+using testing::BlankBook;
+using testing::EnglishModel;
+using testing::ShiftedKey;
+using testing::SystemWordList;
+using testing::WritePage;
+
+// What a page's check came to, in one line to compare.
+std::string Summary(const PageCheck& page) {
+  std::ostringstream line;
+  line << "page " << page.page << ": " << VerdictName(VerdictOf(page));
+  if (const std::optional<PageSolutions>& s = page.solutions) {
+    line << ", rank " << s->rank << (s->rankExact ? "" : "+") << ", tried " << s->tried
+         << ", difficulty " << s->difficulty;
+    if (s->runnerUp) {
+      line << ", ratio " << s->runnerUp->ratio << ":";
+      for (const std::string& word : s->runnerUp->reading.words) line << ' ' << word;
+    }
+    if (s->clues) {
+      line << ", clues";
+      for (const Hint& clue : *s->clues) line << ' ' << clue.cipher << '=' << clue.plain;
+    }
+  }
+  for (int other : page.duplicates) line << ", same as " << other;
+  return line.str();
+}
+
+std::vector<std::string> Summaries(const BookCheck& check) {
+  std::vector<std::string> lines;
+  for (const PageCheck& page : check.pages) lines.push_back(Summary(page));
+  return lines;
+}
+
+// A book of every letter once, sayings, a repeated page, a page written but not
+// enciphered and a blank one.
+PuzzleBook MixedBook() {
+  PuzzleBook book = BlankBook();
+  int page = 1;
+  WritePage(book, page++, "CWM FJORD BANK GLYPHS VEXT QUIZ", ShiftedKey(1));
+  WritePage(book, page++, "A STITCH IN TIME SAVES NINE.", ShiftedKey(2));
+  WritePage(book, page++, "THE EARLY BIRD CATCHES THE WORM.", ShiftedKey(4));
+  WritePage(book, page++, "A STITCH IN TIME SAVES NINE.", ShiftedKey(6));
+  book.SolutionLines[page][1] = "NOT YET ENCIPHERED" + std::string(16, ' ');
+  return book;
+}
+
+// Pages shared out among threads come to what one thread finds, page by
+// page and in the order asked for; a helper that cannot read a model takes
+// no page, and the first thread does them all.
+TEST(CheckBook, HelpersComeToWhatOneThreadFinds) {
+  const PuzzleBook book = MixedBook();
+  const std::vector<int> pages = {1, 2, 3, 4, 5, 6};
+  const BookCheck alone = CheckBook(book, pages, SystemWordList(), EnglishModel(), {});
+  ASSERT_EQ(alone.pages.size(), 5u);
+
+  std::atomic<int> read{0};
+  CheckHelpers helpers;
+  helpers.threads = 2;
+  helpers.worthHelping = 0;
+  helpers.readModel = [&] {
+    ++read;
+    return LoadLanguageModel(kDefaultModelPath).model;
+  };
+  const BookCheck shared = CheckBook(book, pages, SystemWordList(), EnglishModel(), {}, helpers);
+  EXPECT_EQ(read.load(), 2);
+  EXPECT_EQ(Summaries(shared), Summaries(alone));
+
+  read = 0;
+  helpers.readModel = [&] {
+    ++read;
+    return std::unique_ptr<LanguageModel>();
+  };
+  const BookCheck unread = CheckBook(book, pages, SystemWordList(), EnglishModel(), {}, helpers);
+  EXPECT_EQ(read.load(), 2);
+  EXPECT_EQ(Summaries(unread), Summaries(alone));
+}
+
+// Helpers are called in only where the pages checked say the rest will
+// take long: not for a few ordinary pages.
+TEST(CheckBook, CallsInHelpersOnlyForLongWork) {
+  PuzzleBook book = BlankBook();
+  for (int page = 1; page <= 6; ++page) {
+    WritePage(book, page, "A STITCH IN TIME SAVES NINE.", ShiftedKey(page));
+  }
+  std::atomic<int> read{0};
+  CheckHelpers helpers;
+  helpers.threads = 3;
+  helpers.readModel = [&] {
+    ++read;
+    return LoadLanguageModel(kDefaultModelPath).model;
+  };
+  const BookCheck check =
+      CheckBook(book, {1, 2, 3, 4, 5, 6}, SystemWordList(), EnglishModel(), {}, helpers);
+  EXPECT_EQ(check.pages.size(), 6u);
+  EXPECT_EQ(read.load(), 0);
+}
+
+}  // namespace
+}  // namespace glimwork
