@@ -73,6 +73,7 @@ TEST(WordBounds, SplitIntoListedPairsAndParts) {
   ASSERT_TRUE(model.HasPairBounds());
   std::mt19937 random(3);
   std::vector<std::uint32_t> many;
+  many.reserve(3006);
   for (int i = 0; i < 3000; ++i) many.push_back(random() % model.Words());
   for (const char* word : {"the", "of", "quick", "dog", "ecru", "fjord"}) {
     many.push_back(static_cast<std::uint32_t>(model.Word(word)));
