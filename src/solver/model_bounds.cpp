@@ -150,14 +150,6 @@ std::uint32_t WordBounds::HistoryOf(std::uint64_t j) const {
 }
 
 double WordBounds::MostOfListed(std::uint64_t j, std::size_t previous) const {
-  // Kept once read, as floats rounded up: pages ask for much the same
-  // pairs, and each read looks at the pair's trigrams.
-  if (listedMost_.empty()) {
-    listedMost_.assign(order_ == 3 ? middleCount_ : longestCount_,
-                       std::numeric_limits<float>::quiet_NaN());
-  }
-  float& kept = listedMost_[j];
-  if (!std::isnan(kept)) return kept;
   double best = 0;
   if (order_ == 2) {
     const std::uint64_t bit = j * static_cast<std::uint64_t>(longestBits_) + wordBits_;
@@ -177,8 +169,9 @@ double WordBounds::MostOfListed(std::uint64_t j, std::size_t previous) const {
       best = std::max(best, ReadProb(longestProbs_, ReadBits(longest_, bit, kQuantBits)));
     }
   }
+  // As a float rounded up, the form it is kept in.
   const double most = (best + 1) * lnPerUnit_ + 1e-4;
-  kept = static_cast<float>(most);
+  float kept = static_cast<float>(most);
   if (kept < most) kept = std::nextafter(kept, std::numeric_limits<float>::infinity());
   return kept;
 }
@@ -243,16 +236,23 @@ void WordBounds::ListedAfter(std::size_t word, std::span<const std::uint32_t> hi
     }
     return;
   }
-  // The history words of a word's bigrams are kept once read: pages ask
-  // for much the same words.
-  std::vector<std::uint32_t>& listed = histories_[word];
+  // The history words of a word's bigrams are kept once read, and the most
+  // of each pair beside its history once asked for: pages ask for much the
+  // same words, and each pair's most looks at its trigrams.
+  std::vector<KeptHistory>& listed = histories_[word];
   if (listed.empty()) {
     listed.reserve(last - first);
-    for (std::uint64_t j = first; j < last; ++j) listed.push_back(HistoryOf(j));
+    for (std::uint64_t j = first; j < last; ++j) {
+      listed.push_back({HistoryOf(j), std::numeric_limits<float>::quiet_NaN()});
+    }
   }
   for (std::size_t i = 0; i < listed.size(); ++i) {
-    const std::uint32_t previous = listed[i];
-    if (previous < isHistory.size() && isHistory[previous]) take(first + i, previous);
+    KeptHistory& kept = listed[i];
+    if (kept.history >= isHistory.size() || !isHistory[kept.history] || !wanted(kept.history)) {
+      continue;
+    }
+    if (std::isnan(kept.most)) kept.most = static_cast<float>(MostOfListed(first + i, kept.history));
+    out.emplace_back(kept.history, kept.most);
   }
 }
 

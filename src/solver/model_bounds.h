@@ -51,7 +51,8 @@ class WordBounds {
   // The most the backoff weight of a two-word history ending in h can add
   // (0 or more: a history the model lacks adds nothing).
   double HistoryBackoff(std::size_t h) const;
-  // The history word of bigram j, and MostAfter where it is word's bigram.
+  // The history word of bigram j, and MostAfter where it is word's bigram
+  // (as a float rounded up, the form it is kept in).
   std::uint32_t HistoryOf(std::uint64_t j) const;
   double MostOfListed(std::uint64_t j, std::size_t previous) const;
   const std::uint8_t* map_ = nullptr;
@@ -69,10 +70,13 @@ class WordBounds {
   int wordBits_ = 0, middleBits_ = 0, nextBits_ = 0, longestBits_ = 0;
   // HistoryBackoff per word, read at the first ask; NaN until then.
   mutable std::vector<float> historyBackoff_;
-  // Per word, the history words of its bigrams, once read; per bigram,
-  // MostAfter of its two words, NaN until read.
-  mutable std::vector<std::vector<std::uint32_t>> histories_;
-  mutable std::vector<float> listedMost_;
+  // Per word, the history words of its bigrams, once read, each with the
+  // pair's MostAfter, NaN until asked for.
+  struct KeptHistory {
+    std::uint32_t history;
+    float most;
+  };
+  mutable std::vector<std::vector<KeptHistory>> histories_;
   double lnPerUnit_ = 0;
 };
 
