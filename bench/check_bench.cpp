@@ -103,8 +103,7 @@ void BM_CheckPangramBookWithHelpers(benchmark::State& state) {
   std::vector<int> pages;
   for (int page = 1; page <= kPages; ++page) pages.push_back(page);
   CheckHelpers helpers;
-  helpers.threads =
-      std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3);
+  helpers.threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3);
   helpers.readModel = [] { return LoadLanguageModel(kDefaultModelPath).model; };
   for (auto _ : state) {
     std::optional<WordList> list = LoadWordList();

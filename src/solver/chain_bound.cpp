@@ -46,11 +46,12 @@ ChainBound::ChainBound(const CipherPuzzle& puzzle, const std::vector<std::vector
     const std::size_t size = ColumnAt(static_cast<long>(q)).words.size();
     slots_[q].assign(size, Slot{kNothing, 0});
     if (q == 0) continue;
-    const auto key = std::make_pair(ColumnNumber(static_cast<long>(q) - 1),
-                                    ColumnNumber(static_cast<long>(q)));
+    const auto key =
+        std::make_pair(ColumnNumber(static_cast<long>(q) - 1), ColumnNumber(static_cast<long>(q)));
     auto found = pairsByColumns_.find(key);
     if (found == pairsByColumns_.end()) {
-      found = pairsByColumns_.emplace(key, PairsOf(columns_[key.first], columns_[key.second])).first;
+      found =
+          pairsByColumns_.emplace(key, PairsOf(columns_[key.first], columns_[key.second])).first;
     }
     pairs_[q] = &found->second;
   }
@@ -116,8 +117,8 @@ ChainBound::Pairs ChainBound::PairsOf(const Column& before, const Column& after)
   for (std::uint32_t a = 0; a < after.words.size(); ++a) {
     for (std::uint32_t i = pairs.byAfterStart[a]; i < pairs.byAfterStart[a + 1]; ++i) {
       const Listed& pair = pairs.byAfter[i];
-      pairs.byBefore[next[pair.other]++] = {
-          a, static_cast<float>(pair.most - after.unlisted[a]), pair.most};
+      pairs.byBefore[next[pair.other]++] = {a, static_cast<float>(pair.most - after.unlisted[a]),
+                                            pair.most};
     }
   }
   for (std::size_t b = 0; b < before.words.size(); ++b) {
@@ -169,8 +170,8 @@ double ChainBound::Of(const OpenCandidates& open) const {
         for (std::uint32_t b : before) {
           for (std::uint32_t c : twoBefore) {
             const ModelWord history = earlier ? earlier->words[c] : noHistory;
-            most = std::max(most, slotsBefore[b].best + logProb_(column.words[a],
-                                                                 previous.words[b], history));
+            most = std::max(
+                most, slotsBefore[b].best + logProb_(column.words[a], previous.words[b], history));
           }
         }
         slots[a] = {most, round};

@@ -93,7 +93,8 @@ void LanguageModel::ListedAfter(ModelWord word, std::span<const std::uint32_t> h
                                 const std::vector<std::uint8_t>& isHistory,
                                 const std::function<bool(std::uint32_t previous)>& wanted,
                                 std::vector<std::pair<std::uint32_t, double>>& out) const {
-  if (bounds_ && word >= 0) bounds_->ListedAfter(static_cast<std::size_t>(word), histories, isHistory, wanted, out);
+  if (bounds_ && word >= 0)
+    bounds_->ListedAfter(static_cast<std::size_t>(word), histories, isHistory, wanted, out);
 }
 
 ModelLoad LoadLanguageModel(const std::string& path) {

@@ -179,18 +179,23 @@ double WordBounds::MostOfListed(std::uint64_t j, std::size_t previous) const {
 double WordBounds::MostAfter(std::size_t word, std::size_t previous) const {
   if (word >= unigrams_ || previous >= unigrams_) return 0;
   const auto [first, last] = BigramsOf(word);
-  // The word's bigrams are sorted by their history word.
-  std::uint64_t low = first, high = last;
-  while (low < high) {
-    const std::uint64_t middle = low + (high - low) / 2;
+  const std::uint64_t at = FirstFrom(first, last, previous);
+  if (at < last && HistoryOf(at) == previous) return MostOfListed(at, previous);
+  return UnlistedPart(word) + UnlistedHistoryPart(previous);
+}
+
+std::uint64_t WordBounds::FirstFrom(std::uint64_t first, std::uint64_t last,
+                                    std::size_t previous) const {
+  // A word's bigrams are sorted by their history word.
+  while (first < last) {
+    const std::uint64_t middle = first + (last - first) / 2;
     if (HistoryOf(middle) < previous) {
-      low = middle + 1;
+      first = middle + 1;
     } else {
-      high = middle;
+      last = middle;
     }
   }
-  if (low < last && HistoryOf(low) == previous) return MostOfListed(low, previous);
-  return UnlistedPart(word) + UnlistedHistoryPart(previous);
+  return first;
 }
 
 double WordBounds::UnlistedPart(std::size_t word) const {
@@ -203,8 +208,7 @@ double WordBounds::UnlistedHistoryPart(std::size_t previous) const {
   // The word alone, backed off from the previous word and from any pair
   // ending in it.
   const double previousBackoff = Load<float>(unigramTable_ + previous * kUnigramSize + 4);
-  return (previousBackoff + HistoryBackoff(previous) + 1) * lnPerUnit_ +
-         1e-4;
+  return (previousBackoff + HistoryBackoff(previous) + 1) * lnPerUnit_ + 1e-4;
 }
 
 void WordBounds::ListedAfter(std::size_t word, std::span<const std::uint32_t> histories,
@@ -222,17 +226,8 @@ void WordBounds::ListedAfter(std::size_t word, std::span<const std::uint32_t> hi
   if (histories.size() * static_cast<std::size_t>(std::bit_width(last - first)) < last - first) {
     std::uint64_t from = first;
     for (std::uint32_t previous : histories) {
-      std::uint64_t low = from, high = last;
-      while (low < high) {
-        const std::uint64_t middle = low + (high - low) / 2;
-        if (HistoryOf(middle) < previous) {
-          low = middle + 1;
-        } else {
-          high = middle;
-        }
-      }
-      from = low;
-      if (low < last && HistoryOf(low) == previous) take(low, previous);
+      from = FirstFrom(from, last, previous);
+      if (from < last && HistoryOf(from) == previous) take(from, previous);
     }
     return;
   }
@@ -251,7 +246,8 @@ void WordBounds::ListedAfter(std::size_t word, std::span<const std::uint32_t> hi
     if (kept.history >= isHistory.size() || !isHistory[kept.history] || !wanted(kept.history)) {
       continue;
     }
-    if (std::isnan(kept.most)) kept.most = static_cast<float>(MostOfListed(first + i, kept.history));
+    if (std::isnan(kept.most))
+      kept.most = static_cast<float>(MostOfListed(first + i, kept.history));
     out.emplace_back(kept.history, kept.most);
   }
 }

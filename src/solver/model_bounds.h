@@ -55,6 +55,9 @@ class WordBounds {
   // (as a float rounded up, the form it is kept in).
   std::uint32_t HistoryOf(std::uint64_t j) const;
   double MostOfListed(std::uint64_t j, std::size_t previous) const;
+  // The first of bigrams [first, last) whose history is `previous` or
+  // after it.
+  std::uint64_t FirstFrom(std::uint64_t first, std::uint64_t last, std::size_t previous) const;
   const std::uint8_t* map_ = nullptr;
   std::size_t mapSize_ = 0;
   int order_ = 0;

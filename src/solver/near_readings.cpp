@@ -39,9 +39,8 @@ std::optional<LetterChange> Exchange(const std::string& one, const std::string& 
 
 }  // namespace
 
-std::optional<NearReading> BestNearReading(const CipherPuzzle& puzzle,
-                                           const ReadingScorer& scorer, const LetterMap& text,
-                                           const LetterMap& givens) {
+std::optional<NearReading> BestNearReading(const CipherPuzzle& puzzle, const ReadingScorer& scorer,
+                                           const LetterMap& text, const LetterMap& givens) {
   std::vector<LetterChange> changes;
   std::uint32_t used = 0;
   for (char plain : text) {

@@ -18,8 +18,7 @@ struct NearReading {
 // one length exchanged (LAZY GOD for LAZY DOG, the FOX and the DOG
 // changing places). Cipher letters that `givens` fixes keep their letter.
 // None where no such change reads every word.
-std::optional<NearReading> BestNearReading(const CipherPuzzle& puzzle,
-                                           const ReadingScorer& scorer, const LetterMap& text,
-                                           const LetterMap& givens);
+std::optional<NearReading> BestNearReading(const CipherPuzzle& puzzle, const ReadingScorer& scorer,
+                                           const LetterMap& text, const LetterMap& givens);
 
 }  // namespace glimwork

@@ -158,9 +158,9 @@ double ReadingScorer::ScoreOfMap(const LetterMap& map) const {
       if (c != '\'') c = map[c - 'A'];
     }
     const std::vector<std::uint32_t>& spelled = spelled_[w];
-    const auto found =
-        std::lower_bound(spelled.begin(), spelled.end(), plain,
-                         [&](std::uint32_t k, const std::string& p) { return word.candidate(k) < p; });
+    const auto found = std::lower_bound(
+        spelled.begin(), spelled.end(), plain,
+        [&](std::uint32_t k, const std::string& p) { return word.candidate(k) < p; });
     if (found == spelled.end() || word.candidate(*found) != plain) return kNoScore;
     reading.push_back(*found);
   }

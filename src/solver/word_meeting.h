@@ -62,7 +62,8 @@ class WordMeeting {
       for (int c = 0; c < 26; ++c) {
         if (!(shared & (1u << c))) continue;
         sides[k].sharedLetters |= 1u << (plainOf[c] - 'A');
-        sides[k].sharedPlain = sides[k].sharedPlain << 5 | static_cast<std::uint64_t>(plainOf[c] - 'A');
+        sides[k].sharedPlain =
+            sides[k].sharedPlain << 5 | static_cast<std::uint64_t>(plainOf[c] - 'A');
       }
     }
     return sides;

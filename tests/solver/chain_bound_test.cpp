@@ -9,6 +9,7 @@
 
 #include "solver/page_words.h"
 #include "solver_fixture.h"
+#include "support/cipher_puzzles.h"
 
 namespace glimwork {
 namespace {
@@ -24,19 +25,7 @@ constexpr double kNothing = -std::numeric_limits<double>::infinity();
 // both one to one.
 bool CanMeet(const CipherPuzzle::Word& one, std::size_t k, const CipherPuzzle::Word& other,
              std::size_t j) {
-  LetterMap plainOf{}, cipherOf{};
-  for (const auto& [cipher, plain] : {std::pair{one.cipher, one.candidate(k)},
-                                      std::pair{other.cipher, other.candidate(j)}}) {
-    for (std::size_t i = 0; i < cipher.size(); ++i) {
-      if (cipher[i] == '\'') continue;
-      char& p = plainOf[cipher[i] - 'A'];
-      char& c = cipherOf[plain[i] - 'A'];
-      if ((p && p != plain[i]) || (c && c != cipher[i])) return false;
-      p = plain[i];
-      c = cipher[i];
-    }
-  }
-  return true;
+  return testing::ReadsOneToOne({&one, &other}, {k, j});
 }
 
 // The page's puzzle with each candidate's model word and its log-probability
@@ -63,7 +52,8 @@ ChainPage ChainPageOf(const std::vector<std::string>& lines, int shift) {
     page.alone.emplace_back();
     for (std::size_t k = 0; k < word.count(); ++k) {
       page.words.back().push_back(model.Word(word.candidate(k)));
-      page.alone.back().push_back(model.LogProb(page.words.back().back(), kUnknownWord, kUnknownWord));
+      page.alone.back().push_back(
+          model.LogProb(page.words.back().back(), kUnknownWord, kUnknownWord));
     }
   }
   return page;
@@ -74,7 +64,8 @@ ChainPage ChainPageOf(const std::vector<std::string>& lines, int shift) {
 // lists no such pair (or the two cannot stand side by side) the word's
 // unlisted part and the one before's; where a place and the two before
 // leave eight triples or fewer, the model's own answers.
-double BestPathPairByPair(const ChainPage& page, const std::vector<std::vector<std::uint32_t>>& open) {
+double BestPathPairByPair(const ChainPage& page,
+                          const std::vector<std::vector<std::uint32_t>>& open) {
   const LanguageModel& model = EnglishModel();
   struct Place {
     std::vector<ModelWord> words;
@@ -95,8 +86,8 @@ double BestPathPairByPair(const ChainPage& page, const std::vector<std::vector<s
     const Place& here = places[q];
     const Place& before = places[q - 1];
     const Place* twoBefore = q >= 2 ? &places[q - 2] : nullptr;
-    const std::size_t triples =
-        here.candidates.size() * before.candidates.size() * (twoBefore ? twoBefore->candidates.size() : 1);
+    const std::size_t triples = here.candidates.size() * before.candidates.size() *
+                                (twoBefore ? twoBefore->candidates.size() : 1);
     std::vector<double> next(here.candidates.size(), kNothing);
     for (std::size_t i = 0; i < here.candidates.size(); ++i) {
       const std::uint32_t a = here.candidates[i];
@@ -109,8 +100,8 @@ double BestPathPairByPair(const ChainPage& page, const std::vector<std::vector<s
           most = kNothing;
           if (!twoBefore) most = model.LogProb(word, previous, kUnknownWord);
           for (std::size_t c = 0; twoBefore && c < twoBefore->candidates.size(); ++c) {
-            most = std::max(most, model.LogProb(word, previous,
-                                                twoBefore->words[twoBefore->candidates[c]]));
+            most = std::max(
+                most, model.LogProb(word, previous, twoBefore->words[twoBefore->candidates[c]]));
           }
         } else if (word == kUnknownWord || previous == kUnknownWord) {
           most = here.alone[a];

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <random>
 #include <string>
@@ -86,22 +86,24 @@ TEST(WordBounds, SplitIntoListedPairsAndParts) {
   for (const char* text : {"the", "of", "fox", "dog", "brown", "cheese", "ecru", "</s>"}) {
     const ModelWord word = model.Word(text);
     std::vector<std::pair<std::uint32_t, double>> all;
-    model.ListedAfter(word, many, isMany, [](std::uint32_t) { return true; }, all);
+    model.ListedAfter(
+        word, many, isMany, [](std::uint32_t) { return true; }, all);
     for (std::uint32_t previous : many) {
       const std::vector<std::uint32_t> one = {previous};
       std::vector<std::uint8_t> isOne(model.Words(), 0);
       isOne[previous] = 1;
       std::vector<std::pair<std::uint32_t, double>> alone;
-      model.ListedAfter(word, one, isOne, [](std::uint32_t) { return true; }, alone);
+      model.ListedAfter(
+          word, one, isOne, [](std::uint32_t) { return true; }, alone);
       const auto inAll = std::find_if(all.begin(), all.end(),
                                       [&](const auto& pair) { return pair.first == previous; });
       const double most = model.MostLogProbAfter(word, static_cast<ModelWord>(previous));
       if (alone.empty()) {
         EXPECT_EQ(inAll, all.end()) << text << " after " << previous;
-        EXPECT_NEAR(most,
-                    model.UnlistedPart(word) +
-                        model.UnlistedHistoryPart(static_cast<ModelWord>(previous)),
-                    1e-9)
+        EXPECT_NEAR(
+            most,
+            model.UnlistedPart(word) + model.UnlistedHistoryPart(static_cast<ModelWord>(previous)),
+            1e-9)
             << text << " after " << previous;
         ++unlisted;
       } else {

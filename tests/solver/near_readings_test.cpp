@@ -66,14 +66,15 @@ TEST_P(NearReadings, AreTheBestSwapOrExchange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NearReadings,
-    ::testing::Values(
-        NearCase{"two letters swapped", "THE LAZY DOG", "the\nlazy\ndog\ngod\n", "", "THE LAZY GOD"},
-        NearCase{"two words exchanged", "THE FOX SAW THE DOG", "the\nfox\nsaw\ndog\n", "",
-                 "THE DOG SAW THE FOX"},
-        NearCase{"the more likely of two", "THE DOG SAT", "the\ndog\nsat\ngod\ndig\n", "",
-                 "THE GOD SAT"},
-        NearCase{"a given letter stays", "THE LAZY DOG", "the\nlazy\ndog\ngod\n", "D", ""},
-        NearCase{"none reads every word", "THE CAT", "the\ncat\n", "", ""}),
+    ::testing::Values(NearCase{"two letters swapped", "THE LAZY DOG", "the\nlazy\ndog\ngod\n", "",
+                               "THE LAZY GOD"},
+                      NearCase{"two words exchanged", "THE FOX SAW THE DOG", "the\nfox\nsaw\ndog\n",
+                               "", "THE DOG SAW THE FOX"},
+                      NearCase{"the more likely of two", "THE DOG SAT", "the\ndog\nsat\ngod\ndig\n",
+                               "", "THE GOD SAT"},
+                      NearCase{"a given letter stays", "THE LAZY DOG", "the\nlazy\ndog\ngod\n", "D",
+                               ""},
+                      NearCase{"none reads every word", "THE CAT", "the\ncat\n", "", ""}),
     [](const auto& info) {
       std::string name = info.param.name;
       std::replace(name.begin(), name.end(), ' ', '_');

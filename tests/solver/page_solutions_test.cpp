@@ -342,20 +342,9 @@ ScoredPuzzle ScoredPuzzleOf(const PuzzleBook& book, const WordList& list) {
 // Whether a candidate for every word reads the letters one to one: a
 // reading, which the scorer's bound must hold.
 bool ReadsOneToOne(const CipherPuzzle& puzzle, const std::vector<std::uint32_t>& reading) {
-  LetterMap plainOf{}, cipherOf{};
-  for (std::size_t w = 0; w < puzzle.words.size(); ++w) {
-    const std::string& cipher = puzzle.words[w].cipher;
-    const std::string_view plain = puzzle.words[w].candidate(reading[w]);
-    for (std::size_t i = 0; i < cipher.size(); ++i) {
-      if (cipher[i] == '\'') continue;
-      char& p = plainOf[cipher[i] - 'A'];
-      char& c = cipherOf[plain[i] - 'A'];
-      if ((p && p != plain[i]) || (c && c != cipher[i])) return false;
-      p = plain[i];
-      c = cipher[i];
-    }
-  }
-  return true;
+  std::vector<const CipherPuzzle::Word*> words;
+  for (const CipherPuzzle::Word& word : puzzle.words) words.push_back(&word);
+  return testing::ReadsOneToOne(words, std::vector<std::size_t>(reading.begin(), reading.end()));
 }
 
 // At every branch of a search, the scorer's bound is at least the score of
