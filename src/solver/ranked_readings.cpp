@@ -187,9 +187,10 @@ RankedReadings RankReadings(const CipherPuzzle& puzzle, const ReadingScorer& sco
   if (everyLetter && scorer.BoundsAlongPage()) {
     const std::optional<NearReading> near = BestNearReading(puzzle, scorer, text, givens);
     if (near && near->score < textScore) {
+      // The search meets it again, as a reading as likely as the best is
+      // not cut, and takes it among the rivals then.
       ranked.best = near->map;
       ranked.bestScore = near->score;
-      if (near->score > textScore - logMargin) ranked.rivals.push_back(near->map);
       std::erase_if(floors, [&](double floor) { return floor >= near->score; });
     }
   }
