@@ -45,6 +45,7 @@ ChainBound::ChainBound(const CipherPuzzle& puzzle, const std::vector<std::vector
   for (std::size_t q = 0; q < places; ++q) {
     const std::size_t size = ColumnAt(static_cast<long>(q)).words.size();
     slots_[q].assign(size, Slot{kNothing, 0});
+    rest_.emplace_back(size, kNothing);
     if (q == 0) continue;
     const auto key =
         std::make_pair(ColumnNumber(static_cast<long>(q) - 1), ColumnNumber(static_cast<long>(q)));
@@ -233,6 +234,97 @@ double ChainBound::Of(const OpenCandidates& open) const {
     }
   }
   return slots_[static_cast<std::size_t>(last)][0].best;
+}
+
+void ChainBound::ThroughEach(const OpenCandidates& open,
+                             std::vector<std::vector<double>>& through) const {
+  const long last = static_cast<long>(order_.size()) + 1;
+  rest_[static_cast<std::size_t>(last)][0] = 0;
+  const std::uint32_t round = round_;
+  for (long q = last; q >= 1; --q) {
+    const std::span<const std::uint32_t> here = OpenAt(q, open), before = OpenAt(q - 1, open);
+    const Column& column = ColumnAt(q);
+    const Column& previous = ColumnAt(q - 1);
+    const std::vector<double>& restHere = rest_[static_cast<std::size_t>(q)];
+    std::vector<double>& restBefore = rest_[static_cast<std::size_t>(q - 1)];
+    const std::span<const std::uint32_t> twoBefore =
+        q >= 2 ? OpenAt(q - 2, open) : std::span<const std::uint32_t>(onlyCandidate_);
+    if (here.size() * before.size() * twoBefore.size() <= kMostTriples) {
+      const Column* earlier = q >= 2 ? &ColumnAt(q - 2) : nullptr;
+      for (std::uint32_t b : before) {
+        double most = kNothing;
+        for (std::uint32_t a : here) {
+          for (std::uint32_t c : twoBefore) {
+            const ModelWord history = earlier ? earlier->words[c] : kUnknownWord;
+            most =
+                std::max(most, restHere[a] + logProb_(column.words[a], previous.words[b], history));
+          }
+        }
+        restBefore[b] = most;
+      }
+      continue;
+    }
+    // The same parts as the path forward, each word's from the other side.
+    double unknownAfter = kNothing, aloneAfter = kNothing, unlistedAfter = kNothing;
+    for (std::uint32_t a : here) {
+      const double rest = restHere[a];
+      if (column.words[a] == kUnknownWord) {
+        unknownAfter = std::max(unknownAfter, column.alone[a] + rest);
+      } else {
+        aloneAfter = std::max(aloneAfter, column.alone[a] + rest);
+        unlistedAfter = std::max(unlistedAfter, column.unlisted[a] + rest);
+      }
+    }
+    const Pairs& pairs = *pairs_[static_cast<std::size_t>(q)];
+    const std::vector<Slot>& slotsHere = slots_[static_cast<std::size_t>(q)];
+    const std::vector<Slot>& slotsBefore = slots_[static_cast<std::size_t>(q - 1)];
+    double leastBefore = std::numeric_limits<double>::infinity();
+    for (std::uint32_t b : before) {
+      restBefore[b] = previous.words[b] == kUnknownWord
+                          ? std::max(unknownAfter, aloneAfter)
+                          : std::max(unknownAfter, previous.unlistedHistory[b] + unlistedAfter);
+      if (previous.words[b] != kUnknownWord) leastBefore = std::min(leastBefore, restBefore[b]);
+    }
+    // The listed pairs, from the side with fewer candidates open.
+    if (before.size() <= here.size()) {
+      for (std::uint32_t b : before) {
+        double& most = restBefore[b];
+        // A pair adds where its gain over the unlisted part of its word is
+        // more than the best unlisted rest lies below what b has.
+        for (std::uint32_t i = pairs.byBeforeStart[b]; i < pairs.byBeforeStart[b + 1]; ++i) {
+          const Listed& pair = pairs.byBefore[i];
+          if (pair.gain + unlistedAfter + kRounding <= most) break;
+          if (slotsHere[pair.other].round == round) {
+            most = std::max(most, pair.most + restHere[pair.other]);
+          }
+        }
+      }
+    } else {
+      for (std::uint32_t a : here) {
+        const double rest = restHere[a];
+        for (std::uint32_t i = pairs.byAfterStart[a]; i < pairs.byAfterStart[a + 1]; ++i) {
+          const Listed& pair = pairs.byAfter[i];
+          if (pair.most + rest <= leastBefore) break;
+          if (slotsBefore[pair.other].round == round) {
+            restBefore[pair.other] = std::max(restBefore[pair.other], pair.most + rest);
+          }
+        }
+      }
+    }
+  }
+  through.resize(order_.size() > 0 ? columns_.size() - 2 : 0);
+  for (std::size_t w = 0; w + 2 < columns_.size(); ++w) {
+    through[w].assign(open.of(w).size(), std::numeric_limits<double>::infinity());
+  }
+  for (long q = 1; q < last; ++q) {
+    const std::size_t w = order_[static_cast<std::size_t>(q - 1)];
+    const std::span<const std::uint32_t> here = open.of(w);
+    const std::vector<Slot>& slots = slots_[static_cast<std::size_t>(q)];
+    const std::vector<double>& rest = rest_[static_cast<std::size_t>(q)];
+    for (std::size_t i = 0; i < here.size(); ++i) {
+      through[w][i] = std::min(through[w][i], slots[here[i]].best + rest[here[i]]);
+    }
+  }
 }
 
 }  // namespace glimwork

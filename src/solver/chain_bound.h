@@ -35,6 +35,10 @@ class ChainBound {
 
   // At least the score of every reading the open candidates allow.
   double Of(const OpenCandidates& open) const;
+  // After Of with the same open candidates: for each word, for each of its
+  // open candidates in their order, at least the score of every reading
+  // that has it (the best path through it, both ways).
+  void ThroughEach(const OpenCandidates& open, std::vector<std::vector<double>>& through) const;
 
  private:
   // A column of candidates: a puzzle word's, or a sentence marker's one.
@@ -93,6 +97,8 @@ class ChainBound {
     std::uint32_t round;
   };
   mutable std::vector<std::vector<Slot>> slots_;
+  // Per place, the best path's score from each open candidate to the end.
+  mutable std::vector<std::vector<double>> rest_;
   mutable std::uint32_t round_ = 0;
 };
 

@@ -143,6 +143,13 @@ double ReadingScorer::Bound(const OpenCandidates& open) const {
   return sum;
 }
 
+bool ReadingScorer::ThroughEach(const OpenCandidates& open,
+                                std::vector<std::vector<double>>& through) const {
+  if (!chain_) return false;
+  chain_->ThroughEach(open, through);
+  return true;
+}
+
 double ReadingScorer::Score(const std::vector<std::uint32_t>& reading) const {
   return ScoreOf(reading);
 }
@@ -201,10 +208,17 @@ RankedReadings RankReadings(const CipherPuzzle& puzzle, const ReadingScorer& sco
     limits.maxReadings = std::numeric_limits<int>::max();
     limits.budget = budget - ranked.tried;
     limits.guessInOrder = !everyLetter;
-    limits.keepBranch = [&](const OpenCandidates& open) {
-      const double bound = scorer.Bound(open) + kSlack;
+    limits.keepScore = [&](double score) {
+      const double bound = score + kSlack;
       if (bound <= floor) return false;
       return bound > ranked.bestScore || (first && bound >= textScore);
+    };
+    limits.keepBranch = [&](const OpenCandidates& open) {
+      return limits.keepScore(scorer.Bound(open));
+    };
+    limits.throughEach = [&](const OpenCandidates& open,
+                             std::vector<std::vector<double>>& through) {
+      return scorer.ThroughEach(open, through);
     };
     limits.takeReading = [&](const std::vector<std::uint32_t>& reading) {
       const LetterMap map = MapOfReading(puzzle, reading);
@@ -251,8 +265,12 @@ RivalSearch FindRival(const CipherPuzzle& puzzle, const ReadingScorer& scorer,
   limits.maxReadings = std::numeric_limits<int>::max();
   limits.budget = budget;
   limits.guessInOrder = !UsesEveryLetter(puzzle);
+  limits.keepScore = [&](double score) { return score + kSlack > floor; };
   limits.keepBranch = [&](const OpenCandidates& open) {
-    return scorer.Bound(open) + kSlack > floor;
+    return limits.keepScore(scorer.Bound(open));
+  };
+  limits.throughEach = [&](const OpenCandidates& open, std::vector<std::vector<double>>& through) {
+    return scorer.ThroughEach(open, through);
   };
   limits.takeReading = [&](const std::vector<std::uint32_t>& reading) {
     const LetterMap map = MapOfReading(puzzle, reading);

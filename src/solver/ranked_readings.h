@@ -45,6 +45,10 @@ class ReadingScorer {
   // it where those are few enough to try, and otherwise counts as certain.
   double Bound(const OpenCandidates& open) const;
   static constexpr std::int64_t kPlainBounds = 2000;
+  // Right after Bound with the same open candidates, taken along the page:
+  // for each word, for each of its open candidates, at least the score of
+  // every reading that has it. False where the bound is not taken so.
+  bool ThroughEach(const OpenCandidates& open, std::vector<std::vector<double>>& through) const;
   // Whether the bound is taken along the page now.
   bool BoundsAlongPage() const { return chain_ != nullptr; }
 

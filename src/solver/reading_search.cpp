@@ -437,6 +437,8 @@ class Search {
       return;
     }
     const std::size_t w = *choice;
+    std::vector<std::vector<double>> through;
+    const bool bounded = ReadThrough(count_[w], through);
     const Saved saved = Save();
     for (std::uint32_t i = 0; i < saved.count[w] && !stopped_; ++i) {
       if (++result_.tried > limits_.budget) {
@@ -444,6 +446,7 @@ class Search {
         stopped_ = true;
         break;
       }
+      if (bounded && !limits_.keepScore(through[w][i])) continue;
       // The guess stands alone, in a list of its own.
       const std::uint32_t k = pool_[saved.start[w] + i];
       *PoolTop(1) = k;
@@ -501,8 +504,54 @@ class Search {
     return choice;
   }
 
+  // The most any reading can get in which cipher letter c stands for each
+  // plain letter, from the best through each open candidate: in each word
+  // holding c, the best through a candidate that has it there.
+  std::array<double, 26> BestWith(int c) const {
+    std::array<double, 26> most;
+    most.fill(std::numeric_limits<double>::infinity());
+    for (std::size_t w = 0; w < slots_.size(); ++w) {
+      if (!(wordLetters_[w] & (1u << c))) continue;
+      const std::size_t slot = static_cast<std::size_t>(
+          std::find(slots_[w].begin(), slots_[w].end(), c) - slots_[w].begin());
+      const std::size_t width = slots_[w].size();
+      const std::uint8_t* const rows = rows_[w].data() + slot;
+      const double* const through = (*through_)[w].data();
+      std::array<double, 26> best;
+      best.fill(-std::numeric_limits<double>::infinity());
+      const std::uint32_t* const list = pool_.data() + start_[w];
+      for (std::uint32_t i = 0; i < count_[w]; ++i) {
+        double& mine = best[rows[list[i] * width]];
+        mine = std::max(mine, through[i]);
+      }
+      for (int p = 0; p < 26; ++p) most[p] = std::min(most[p], best[p]);
+    }
+    return most;
+  }
+
+  // At a branch of `guesses` guesses, right after its bound: the best
+  // reading through each open candidate, to pass over the guesses none of
+  // whose readings can be kept. Not for two guesses, where it costs more
+  // than it saves.
+  bool ReadThrough(std::uint32_t guesses, std::vector<std::vector<double>>& through) {
+    const bool read = guesses >= 3 && limits_.throughEach && limits_.keepScore &&
+                      limits_.throughEach(OpenCandidates(pool_.data(), start_, count_), through);
+    through_ = read ? &through : nullptr;
+    return read;
+  }
+
   // Tries each plain letter the cipher letter can still take.
   void SettleCipherLetter(int c) {
+    std::vector<std::vector<double>> through;
+    ReadThrough(static_cast<std::uint32_t>(LetterCount(possible_[c])), through);
+    std::uint32_t worth = possible_[c];
+    if (through_) {
+      const std::array<double, 26> best = BestWith(c);
+      for (std::uint32_t options = possible_[c]; options; options &= options - 1) {
+        const int p = std::countr_zero(options);
+        if (!limits_.keepScore(best[p])) worth &= ~(1u << p);
+      }
+    }
     const Saved saved = Save();
     for (std::uint32_t options = saved.possible[c]; options && !stopped_; options &= options - 1) {
       if (++result_.tried > limits_.budget) {
@@ -510,6 +559,7 @@ class Search {
         stopped_ = true;
         break;
       }
+      if (!(worth & (options & (0u - options)))) continue;
       Narrow(c, 1u << std::countr_zero(options));
       Expand();
       Restore(saved);
@@ -518,6 +568,14 @@ class Search {
 
   // Tries each cipher letter that can still take the plain letter.
   void PlacePlainLetter(int p) {
+    std::vector<std::vector<double>> through;
+    ReadThrough(static_cast<std::uint32_t>(Takers(p)), through);
+    std::uint32_t worth = 0;
+    for (int c = 0; c < 26; ++c) {
+      if ((possible_[c] & (1u << p)) && (!through_ || limits_.keepScore(BestWith(c)[p]))) {
+        worth |= 1u << c;
+      }
+    }
     const Saved saved = Save();
     for (int c = 0; c < 26 && !stopped_; ++c) {
       if (!(saved.possible[c] & (1u << p))) continue;
@@ -526,6 +584,7 @@ class Search {
         stopped_ = true;
         break;
       }
+      if (!(worth & (1u << c))) continue;
       Narrow(c, 1u << p);
       Expand();
       Restore(saved);
@@ -568,6 +627,9 @@ class Search {
   // No word's candidates have been looked at yet.
   bool firstLook_ = true;
   SearchResult result_;
+  // At a branch, the best reading through each open candidate, where the
+  // caller tells: read before any of the branch's guesses is searched.
+  const std::vector<std::vector<double>>* through_ = nullptr;
   int found_ = 0;
   bool stopped_ = false;
 };

@@ -47,6 +47,13 @@ struct SearchLimits {
   // Where set, asked at every branch with the candidates each word still
   // has: false cuts the branch.
   std::function<bool(const OpenCandidates& open)> keepBranch = nullptr;
+  // Where set, asked at a branch right after `keepBranch` has kept it: for
+  // each word, for each of its open candidates in their order, at least the
+  // score of every reading that has it; false where it cannot tell. A guess
+  // whose best is one `keepScore` cuts is passed over untried.
+  std::function<bool(const OpenCandidates& open, std::vector<std::vector<double>>& through)>
+      throughEach = nullptr;
+  std::function<bool(double bound)> keepScore = nullptr;
   // Guess in the first word not settled, in the puzzle's order, rather than
   // in the one with the fewest candidates: with `keepBranch` bounding a
   // score from the words settled, a settled beginning bounds it best.

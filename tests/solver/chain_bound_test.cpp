@@ -35,6 +35,8 @@ struct ChainPage {
   std::vector<std::size_t> order;
   std::vector<std::vector<ModelWord>> words;
   std::vector<std::vector<double>> alone;
+  // Each word's candidate that the page's own text reads.
+  std::vector<std::uint32_t> text;
 };
 
 ChainPage ChainPageOf(const std::vector<std::string>& lines, int shift) {
@@ -46,6 +48,10 @@ ChainPage ChainPageOf(const std::vector<std::string>& lines, int shift) {
     page.order.push_back(static_cast<std::size_t>(found - page.puzzle.words.begin()));
     if (found != page.puzzle.words.end()) continue;
     page.puzzle.words.push_back({word.cipher, CandidatesFor(word.cipher, SystemWordList())});
+    const CipherPuzzle::Word& added = page.puzzle.words.back();
+    std::uint32_t k = 0;
+    while (k < added.count() && added.candidate(k) != word.plain) ++k;
+    page.text.push_back(k);
   }
   for (const CipherPuzzle::Word& word : page.puzzle.words) {
     page.words.emplace_back();
@@ -154,6 +160,95 @@ TEST(ChainBound, IsTheBestPathTriedPairByPair) {
     }
   }
   EXPECT_EQ(compared, 30);
+}
+
+}  // namespace
+}  // namespace glimwork
+
+namespace glimwork {
+namespace {
+
+// The best path through each open candidate, taken both ways along the
+// page, is at least the score of every reading that has it, found by trying
+// them all where few candidates are open, and no more than the best path of
+// all; for a word at one place, the best path of all goes through one of
+// its candidates.
+TEST(ChainBound, ThroughEachCandidateBoundsTheReadingsThatHaveIt) {
+  const LanguageModel& model = EnglishModel();
+  std::mt19937 random(5);
+  int compared = 0;
+  for (int shift : {2, 6}) {
+    const ChainPage page = ChainPageOf({"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."}, shift);
+    const ChainBound bound(page.puzzle, page.words, page.alone, page.order, model,
+                           [&](ModelWord word, ModelWord previous, ModelWord before) {
+                             return model.LogProb(word, previous, before);
+                           });
+    for (std::size_t most : {1u, 3u, 4u, 40u}) {
+      for (int round = 0; round < 3; ++round) {
+        std::vector<std::vector<std::uint32_t>> open;
+        std::vector<std::uint32_t> count;
+        std::size_t readings = 1;
+        for (std::size_t w = 0; w < page.puzzle.words.size(); ++w) {
+          // The text's candidate and others at random: the text at least
+          // is a reading.
+          std::vector<std::uint32_t> all(page.puzzle.words[w].count());
+          std::iota(all.begin(), all.end(), 0u);
+          std::shuffle(all.begin(), all.end(), random);
+          all.resize(std::min<std::size_t>(all.size(), random() % most));
+          if (std::find(all.begin(), all.end(), page.text[w]) == all.end()) {
+            all.push_back(page.text[w]);
+          }
+          std::sort(all.begin(), all.end());
+          count.push_back(static_cast<std::uint32_t>(all.size()));
+          readings *= all.size();
+          open.push_back(std::move(all));
+        }
+        const OpenCandidates candidates(open, count);
+        const double whole = bound.Of(candidates);
+        std::vector<std::vector<double>> through;
+        bound.ThroughEach(candidates, through);
+        ASSERT_EQ(through.size(), page.puzzle.words.size());
+        for (std::size_t w = 0; w < open.size(); ++w) {
+          for (double best : through[w]) EXPECT_LE(best, whole + 1e-9) << w;
+          if (std::count(page.order.begin(), page.order.end(), w) == 1) {
+            EXPECT_NEAR(*std::max_element(through[w].begin(), through[w].end()), whole,
+                        1e-9 * std::abs(whole))
+                << w;
+          }
+        }
+        if (readings > 20000) continue;
+        // Every reading of the open candidates, scored as the check scores
+        // it, against the path through each of its candidates.
+        std::vector<const CipherPuzzle::Word*> words;
+        for (const CipherPuzzle::Word& word : page.puzzle.words) words.push_back(&word);
+        for (std::size_t n = 0; n < readings; ++n) {
+          std::vector<std::size_t> at(open.size()), k(open.size());
+          std::size_t rest = n;
+          for (std::size_t w = 0; w < open.size(); ++w) {
+            at[w] = rest % open[w].size();
+            k[w] = open[w][at[w]];
+            rest /= open[w].size();
+          }
+          if (!testing::ReadsOneToOne(words, k)) continue;
+          double score = 0;
+          ModelWord beforePrevious = kUnknownWord, previous = model.sentenceStart();
+          for (std::size_t place = 0; place <= page.order.size(); ++place) {
+            const ModelWord word = place < page.order.size()
+                                       ? page.words[page.order[place]][k[page.order[place]]]
+                                       : model.sentenceEnd();
+            score += model.LogProb(word, previous, beforePrevious);
+            beforePrevious = previous;
+            previous = word;
+          }
+          for (std::size_t w = 0; w < open.size(); ++w) {
+            EXPECT_GE(through[w][at[w]] + 1e-9, score) << w << " " << at[w];
+          }
+          ++compared;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 12);
 }
 
 }  // namespace
