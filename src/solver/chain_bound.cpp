@@ -145,6 +145,17 @@ std::span<const std::uint32_t> ChainBound::OpenAt(long place, const OpenCandidat
   return open.of(order_[static_cast<std::size_t>(place - 1)]);
 }
 
+double ChainBound::MostOfTriples(long place, std::uint32_t a, std::uint32_t b,
+                                 std::span<const std::uint32_t> twoBefore) const {
+  const ModelWord word = ColumnAt(place).words[a], previous = ColumnAt(place - 1).words[b];
+  const Column* earlier = place >= 2 ? &ColumnAt(place - 2) : nullptr;
+  double most = kNothing;
+  for (std::uint32_t c : twoBefore) {
+    most = std::max(most, logProb_(word, previous, earlier ? earlier->words[c] : kUnknownWord));
+  }
+  return most;
+}
+
 double ChainBound::Of(const OpenCandidates& open) const {
   if (++round_ == 0) {
     for (std::vector<Slot>& slots : slots_) {
@@ -155,7 +166,6 @@ double ChainBound::Of(const OpenCandidates& open) const {
   const std::uint32_t round = round_;
   const long last = static_cast<long>(order_.size()) + 1;
   slots_[0][0] = {0, round};
-  const ModelWord noHistory = kUnknownWord;
   for (long q = 1; q <= last; ++q) {
     const std::span<const std::uint32_t> here = OpenAt(q, open), before = OpenAt(q - 1, open);
     const Column& column = ColumnAt(q);
@@ -165,15 +175,10 @@ double ChainBound::Of(const OpenCandidates& open) const {
     const std::span<const std::uint32_t> twoBefore =
         q >= 2 ? OpenAt(q - 2, open) : std::span<const std::uint32_t>(onlyCandidate_);
     if (here.size() * before.size() * twoBefore.size() <= kMostTriples) {
-      const Column* earlier = q >= 2 ? &ColumnAt(q - 2) : nullptr;
       for (std::uint32_t a : here) {
         double most = kNothing;
         for (std::uint32_t b : before) {
-          for (std::uint32_t c : twoBefore) {
-            const ModelWord history = earlier ? earlier->words[c] : noHistory;
-            most = std::max(
-                most, slotsBefore[b].best + logProb_(column.words[a], previous.words[b], history));
-          }
+          most = std::max(most, slotsBefore[b].best + MostOfTriples(q, a, b, twoBefore));
         }
         slots[a] = {most, round};
       }
@@ -250,15 +255,10 @@ void ChainBound::ThroughEach(const OpenCandidates& open,
     const std::span<const std::uint32_t> twoBefore =
         q >= 2 ? OpenAt(q - 2, open) : std::span<const std::uint32_t>(onlyCandidate_);
     if (here.size() * before.size() * twoBefore.size() <= kMostTriples) {
-      const Column* earlier = q >= 2 ? &ColumnAt(q - 2) : nullptr;
       for (std::uint32_t b : before) {
         double most = kNothing;
         for (std::uint32_t a : here) {
-          for (std::uint32_t c : twoBefore) {
-            const ModelWord history = earlier ? earlier->words[c] : kUnknownWord;
-            most =
-                std::max(most, restHere[a] + logProb_(column.words[a], previous.words[b], history));
-          }
+          most = std::max(most, restHere[a] + MostOfTriples(q, a, b, twoBefore));
         }
         restBefore[b] = most;
       }

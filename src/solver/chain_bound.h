@@ -76,6 +76,11 @@ class ChainBound {
   std::size_t ColumnNumber(long place) const;
   const Column& ColumnAt(long place) const;
   std::span<const std::uint32_t> OpenAt(long place, const OpenCandidates& open) const;
+  // Where a place and the two before it leave a handful of triples: the
+  // most the model gives candidate a at the place after b, over the
+  // candidates open two places before (none before place 2).
+  double MostOfTriples(long place, std::uint32_t a, std::uint32_t b,
+                       std::span<const std::uint32_t> twoBefore) const;
 
   const LanguageModel& model_;
   LogProbOf logProb_;

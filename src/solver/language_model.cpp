@@ -50,9 +50,7 @@ ModelWord LanguageModel::Word(std::string_view word) const {
 double LanguageModel::LogProb(ModelWord word, ModelWord previous, ModelWord beforePrevious) const {
   if (word == kUnknownWord) return unknownLogProb_;
   if (previous == kUnknownWord && static_cast<std::size_t>(word) < alone_.size()) {
-    double& alone = alone_[static_cast<std::size_t>(word)];
-    if (std::isnan(alone)) alone = LogProbOfModel(word, previous, beforePrevious);
-    return alone;
+    return alone_[static_cast<std::size_t>(word)];
   }
   return LogProbOfModel(word, previous, beforePrevious);
 }
@@ -125,16 +123,15 @@ ModelLoad LoadLanguageModel(const std::string& path) {
     return load;
   }
   LanguageModel model(std::move(data));
-  model.alone_.assign(ngram_model_get_counts(model.data_->model)[0],
-                      std::numeric_limits<double>::quiet_NaN());
   model.start_ = model.Word("<s>");
   model.end_ = model.Word("</s>");
-  // The rarest word the model knows sets the floor for the words it does not.
+  // Each word alone, read once; the rarest word the model knows sets the
+  // floor for the words it does not.
   const int32 words = static_cast<int32>(ngram_model_get_counts(model.data_->model)[0]);
   double rarest = 0;
   for (int32 w = 0; w < words; ++w) {
-    if (w == model.start_) continue;
-    rarest = std::min(rarest, model.LogProb(w, kUnknownWord, kUnknownWord));
+    model.alone_.push_back(model.LogProbOfModel(w, kUnknownWord, kUnknownWord));
+    if (w != model.start_) rarest = std::min(rarest, model.alone_.back());
   }
   model.unknownLogProb_ = rarest - std::log(10.0);
   model.bounds_ = WordBounds::Read(path, std::log(logmath_get_base(model.data_->logmath)));

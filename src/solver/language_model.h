@@ -72,9 +72,9 @@ class LanguageModel {
   std::unique_ptr<ModelData> data_;
   double LogProbOfModel(ModelWord word, ModelWord previous, ModelWord beforePrevious) const;
   std::unique_ptr<WordBounds> bounds_;
-  // Each word's log-probability alone, NaN until asked: every page asks
+  // Each word's log-probability alone, read at the load: every page asks
   // it of thousands of candidates.
-  mutable std::vector<double> alone_;
+  std::vector<double> alone_;
   mutable std::unordered_map<std::string, ModelWord> numbers_;
   ModelWord start_ = kUnknownWord;
   ModelWord end_ = kUnknownWord;

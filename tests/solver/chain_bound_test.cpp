@@ -124,6 +124,42 @@ double BestPathPairByPair(const ChainPage& page,
   return best[0];
 }
 
+// The page's bound, answering the handful of triples from the model.
+ChainBound BoundOf(const ChainPage& page) {
+  const LanguageModel& model = EnglishModel();
+  return ChainBound(page.puzzle, page.words, page.alone, page.order, model,
+                    [&model](ModelWord word, ModelWord previous, ModelWord before) {
+                      return model.LogProb(word, previous, before);
+                    });
+}
+
+// Open candidates at random, up to `most` a word (at least one), and with
+// `keepText` the text's own among them, so that the text at least is a
+// reading; each word's in their order.
+struct RandomOpen {
+  std::vector<std::vector<std::uint32_t>> open;
+  std::vector<std::uint32_t> count;
+  std::size_t readings = 1;
+};
+RandomOpen OpenAtRandom(const ChainPage& page, std::size_t most, bool keepText,
+                        std::mt19937& random) {
+  RandomOpen chosen;
+  for (std::size_t w = 0; w < page.puzzle.words.size(); ++w) {
+    std::vector<std::uint32_t> all(page.puzzle.words[w].count());
+    std::iota(all.begin(), all.end(), 0u);
+    std::shuffle(all.begin(), all.end(), random);
+    all.resize(std::min<std::size_t>(all.size(), (keepText ? 0 : 1) + random() % most));
+    if (keepText && std::find(all.begin(), all.end(), page.text[w]) == all.end()) {
+      all.push_back(page.text[w]);
+    }
+    std::sort(all.begin(), all.end());
+    chosen.count.push_back(static_cast<std::uint32_t>(all.size()));
+    chosen.readings *= all.size();
+    chosen.open.push_back(std::move(all));
+  }
+  return chosen;
+}
+
 // The bound along the page, taken with a look at only the listed pairs
 // that can add, is the best path tried pair by pair, on pangrams whose
 // words have thousands of candidates, at branches where a few, dozens or
@@ -135,25 +171,13 @@ TEST(ChainBound, IsTheBestPathTriedPairByPair) {
   int compared = 0;
   for (int shift : {1, 7}) {
     const ChainPage page = ChainPageOf({"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."}, shift);
-    const ChainBound bound(page.puzzle, page.words, page.alone, page.order, model,
-                           [&](ModelWord word, ModelWord previous, ModelWord before) {
-                             return model.LogProb(word, previous, before);
-                           });
+    const ChainBound bound = BoundOf(page);
     for (std::size_t most : {1u, 2u, 3u, 30u, 200u}) {
       for (int round = 0; round < 3; ++round) {
-        std::vector<std::vector<std::uint32_t>> open;
-        std::vector<std::uint32_t> count;
-        for (const CipherPuzzle::Word& word : page.puzzle.words) {
-          std::vector<std::uint32_t> all(word.count());
-          std::iota(all.begin(), all.end(), 0u);
-          std::shuffle(all.begin(), all.end(), random);
-          all.resize(std::min<std::size_t>(all.size(), 1 + random() % most));
-          std::sort(all.begin(), all.end());
-          count.push_back(static_cast<std::uint32_t>(all.size()));
-          open.push_back(std::move(all));
-        }
-        const double expected = BestPathPairByPair(page, open);
-        EXPECT_NEAR(bound.Of(OpenCandidates(open, count)), expected, 1e-9 * std::abs(expected))
+        const RandomOpen chosen = OpenAtRandom(page, most, false, random);
+        const double expected = BestPathPairByPair(page, chosen.open);
+        EXPECT_NEAR(bound.Of(OpenCandidates(chosen.open, chosen.count)), expected,
+                    1e-9 * std::abs(expected))
             << "shift " << shift << ", up to " << most << " open";
         ++compared;
       }
@@ -161,12 +185,6 @@ TEST(ChainBound, IsTheBestPathTriedPairByPair) {
   }
   EXPECT_EQ(compared, 30);
 }
-
-}  // namespace
-}  // namespace glimwork
-
-namespace glimwork {
-namespace {
 
 // The best path through each open candidate, taken both ways along the
 // page, is at least the score of every reading that has it, found by trying
@@ -179,31 +197,13 @@ TEST(ChainBound, ThroughEachCandidateBoundsTheReadingsThatHaveIt) {
   int compared = 0;
   for (int shift : {2, 6}) {
     const ChainPage page = ChainPageOf({"THE QUICK BROWN FOX JUMPS OVER", "THE LAZY DOG."}, shift);
-    const ChainBound bound(page.puzzle, page.words, page.alone, page.order, model,
-                           [&](ModelWord word, ModelWord previous, ModelWord before) {
-                             return model.LogProb(word, previous, before);
-                           });
+    const ChainBound bound = BoundOf(page);
     for (std::size_t most : {1u, 3u, 4u, 40u}) {
       for (int round = 0; round < 3; ++round) {
-        std::vector<std::vector<std::uint32_t>> open;
-        std::vector<std::uint32_t> count;
-        std::size_t readings = 1;
-        for (std::size_t w = 0; w < page.puzzle.words.size(); ++w) {
-          // The text's candidate and others at random: the text at least
-          // is a reading.
-          std::vector<std::uint32_t> all(page.puzzle.words[w].count());
-          std::iota(all.begin(), all.end(), 0u);
-          std::shuffle(all.begin(), all.end(), random);
-          all.resize(std::min<std::size_t>(all.size(), random() % most));
-          if (std::find(all.begin(), all.end(), page.text[w]) == all.end()) {
-            all.push_back(page.text[w]);
-          }
-          std::sort(all.begin(), all.end());
-          count.push_back(static_cast<std::uint32_t>(all.size()));
-          readings *= all.size();
-          open.push_back(std::move(all));
-        }
-        const OpenCandidates candidates(open, count);
+        const RandomOpen chosen = OpenAtRandom(page, most, true, random);
+        const std::vector<std::vector<std::uint32_t>>& open = chosen.open;
+        const std::size_t readings = chosen.readings;
+        const OpenCandidates candidates(open, chosen.count);
         const double whole = bound.Of(candidates);
         std::vector<std::vector<double>> through;
         bound.ThroughEach(candidates, through);
