@@ -1,6 +1,7 @@
 #include "solver/clue_search.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace glimwork {
 
@@ -23,6 +24,9 @@ class ClueFinder {
     // sooner; every set of a size is still tried before a larger one.
     std::stable_sort(letters_.begin(), letters_.end(),
                      [&](int a, int b) { return Differing(a) > Differing(b); });
+    for (const LetterMap& rival : rivals_) differing_.push_back(DifferingLetters(rival));
+    std::sort(differing_.begin(), differing_.end());
+    differing_.erase(std::unique(differing_.begin(), differing_.end()), differing_.end());
   }
 
   ClueSearch Run() {
@@ -49,10 +53,28 @@ class ClueFinder {
                                           [&](const LetterMap& m) { return m[c] != text_[c]; }));
   }
 
+  // The letters on which a rival differs from the text. Rivals are held as
+  // these sets, each once: a page may have thousands of rivals that differ
+  // alike, and every set of letters tried is held against them all.
+  std::uint32_t DifferingLetters(const LetterMap& rival) const {
+    std::uint32_t differs = 0;
+    for (int c : letters_) {
+      if (rival[c] != text_[c]) differs |= 1u << c;
+    }
+    return differs;
+  }
+
+  void KnowRival(const LetterMap& rival) {
+    const std::uint32_t differs = DifferingLetters(rival);
+    const auto at = std::lower_bound(differing_.begin(), differing_.end(), differs);
+    if (at == differing_.end() || *at != differs) differing_.insert(at, differs);
+  }
+
   bool RulesOutAllKnown(const std::vector<int>& chosen) const {
-    return std::all_of(rivals_.begin(), rivals_.end(), [&](const LetterMap& rival) {
-      return std::any_of(chosen.begin(), chosen.end(), [&](int c) { return rival[c] != text_[c]; });
-    });
+    std::uint32_t given = 0;
+    for (int c : chosen) given |= 1u << c;
+    return std::all_of(differing_.begin(), differing_.end(),
+                       [&](std::uint32_t differs) { return (differs & given) != 0; });
   }
 
   // Whether the chosen letters leave no rival; one found on the way joins
@@ -60,8 +82,10 @@ class ClueFinder {
   bool Settles(const std::vector<int>& chosen) {
     LetterMap givens{};
     for (int c : chosen) givens[c] = text_[c];
+    std::vector<LetterMap> found;
     const RivalSearch search =
-        FindRival(puzzle_, scorer_, text_, floor_, givens, budget_ - spent_, rivals_);
+        FindRival(puzzle_, scorer_, text_, floor_, givens, budget_ - spent_, found);
+    for (const LetterMap& rival : found) KnowRival(rival);
     spent_ += search.tried;
     if (search.limitReached) limitReached_ = true;
     return !search.rivalFound && !search.limitReached;
@@ -87,6 +111,7 @@ class ClueFinder {
   const LetterMap& text_;
   double floor_;
   std::vector<LetterMap> rivals_;
+  std::vector<std::uint32_t> differing_;
   std::int64_t budget_;
   std::int64_t spent_ = 0;
   bool limitReached_ = false;
