@@ -44,6 +44,7 @@ set(GLIMWORK_SOLVER_SOURCES
     solver/difficulty.cpp
     solver/duplicate_pages.cpp
     solver/language_model.cpp
+    solver/letter_prices.cpp
     solver/model_bounds.cpp
     solver/near_readings.cpp
     solver/page_solutions.cpp

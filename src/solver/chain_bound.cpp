@@ -156,7 +156,16 @@ double ChainBound::MostOfTriples(long place, std::uint32_t a, std::uint32_t b,
   return most;
 }
 
-double ChainBound::Of(const OpenCandidates& open) const {
+const std::vector<double>* ChainBound::PricesAt(long place) const {
+  const auto word = static_cast<std::size_t>(place - 1);
+  if (!prices_ || place < 1 || word >= order_.size() || prices_->atPlace[word].empty()) {
+    return nullptr;
+  }
+  return &prices_->atPlace[word];
+}
+
+double ChainBound::Of(const OpenCandidates& open, const Prices* prices) const {
+  prices_ = prices;
   if (++round_ == 0) {
     for (std::vector<Slot>& slots : slots_) {
       for (Slot& slot : slots) slot.round = 0;
@@ -174,6 +183,13 @@ double ChainBound::Of(const OpenCandidates& open) const {
     const Slot* const slotsBefore = slots_[static_cast<std::size_t>(q - 1)].data();
     const std::span<const std::uint32_t> twoBefore =
         q >= 2 ? OpenAt(q - 2, open) : std::span<const std::uint32_t>(onlyCandidate_);
+    // A candidate's price adds to every path through it, so it is added
+    // once its best path is known.
+    const auto addPrices = [&] {
+      if (const std::vector<double>* price = PricesAt(q)) {
+        for (std::uint32_t a : here) slots[a].best += (*price)[a];
+      }
+    };
     if (here.size() * before.size() * twoBefore.size() <= kMostTriples) {
       for (std::uint32_t a : here) {
         double most = kNothing;
@@ -182,6 +198,7 @@ double ChainBound::Of(const OpenCandidates& open) const {
         }
         slots[a] = {most, round};
       }
+      addPrices();
       continue;
     }
     // Pairs the model does not list: the word's part after the best of
@@ -237,8 +254,9 @@ double ChainBound::Of(const OpenCandidates& open) const {
         slots[a].best = best;
       }
     }
+    addPrices();
   }
-  return slots_[static_cast<std::size_t>(last)][0].best;
+  return slots_[static_cast<std::size_t>(last)][0].best + (prices_ ? prices_->added : 0);
 }
 
 void ChainBound::ThroughEach(const OpenCandidates& open,
@@ -250,6 +268,11 @@ void ChainBound::ThroughEach(const OpenCandidates& open,
     const std::span<const std::uint32_t> here = OpenAt(q, open), before = OpenAt(q - 1, open);
     const Column& column = ColumnAt(q);
     const Column& previous = ColumnAt(q - 1);
+    // The rest from a priced candidate on holds its price, which the
+    // path through it takes back off below.
+    if (const std::vector<double>* price = PricesAt(q)) {
+      for (std::uint32_t a : here) rest_[static_cast<std::size_t>(q)][a] += (*price)[a];
+    }
     const std::vector<double>& restHere = rest_[static_cast<std::size_t>(q)];
     std::vector<double>& restBefore = rest_[static_cast<std::size_t>(q - 1)];
     const std::span<const std::uint32_t> twoBefore =
@@ -316,14 +339,69 @@ void ChainBound::ThroughEach(const OpenCandidates& open,
   for (std::size_t w = 0; w + 2 < columns_.size(); ++w) {
     through[w].assign(open.of(w).size(), std::numeric_limits<double>::infinity());
   }
+  const double added = prices_ ? prices_->added : 0;
   for (long q = 1; q < last; ++q) {
     const std::size_t w = order_[static_cast<std::size_t>(q - 1)];
     const std::span<const std::uint32_t> here = open.of(w);
     const std::vector<Slot>& slots = slots_[static_cast<std::size_t>(q)];
     const std::vector<double>& rest = rest_[static_cast<std::size_t>(q)];
+    const std::vector<double>* price = PricesAt(q);
     for (std::size_t i = 0; i < here.size(); ++i) {
-      through[w][i] = std::min(through[w][i], slots[here[i]].best + rest[here[i]]);
+      const double own = price ? (*price)[here[i]] : 0;
+      through[w][i] = std::min(through[w][i], slots[here[i]].best + rest[here[i]] - own + added);
     }
+  }
+}
+
+}  // namespace glimwork
+
+namespace glimwork {
+
+void ChainBound::BestPath(const OpenCandidates& open, std::vector<std::uint32_t>& path) const {
+  const long last = static_cast<long>(order_.size()) + 1;
+  path.assign(order_.size(), 0);
+  // From the sentence end back: the candidate before that the best path to
+  // the one after came from.
+  std::uint32_t a = 0;
+  for (long q = last; q >= 2; --q) {
+    const std::span<const std::uint32_t> here = OpenAt(q, open), before = OpenAt(q - 1, open);
+    const std::span<const std::uint32_t> twoBefore = OpenAt(q - 2, open);
+    const Column& column = ColumnAt(q);
+    const Column& previous = ColumnAt(q - 1);
+    const std::vector<Slot>& slotsBefore = slots_[static_cast<std::size_t>(q - 1)];
+    const bool triples = here.size() * before.size() * twoBefore.size() <= kMostTriples;
+    if (listedMost_.size() < previous.words.size()) {
+      listedMost_.resize(previous.words.size());
+      listedMark_.resize(previous.words.size(), 0);
+    }
+    if (++listedRound_ == 0) {
+      std::fill(listedMark_.begin(), listedMark_.end(), 0);
+      listedRound_ = 1;
+    }
+    const Pairs& pairs = *pairs_[static_cast<std::size_t>(q)];
+    for (std::uint32_t i = pairs.byAfterStart[a]; !triples && i < pairs.byAfterStart[a + 1]; ++i) {
+      listedMark_[pairs.byAfter[i].other] = listedRound_;
+      listedMost_[pairs.byAfter[i].other] = pairs.byAfter[i].most;
+    }
+    double best = kNothing;
+    std::uint32_t from = before.front();
+    for (std::uint32_t b : before) {
+      double most;
+      if (triples) {
+        most = MostOfTriples(q, a, b, twoBefore);
+      } else if (column.words[a] == kUnknownWord || previous.words[b] == kUnknownWord) {
+        most = column.alone[a];
+      } else {
+        most = column.unlisted[a] + previous.unlistedHistory[b];
+        if (listedMark_[b] == listedRound_) most = std::max(most, listedMost_[b]);
+      }
+      if (slotsBefore[b].best + most > best) {
+        best = slotsBefore[b].best + most;
+        from = b;
+      }
+    }
+    a = from;
+    path[static_cast<std::size_t>(q - 2)] = a;
   }
 }
 

@@ -25,6 +25,13 @@ namespace glimwork {
 // open candidate once, not at every pair.
 class ChainBound {
  public:
+  // Prices on the candidates: per place of the page (0 for its first
+  // word), one for each candidate of the word there, added to its score
+  // (none where a place has none), and a sum added to every path.
+  struct Prices {
+    std::vector<std::vector<double>> atPlace;
+    double added = 0;
+  };
   // `words[w]` is the model word of each candidate of puzzle word w, and
   // `alone[w]` its log-probability with no history; `order[i]` is the
   // puzzle word at place i. `logProb` answers for the handful of triples.
@@ -33,12 +40,16 @@ class ChainBound {
              const std::vector<std::vector<double>>& alone, const std::vector<std::size_t>& order,
              const LanguageModel& model, LogProbOf logProb);
 
-  // At least the score of every reading the open candidates allow.
-  double Of(const OpenCandidates& open) const;
+  // At least the score of every reading the open candidates allow, with
+  // the prices (where given) of the candidates it reads.
+  double Of(const OpenCandidates& open, const Prices* prices = nullptr) const;
   // After Of with the same open candidates: for each word, for each of its
   // open candidates in their order, at least the score of every reading
-  // that has it (the best path through it, both ways).
+  // that has it (the best path through it, both ways), with the same prices.
   void ThroughEach(const OpenCandidates& open, std::vector<std::vector<double>>& through) const;
+  // After Of with the same open candidates: the candidate at each place of
+  // the best path, which may read a word two ways at two places.
+  void BestPath(const OpenCandidates& open, std::vector<std::uint32_t>& path) const;
 
  private:
   // A column of candidates: a puzzle word's, or a sentence marker's one.
@@ -81,6 +92,8 @@ class ChainBound {
   // candidates open two places before (none before place 2).
   double MostOfTriples(long place, std::uint32_t a, std::uint32_t b,
                        std::span<const std::uint32_t> twoBefore) const;
+  // The priced place's prices, or null.
+  const std::vector<double>* PricesAt(long place) const;
 
   const LanguageModel& model_;
   LogProbOf logProb_;
@@ -105,6 +118,13 @@ class ChainBound {
   // Per place, the best path's score from each open candidate to the end.
   mutable std::vector<std::vector<double>> rest_;
   mutable std::uint32_t round_ = 0;
+  // The prices of the last bound taken.
+  mutable const Prices* prices_ = nullptr;
+  // For the best path: the most of each listed pair with one candidate,
+  // by the candidate before, and when it was set.
+  mutable std::vector<double> listedMost_;
+  mutable std::vector<std::uint32_t> listedMark_;
+  mutable std::uint32_t listedRound_ = 0;
 };
 
 }  // namespace glimwork

@@ -23,7 +23,7 @@ constexpr double kSlack = 1e-9;
 
 ReadingScorer::ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> order,
                              const LanguageModel& model)
-    : puzzle_(puzzle), order_(std::move(order)), model_(model) {
+    : puzzle_(puzzle), order_(std::move(order)), model_(model), prices_(puzzle, order_) {
   for (CipherPuzzle::Word& word : puzzle.words) {
     const std::size_t count = word.count();
     std::vector<ModelWord> ids(count);
@@ -103,9 +103,21 @@ double ReadingScorer::ScoreOf(const Reading& reading) const {
   return sum;
 }
 
-double ReadingScorer::Bound(const OpenCandidates& open) const {
+double ReadingScorer::Bound(const OpenCandidates& open, double keepAbove) const {
   if (!chain_ && ++plainBounds_ > kPlainBounds) BoundAlongPage();
-  if (chain_) return chain_->Of(open);
+  if (chain_) {
+    const auto priced = [&] {
+      prices_.PriceOpen(open, placePrices_);
+      return chain_->Of(open, &placePrices_);
+    };
+    double bound = priced();
+    for (int step = 0; step < kPriceSteps && keepAbove > kNoScore && bound > keepAbove; ++step) {
+      chain_->BestPath(open, path_);
+      if (!prices_.Step(path_, bound, keepAbove)) break;
+      bound = std::min(bound, priced());
+    }
+    return bound;
+  }
   // Word triples tried for one place at most.
   constexpr std::size_t kMostTriples = 8;
   const ModelWord start = model_.sentenceStart(), end = model_.sentenceEnd(), none = kUnknownWord;
@@ -211,10 +223,14 @@ RankedReadings RankReadings(const CipherPuzzle& puzzle, const ReadingScorer& sco
     limits.keepScore = [&](double score) {
       const double bound = score + kSlack;
       if (bound <= floor) return false;
-      return bound > ranked.bestScore || (first && bound >= textScore);
+      return bound > ranked.bestScore ||
+             (first && bound >= textScore && ranked.moreLikely < kMostAboveCounted);
     };
     limits.keepBranch = [&](const OpenCandidates& open) {
-      return limits.keepScore(scorer.Bound(open));
+      // The least a bound that keeps the branch lies above.
+      const double keepAbove =
+          std::max(floor, first ? std::min(ranked.bestScore, textScore) : ranked.bestScore);
+      return limits.keepScore(scorer.Bound(open, keepAbove - kSlack));
     };
     limits.throughEach = [&](const OpenCandidates& open,
                              std::vector<std::vector<double>>& through) {
@@ -246,7 +262,7 @@ RankedReadings RankReadings(const CipherPuzzle& puzzle, const ReadingScorer& sco
       ranked.limitReached = true;
       return ranked;
     }
-    if (first) ranked.rankExact = true;
+    if (first) ranked.rankExact = ranked.moreLikely < kMostAboveCounted;
     // Every reading above the floor was seen: the best other is known.
     if (ranked.best && ranked.bestScore > floor) {
       ranked.complete = true;
@@ -267,7 +283,7 @@ RivalSearch FindRival(const CipherPuzzle& puzzle, const ReadingScorer& scorer,
   limits.guessInOrder = !UsesEveryLetter(puzzle);
   limits.keepScore = [&](double score) { return score + kSlack > floor; };
   limits.keepBranch = [&](const OpenCandidates& open) {
-    return limits.keepScore(scorer.Bound(open));
+    return limits.keepScore(scorer.Bound(open, floor - kSlack));
   };
   limits.throughEach = [&](const OpenCandidates& open, std::vector<std::vector<double>>& through) {
     return scorer.ThroughEach(open, through);

@@ -10,6 +10,7 @@
 #include "solver/chain_bound.h"
 #include "solver/cipher_puzzle.h"
 #include "solver/language_model.h"
+#include "solver/letter_prices.h"
 #include "solver/reading_search.h"
 
 namespace glimwork {
@@ -43,8 +44,14 @@ class ReadingScorer {
   // then, and with a model that does not tell, each place counts the best
   // of its word's candidates after the candidates left to the two before
   // it where those are few enough to try, and otherwise counts as certain.
-  double Bound(const OpenCandidates& open) const;
+  //
+  // Along the page, plain letters carry prices (`LetterPrices`); while the
+  // bound is above `keepAbove`, where the caller keeps a branch, the prices
+  // take a step from the best path and the bound is taken again, up to
+  // `kPriceSteps` times. They move on from branch to branch.
+  double Bound(const OpenCandidates& open, double keepAbove = kNoScore) const;
   static constexpr std::int64_t kPlainBounds = 2000;
+  static constexpr int kPriceSteps = 1;
   // Right after Bound with the same open candidates, taken along the page:
   // for each word, for each of its open candidates, at least the score of
   // every reading that has it. False where the bound is not taken so.
@@ -68,11 +75,21 @@ class ReadingScorer {
   // Each word's candidates in the order of their spelling.
   std::vector<std::vector<std::uint32_t>> spelled_;
   mutable std::unique_ptr<ChainBound> chain_;
+  mutable LetterPrices prices_;
+  // The prices of the open candidates at the last bound along the page,
+  // and its best path.
+  mutable ChainBound::Prices placePrices_;
+  mutable std::vector<std::uint32_t> path_;
   mutable std::int64_t plainBounds_ = 0;
   // The model's answers so far: the same few word triples are asked for at
   // every branch.
   mutable AnswerCache logProbs_;
 };
+
+// Readings more likely than the text are counted up to this many: past
+// that, the rank tells a solver nothing more, and counting them all can
+// take the whole budget.
+inline constexpr int kMostAboveCounted = 100;
 
 // What the ranked search learnt of the readings other than the text.
 struct RankedReadings {
@@ -80,7 +97,7 @@ struct RankedReadings {
   std::optional<LetterMap> best;
   double bestScore = kNoScore;
   // Other readings more likely than the text, and whether that count is
-  // all of them.
+  // all of them (the count stops at kMostAboveCounted).
   int moreLikely = 0;
   bool rankExact = false;
   // The search looked at every reading above its floors: no other reading

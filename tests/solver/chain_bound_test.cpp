@@ -65,63 +65,111 @@ ChainPage ChainPageOf(const std::vector<std::string>& lines, int shift) {
   return page;
 }
 
-// The best path along the page tried pair by pair: each place counts the
-// most the model gives its word after the word before, or where the model
-// lists no such pair (or the two cannot stand side by side) the word's
-// unlisted part and the one before's; where a place and the two before
-// leave eight triples or fewer, the model's own answers.
-double BestPathPairByPair(const ChainPage& page,
-                          const std::vector<std::vector<std::uint32_t>>& open) {
-  const LanguageModel& model = EnglishModel();
+// The path along the page tried pair by pair: each place counts the most
+// the model gives its word after the word before, or where the model lists
+// no such pair (or the two cannot stand side by side) the word's unlisted
+// part and the one before's; where a place and the two before leave eight
+// triples or fewer, the model's own answers. A priced place adds its
+// candidate's price.
+class PairByPair {
+ public:
+  PairByPair(const ChainPage& page, const std::vector<std::vector<std::uint32_t>>& open,
+             const ChainBound::Prices* prices = nullptr)
+      : prices_(prices) {
+    const LanguageModel& model = EnglishModel();
+    const auto marker = [&](ModelWord word) {
+      return Place{{word}, {model.LogProb(word, kUnknownWord, kUnknownWord)}, {0}, nullptr};
+    };
+    places_.push_back(marker(model.sentenceStart()));
+    for (std::size_t w : page.order) {
+      places_.push_back({page.words[w], page.alone[w], open[w], &page.puzzle.words[w]});
+    }
+    places_.push_back(marker(model.sentenceEnd()));
+  }
+
+  // The best path's score.
+  double Best() const {
+    std::vector<double> best{0};
+    for (std::size_t q = 1; q < places_.size(); ++q) {
+      std::vector<double> next(places_[q].candidates.size(), kNothing);
+      for (std::size_t i = 0; i < next.size(); ++i) {
+        for (std::size_t j = 0; j < best.size(); ++j) {
+          next[i] = std::max(next[i], best[j] + Most(q, i, j));
+        }
+      }
+      best = std::move(next);
+    }
+    return best[0] + (prices_ ? prices_->added : 0);
+  }
+
+  // The score of one path, given as the candidate at each place.
+  double Along(const std::vector<std::uint32_t>& path) const {
+    const auto at = [&](std::size_t q) -> std::size_t {
+      if (q == 0 || q + 1 == places_.size()) return 0;
+      const std::vector<std::uint32_t>& open = places_[q].candidates;
+      return static_cast<std::size_t>(std::find(open.begin(), open.end(), path[q - 1]) -
+                                      open.begin());
+    };
+    double sum = 0;
+    for (std::size_t q = 1; q < places_.size(); ++q) sum += Most(q, at(q), at(q - 1));
+    return sum + (prices_ ? prices_->added : 0);
+  }
+
+ private:
   struct Place {
     std::vector<ModelWord> words;
     std::vector<double> alone;
     std::vector<std::uint32_t> candidates;
     const CipherPuzzle::Word* word = nullptr;
   };
-  const auto marker = [&](ModelWord word) {
-    return Place{{word}, {model.LogProb(word, kUnknownWord, kUnknownWord)}, {0}, nullptr};
-  };
-  std::vector<Place> places{marker(model.sentenceStart())};
-  for (std::size_t w : page.order) {
-    places.push_back({page.words[w], page.alone[w], open[w], &page.puzzle.words[w]});
-  }
-  places.push_back(marker(model.sentenceEnd()));
-  std::vector<double> best{0};
-  for (std::size_t q = 1; q < places.size(); ++q) {
-    const Place& here = places[q];
-    const Place& before = places[q - 1];
-    const Place* twoBefore = q >= 2 ? &places[q - 2] : nullptr;
+
+  // Place q's i-th open candidate after place q - 1's j-th, with its price.
+  double Most(std::size_t q, std::size_t i, std::size_t j) const {
+    const LanguageModel& model = EnglishModel();
+    const Place& here = places_[q];
+    const Place& before = places_[q - 1];
+    const Place* twoBefore = q >= 2 ? &places_[q - 2] : nullptr;
     const std::size_t triples = here.candidates.size() * before.candidates.size() *
                                 (twoBefore ? twoBefore->candidates.size() : 1);
-    std::vector<double> next(here.candidates.size(), kNothing);
-    for (std::size_t i = 0; i < here.candidates.size(); ++i) {
-      const std::uint32_t a = here.candidates[i];
-      const ModelWord word = here.words[a];
-      for (std::size_t j = 0; j < before.candidates.size(); ++j) {
-        const std::uint32_t b = before.candidates[j];
-        const ModelWord previous = before.words[b];
-        double most;
-        if (triples <= 8) {
-          most = kNothing;
-          if (!twoBefore) most = model.LogProb(word, previous, kUnknownWord);
-          for (std::size_t c = 0; twoBefore && c < twoBefore->candidates.size(); ++c) {
-            most = std::max(
-                most, model.LogProb(word, previous, twoBefore->words[twoBefore->candidates[c]]));
-          }
-        } else if (word == kUnknownWord || previous == kUnknownWord) {
-          most = here.alone[a];
-        } else {
-          const double unlisted = model.UnlistedPart(word) + model.UnlistedHistoryPart(previous);
-          const bool meet = !here.word || !before.word || CanMeet(*before.word, b, *here.word, a);
-          most = meet ? std::max(unlisted, model.MostLogProbAfter(word, previous)) : unlisted;
-        }
-        next[i] = std::max(next[i], best[j] + most);
+    const std::uint32_t a = here.candidates[i], b = before.candidates[j];
+    const ModelWord word = here.words[a], previous = before.words[b];
+    double most;
+    if (triples <= 8) {
+      most = kNothing;
+      if (!twoBefore) most = model.LogProb(word, previous, kUnknownWord);
+      for (std::size_t c = 0; twoBefore && c < twoBefore->candidates.size(); ++c) {
+        most = std::max(most,
+                        model.LogProb(word, previous, twoBefore->words[twoBefore->candidates[c]]));
       }
+    } else if (word == kUnknownWord || previous == kUnknownWord) {
+      most = here.alone[a];
+    } else {
+      const double unlisted = model.UnlistedPart(word) + model.UnlistedHistoryPart(previous);
+      const bool meet = !here.word || !before.word || CanMeet(*before.word, b, *here.word, a);
+      most = meet ? std::max(unlisted, model.MostLogProbAfter(word, previous)) : unlisted;
     }
-    best = std::move(next);
+    const bool priced = prices_ && q + 1 < places_.size() && !prices_->atPlace[q - 1].empty();
+    return most + (priced ? prices_->atPlace[q - 1][a] : 0);
   }
-  return best[0];
+
+  std::vector<Place> places_;
+  const ChainBound::Prices* prices_;
+};
+
+// Prices at random on about half the places, from -3 to 3, and a sum
+// added from 0 to 10.
+ChainBound::Prices PricesAtRandom(const ChainPage& page, std::mt19937& random) {
+  ChainBound::Prices prices;
+  prices.atPlace.resize(page.order.size());
+  std::uniform_real_distribution<double> price(-3, 3);
+  for (std::size_t q = 0; q < page.order.size(); ++q) {
+    if (random() % 2) continue;
+    for (std::size_t k = 0; k < page.puzzle.words[page.order[q]].count(); ++k) {
+      prices.atPlace[q].push_back(price(random));
+    }
+  }
+  prices.added = std::uniform_real_distribution<double>(0, 10)(random);
+  return prices;
 }
 
 // The page's bound, answering the handful of triples from the model.
@@ -163,7 +211,8 @@ RandomOpen OpenAtRandom(const ChainPage& page, std::size_t most, bool keepText,
 // The bound along the page, taken with a look at only the listed pairs
 // that can add, is the best path tried pair by pair, on pangrams whose
 // words have thousands of candidates, at branches where a few, dozens or
-// all of each word's candidates are open.
+// all of each word's candidates are open; likewise with prices on some
+// places, where the best path it names scores that much.
 TEST(ChainBound, IsTheBestPathTriedPairByPair) {
   const LanguageModel& model = EnglishModel();
   ASSERT_TRUE(model.HasPairBounds());
@@ -175,10 +224,20 @@ TEST(ChainBound, IsTheBestPathTriedPairByPair) {
     for (std::size_t most : {1u, 2u, 3u, 30u, 200u}) {
       for (int round = 0; round < 3; ++round) {
         const RandomOpen chosen = OpenAtRandom(page, most, false, random);
-        const double expected = BestPathPairByPair(page, chosen.open);
-        EXPECT_NEAR(bound.Of(OpenCandidates(chosen.open, chosen.count)), expected,
-                    1e-9 * std::abs(expected))
+        const OpenCandidates open(chosen.open, chosen.count);
+        const double expected = PairByPair(page, chosen.open).Best();
+        EXPECT_NEAR(bound.Of(open), expected, 1e-9 * std::abs(expected))
             << "shift " << shift << ", up to " << most << " open";
+        // With prices on some places, and the path it names.
+        const ChainBound::Prices prices = PricesAtRandom(page, random);
+        const PairByPair priced(page, chosen.open, &prices);
+        const double pricedBest = priced.Best();
+        EXPECT_NEAR(bound.Of(open, &prices), pricedBest, 1e-9 * std::abs(pricedBest))
+            << "shift " << shift << ", up to " << most << " open, priced";
+        std::vector<std::uint32_t> path;
+        bound.BestPath(open, path);
+        ASSERT_EQ(path.size(), page.order.size());
+        EXPECT_NEAR(priced.Along(path), pricedBest, 1e-9 * std::abs(pricedBest));
         ++compared;
       }
     }
@@ -187,7 +246,8 @@ TEST(ChainBound, IsTheBestPathTriedPairByPair) {
 }
 
 // The best path through each open candidate, taken both ways along the
-// page, is at least the score of every reading that has it, found by trying
+// page, is at least the score of every reading that has it (with the
+// prices of its candidates, where some places are priced), found by trying
 // them all where few candidates are open, and no more than the best path of
 // all; for a word at one place, the best path of all goes through one of
 // its candidates.
@@ -204,7 +264,11 @@ TEST(ChainBound, ThroughEachCandidateBoundsTheReadingsThatHaveIt) {
         const std::vector<std::vector<std::uint32_t>>& open = chosen.open;
         const std::size_t readings = chosen.readings;
         const OpenCandidates candidates(open, chosen.count);
-        const double whole = bound.Of(candidates);
+        // Prices on some places from the second round on.
+        ChainBound::Prices prices;
+        prices.atPlace.resize(page.order.size());
+        if (round > 0) prices = PricesAtRandom(page, random);
+        const double whole = bound.Of(candidates, &prices);
         std::vector<std::vector<double>> through;
         bound.ThroughEach(candidates, through);
         ASSERT_EQ(through.size(), page.puzzle.words.size());
@@ -230,13 +294,16 @@ TEST(ChainBound, ThroughEachCandidateBoundsTheReadingsThatHaveIt) {
             rest /= open[w].size();
           }
           if (!testing::ReadsOneToOne(words, k)) continue;
-          double score = 0;
+          double score = prices.added;
           ModelWord beforePrevious = kUnknownWord, previous = model.sentenceStart();
           for (std::size_t place = 0; place <= page.order.size(); ++place) {
             const ModelWord word = place < page.order.size()
                                        ? page.words[page.order[place]][k[page.order[place]]]
                                        : model.sentenceEnd();
             score += model.LogProb(word, previous, beforePrevious);
+            if (place < page.order.size() && !prices.atPlace[place].empty()) {
+              score += prices.atPlace[place][k[page.order[place]]];
+            }
             beforePrevious = previous;
             previous = word;
           }

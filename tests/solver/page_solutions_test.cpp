@@ -238,8 +238,15 @@ PagesMet ExpectAgreesWithEnumerating(const std::vector<std::string>& vocabulary,
     EXPECT_TRUE(ranked.runnerUp) << text;
     if (!ranked.runnerUp) continue;
     EXPECT_NEAR(std::log(ranked.runnerUp->ratio), textScore - best, 1e-6) << text;
-    EXPECT_EQ(ranked.rank, 1 + above) << text;
-    EXPECT_TRUE(ranked.rankExact) << text;
+    if (above < kMostAboveCounted) {
+      EXPECT_EQ(ranked.rank, 1 + above) << text;
+      EXPECT_TRUE(ranked.rankExact) << text;
+    } else {
+      // Counted so far and no further.
+      EXPECT_GT(ranked.rank, kMostAboveCounted) << text;
+      EXPECT_LE(ranked.rank, 1 + above) << text;
+      EXPECT_FALSE(ranked.rankExact) << text;
+    }
     const bool withinMargin = textScore - best < std::log(kDefaultMargin);
     EXPECT_EQ(ranked.verdict, withinMargin ? SolutionVerdict::Ambiguous : SolutionVerdict::Clear)
         << text;
@@ -358,25 +365,49 @@ TEST(ReadingScorer, BoundsEveryReadingLeftOpen) {
       "dog\ncat\nthat\nwith\nhave\nthis\nyour\nfrom\nthey\nknow\nwant\nmuch\nsome\n";
   // Pages that hold every letter bound their open places by the most the
   // model gives; the others count them as certain.
+  // A page asked for many bounds before (`asked`) takes them along the
+  // page too, as a long search would.
   const struct {
     const char* text;
     const char* list;
     int shift;
-  } pages[] = {{"THE DOG WAS OLD", fewLetters.c_str(), 5},
-               {"NOW THE BOY HAS THAT CAT", fewLetters.c_str(), 5},
-               {"HOW DID YOU KNOW", fewLetters.c_str(), 5},
-               {"THE DOG", fewLetters.c_str(), 5},
-               {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", kPangramRichList, 1},
-               {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", kPangramRichList, 4},
-               {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", kPangramRichList, 9}};
-  int checked = 0, tight = 0;
+    std::int64_t asked;
+  } pages[] = {{"THE DOG WAS OLD", fewLetters.c_str(), 5, 0},
+               {"NOW THE BOY HAS THAT CAT", fewLetters.c_str(), 5, 0},
+               {"HOW DID YOU KNOW", fewLetters.c_str(), 5, 0},
+               {"THE DOG", fewLetters.c_str(), 5, 0},
+               {"THE QUICK BROWN FOX JUMPS OVER|THE LAZY DOG", kPangramRichList, 1, 0},
+               {"THE QUICK BROWN FOX JUMPS OVER|THE LAZY DOG", kPangramRichList, 4, 0},
+               {"THE QUICK BROWN FOX JUMPS OVER|THE LAZY DOG", kPangramRichList, 9, 0},
+               {"THE QUICK BROWN FOX JUMPS OVER|THE LAZY", kPangramRichList, 3,
+                ReadingScorer::kPlainBounds},
+               {"NOW THE BOY HAS THAT CAT", fewLetters.c_str(), 5, ReadingScorer::kPlainBounds}};
+  int checked = 0, tight = 0, alongPage = 0;
   for (const auto& page : pages) {
     const std::string text = page.text;
     const WordList list = WordList::FromText(page.list);
-    const PuzzleBook book = BookWithPage({text}, ShiftedKey(page.shift));
+    // A page's lines are parted by "|".
+    std::vector<std::string> lines{""};
+    for (char c : text) {
+      if (c == '|') {
+        lines.emplace_back();
+      } else {
+        lines.back() += c;
+      }
+    }
+    const PuzzleBook book = BookWithPage(lines, ShiftedKey(page.shift));
     ScoredPuzzle scored = ScoredPuzzleOf(book, list);
     CipherPuzzle& puzzle = scored.puzzle;
     const ReadingScorer scorer(puzzle, scored.order, EnglishModel());
+    {
+      std::vector<std::vector<std::uint32_t>> all(puzzle.words.size());
+      std::vector<std::uint32_t> count;
+      for (std::size_t w = 0; w < puzzle.words.size(); ++w) {
+        for (std::uint32_t k = 0; k < puzzle.words[w].count(); ++k) all[w].push_back(k);
+        count.push_back(static_cast<std::uint32_t>(all[w].size()));
+      }
+      for (std::int64_t n = 0; n < page.asked; ++n) scorer.Bound(OpenCandidates(all, count));
+    }
     SearchLimits limits;
     limits.maxReadings = 1 << 30;
     limits.budget = 1 << 30;
@@ -385,17 +416,38 @@ TEST(ReadingScorer, BoundsEveryReadingLeftOpen) {
       for (std::size_t w = 0; w < open.words(); ++w) product *= open.of(w).size();
       if (product > 3000) return true;
       std::vector<std::uint32_t> reading(open.words());
+      // Each reading as the place of its candidate among each word's open
+      // ones, and its score.
+      std::vector<std::pair<std::vector<std::size_t>, double>> readings;
       double best = kNoScore;
       for (std::size_t n = 0; n < product; ++n) {
         std::size_t rest = n;
+        std::vector<std::size_t> at(open.words());
         for (std::size_t w = 0; w < open.words(); ++w) {
-          reading[w] = open.of(w)[rest % open.of(w).size()];
+          at[w] = rest % open.of(w).size();
+          reading[w] = open.of(w)[at[w]];
           rest /= open.of(w).size();
         }
-        if (ReadsOneToOne(puzzle, reading)) best = std::max(best, scorer.Score(reading));
+        if (!ReadsOneToOne(puzzle, reading)) continue;
+        readings.emplace_back(std::move(at), scorer.Score(reading));
+        best = std::max(best, readings.back().second);
       }
-      const double bound = scorer.Bound(open);
+      // Kept above a little less than the best, the bound moves its letter
+      // prices on.
+      const double bound = scorer.Bound(open, best - 5);
       EXPECT_GE(bound + 1e-9, best) << text;
+      // Likewise the best through each candidate, where the bound is taken
+      // along the page.
+      std::vector<std::vector<double>> through;
+      if (scorer.ThroughEach(open, through)) {
+        ++alongPage;
+
+        for (const auto& [at, score] : readings) {
+          for (std::size_t w = 0; w < at.size(); ++w) {
+            EXPECT_GE(through[w][at[w]] + 1e-9, score) << text << " word " << w;
+          }
+        }
+      }
       ++checked;
       tight += bound - best < 1;
       return true;
@@ -403,6 +455,7 @@ TEST(ReadingScorer, BoundsEveryReadingLeftOpen) {
     SearchReadings(puzzle, LetterMap{}, limits);
   }
   EXPECT_GT(checked, 100);
+  EXPECT_GT(alongPage, 10);
   // The bound is close at some branches, or the test could not tell a bound
   // too low.
   EXPECT_GT(tight, 10);
@@ -447,7 +500,7 @@ TEST(ReadingScorer, BoundsAPangramWithOneWordOpen) {
           reading[open] = k;
           if (ReadsOneToOne(puzzle, reading)) best = std::max(best, scorer.Score(reading));
         }
-        const double bound = scorer.Bound(OpenCandidates(alive, count));
+        const double bound = scorer.Bound(OpenCandidates(alive, count), best);
         EXPECT_GE(bound + 1e-9, best) << shift << " " << puzzle.words[open].cipher;
         closest = std::min(closest, bound - best);
         ++checked;

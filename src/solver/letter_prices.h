@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "solver/chain_bound.h"
+#include "solver/cipher_puzzle.h"
+#include "solver/reading_search.h"
+
+namespace glimwork {
+
+// Prices on plain letters that bring the bound along the page closer to the
+// readings. The path along the page holds letters one to one only between
+// neighbouring words, so its best often reads E or T for several cipher
+// letters. A reading reads each plain letter for one cipher letter at most
+// (for exactly one where the page holds every letter). So charging each
+// plain letter a price wherever a path reads it, and adding the prices back
+// once, leaves every reading's score as it is, or lowers it by the prices
+// of the letters it leaves unread; a path that reads a letter twice pays
+// twice. Any prices (at least zero where letters may go unread) keep the
+// bound a bound, and a step from the best path's letters (dearer where read
+// twice, cheaper where unread) lowers it, as in a Lagrangian relaxation.
+class LetterPrices {
+ public:
+  // `order[i]` is the puzzle word at place i. A cipher letter is charged
+  // where it is first met along the page.
+  LetterPrices(const CipherPuzzle& puzzle, const std::vector<std::size_t>& order);
+
+  // The price of each open candidate at each place: minus the prices of
+  // the plain letters it reads for the cipher letters first met there; and
+  // what they add back to every path, the sum of them all.
+  void PriceOpen(const OpenCandidates& open, ChainBound::Prices& prices) const;
+  // One step from the best path (a candidate per place) of a bound that
+  // came to `bound`, toward `target`. False where the path reads every
+  // letter as a reading may, and no step would lower the bound.
+  bool Step(const std::vector<std::uint32_t>& path, double bound, double target);
+
+ private:
+  // The plain letter (0 to 25) that candidate k at a place reads for the
+  // letter standing i-th in its word.
+  std::size_t PlainAt(std::size_t place, std::uint32_t k, std::size_t i) const {
+    const CipherPuzzle::Word& word = puzzle_.words[order_[place]];
+    return static_cast<std::size_t>(word.candidates[k * word.cipher.size() + i] - 'A');
+  }
+
+  const CipherPuzzle& puzzle_;
+  std::vector<std::size_t> order_;
+  // Per place, where in its word the letters first met there stand.
+  std::vector<std::vector<std::size_t>> charged_;
+  // Every plain letter stands for some cipher letter in a reading, so
+  // prices may go below zero.
+  bool everyLetter_ = false;
+  std::array<double, 26> price_{};
+};
+
+}  // namespace glimwork
