@@ -6,41 +6,55 @@
 namespace glimwork {
 
 LetterPrices::LetterPrices(const CipherPuzzle& puzzle, const std::vector<std::size_t>& order)
-    : puzzle_(puzzle), order_(order), charged_(order.size()) {
+    : order_(order), widths_(order.size(), 0), charged_(order.size()) {
   std::uint32_t met = 0;
   for (std::size_t place = 0; place < order_.size(); ++place) {
-    const std::string& cipher = puzzle_.words[order_[place]].cipher;
-    for (std::size_t i = 0; i < cipher.size(); ++i) {
-      if (cipher[i] == '\'' || (met >> (cipher[i] - 'A') & 1u)) continue;
-      met |= 1u << (cipher[i] - 'A');
-      charged_[place].push_back(i);
+    const CipherPuzzle::Word& word = puzzle.words[order_[place]];
+    std::vector<std::size_t> firstMet;
+    for (std::size_t i = 0; i < word.cipher.size(); ++i) {
+      const char c = word.cipher[i];
+      if (c == '\'' || (met >> (c - 'A') & 1u)) continue;
+      met |= 1u << (c - 'A');
+      firstMet.push_back(i);
+    }
+    widths_[place] = firstMet.size();
+    for (std::size_t k = 0; k < word.count(); ++k) {
+      const std::string_view plain = word.candidate(k);
+      for (std::size_t i : firstMet) charged_[place].push_back(static_cast<std::uint8_t>(plain[i] - 'A'));
     }
   }
   everyLetter_ = UsesEveryLetter(puzzle);
+  priced_.atPlace.resize(order_.size());
+  pricedAt_.resize(order_.size());
+  for (std::size_t place = 0; place < order_.size(); ++place) {
+    if (widths_[place] == 0) continue;
+    const std::size_t count = puzzle.words[order_[place]].count();
+    priced_.atPlace[place].assign(count, 0);
+    pricedAt_[place].assign(count, 0);
+  }
 }
 
-void LetterPrices::PriceOpen(const OpenCandidates& open, ChainBound::Prices& prices) const {
-  prices.added = std::accumulate(price_.begin(), price_.end(), 0.0);
-  prices.atPlace.resize(order_.size());
+const ChainBound::Prices& LetterPrices::PriceOpen(const OpenCandidates& open) const {
+  priced_.added = std::accumulate(price_.begin(), price_.end(), 0.0);
   for (std::size_t place = 0; place < order_.size(); ++place) {
-    std::vector<double>& here = prices.atPlace[place];
-    if (charged_[place].empty()) {
-      here.clear();
-      continue;
-    }
-    here.resize(puzzle_.words[order_[place]].count());
+    if (widths_[place] == 0) continue;
+    std::vector<double>& prices = priced_.atPlace[place];
+    std::vector<std::uint32_t>& pricedAt = pricedAt_[place];
     for (std::uint32_t k : open.of(order_[place])) {
+      if (pricedAt[k] == steps_) continue;
       double price = 0;
-      for (std::size_t i : charged_[place]) price -= price_[PlainAt(place, k, i)];
-      here[k] = price;
+      for (std::uint8_t p : Charged(place, k)) price -= price_[p];
+      prices[k] = price;
+      pricedAt[k] = steps_;
     }
   }
+  return priced_;
 }
 
 bool LetterPrices::Step(const std::vector<std::uint32_t>& path, double bound, double target) {
   std::array<int, 26> reads{};
   for (std::size_t place = 0; place < path.size(); ++place) {
-    for (std::size_t i : charged_[place]) ++reads[PlainAt(place, path[place], i)];
+    for (std::uint8_t p : Charged(place, path[place])) ++reads[p];
   }
   // The way down: a letter read twice gets dearer, one unread cheaper
   // (not below zero where letters may go unread).
@@ -57,6 +71,11 @@ bool LetterPrices::Step(const std::vector<std::uint32_t>& path, double bound, do
   for (std::size_t p = 0; p < 26; ++p) {
     price_[p] += step * gradient[p];
     if (!everyLetter_) price_[p] = std::max(0.0, price_[p]);
+  }
+  // Stamps start again before they would wrap round to one in use.
+  if (++steps_ == 0) {
+    for (std::vector<std::uint32_t>& pricedAt : pricedAt_) std::fill(pricedAt.begin(), pricedAt.end(), 0);
+    steps_ = 1;
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "solver/chain_bound.h"
@@ -30,24 +31,30 @@ class LetterPrices {
   // The price of each open candidate at each place: minus the prices of
   // the plain letters it reads for the cipher letters first met there; and
   // what they add back to every path, the sum of them all.
-  void PriceOpen(const OpenCandidates& open, ChainBound::Prices& prices) const;
+  const ChainBound::Prices& PriceOpen(const OpenCandidates& open) const;
   // One step from the best path (a candidate per place) of a bound that
   // came to `bound`, toward `target`. False where the path reads every
   // letter as a reading may, and no step would lower the bound.
   bool Step(const std::vector<std::uint32_t>& path, double bound, double target);
 
  private:
-  // The plain letter (0 to 25) that candidate k at a place reads for the
-  // letter standing i-th in its word.
-  std::size_t PlainAt(std::size_t place, std::uint32_t k, std::size_t i) const {
-    const CipherPuzzle::Word& word = puzzle_.words[order_[place]];
-    return static_cast<std::size_t>(word.candidates[k * word.cipher.size() + i] - 'A');
+  // The plain letters (0 to 25) that candidate k at a place reads for the
+  // letters first met there.
+  std::span<const std::uint8_t> Charged(std::size_t place, std::uint32_t k) const {
+    const std::size_t width = widths_[place];
+    return {charged_[place].data() + k * width, width};
   }
 
-  const CipherPuzzle& puzzle_;
   std::vector<std::size_t> order_;
-  // Per place, where in its word the letters first met there stand.
-  std::vector<std::vector<std::size_t>> charged_;
+  // Per place, how many letters are first met there, and per candidate
+  // the plain letters it reads for them.
+  std::vector<std::size_t> widths_;
+  std::vector<std::vector<std::uint8_t>> charged_;
+  // The prices of each candidate at each place, and the prices they were
+  // worked out from (a count of the steps): most bounds follow no step.
+  mutable ChainBound::Prices priced_;
+  mutable std::vector<std::vector<std::uint32_t>> pricedAt_;
+  std::uint32_t steps_ = 1;
   // Every plain letter stands for some cipher letter in a reading, so
   // prices may go below zero.
   bool everyLetter_ = false;

@@ -23,7 +23,7 @@ constexpr double kSlack = 1e-9;
 
 ReadingScorer::ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> order,
                              const LanguageModel& model)
-    : puzzle_(puzzle), order_(std::move(order)), model_(model), prices_(puzzle, order_) {
+    : puzzle_(puzzle), order_(std::move(order)), model_(model) {
   for (CipherPuzzle::Word& word : puzzle.words) {
     const std::size_t count = word.count();
     std::vector<ModelWord> ids(count);
@@ -70,6 +70,7 @@ ReadingScorer::ReadingScorer(CipherPuzzle& puzzle, std::vector<std::size_t> orde
 
 void ReadingScorer::BoundAlongPage() const {
   if (chain_ || !model_.HasPairBounds()) return;
+  prices_.emplace(puzzle_, order_);
   chain_ = std::make_unique<ChainBound>(
       puzzle_, words_, alone_, order_, model_,
       [this](ModelWord word, ModelWord previous, ModelWord beforePrevious) {
@@ -106,14 +107,11 @@ double ReadingScorer::ScoreOf(const Reading& reading) const {
 double ReadingScorer::Bound(const OpenCandidates& open, double keepAbove) const {
   if (!chain_ && ++plainBounds_ > kPlainBounds) BoundAlongPage();
   if (chain_) {
-    const auto priced = [&] {
-      prices_.PriceOpen(open, placePrices_);
-      return chain_->Of(open, &placePrices_);
-    };
+    const auto priced = [&] { return chain_->Of(open, &prices_->PriceOpen(open)); };
     double bound = priced();
     for (int step = 0; step < kPriceSteps && keepAbove > kNoScore && bound > keepAbove; ++step) {
       chain_->BestPath(open, path_);
-      if (!prices_.Step(path_, bound, keepAbove)) break;
+      if (!prices_->Step(path_, bound, keepAbove)) break;
       bound = std::min(bound, priced());
     }
     return bound;

@@ -75,10 +75,9 @@ class ReadingScorer {
   // Each word's candidates in the order of their spelling.
   std::vector<std::vector<std::uint32_t>> spelled_;
   mutable std::unique_ptr<ChainBound> chain_;
-  mutable LetterPrices prices_;
-  // The prices of the open candidates at the last bound along the page,
-  // and its best path.
-  mutable ChainBound::Prices placePrices_;
+  // Read once the bound is taken along the page.
+  mutable std::optional<LetterPrices> prices_;
+  // The best path of the last bound along the page.
   mutable std::vector<std::uint32_t> path_;
   mutable std::int64_t plainBounds_ = 0;
   // The model's answers so far: the same few word triples are asked for at

@@ -35,8 +35,7 @@ struct AllOpen {
 // What a reading (a candidate per place) pays at its places, and gets back.
 double PaidAndBack(const LetterPrices& prices, const OpenCandidates& open,
                    const std::vector<std::uint32_t>& reading) {
-  ChainBound::Prices placed;
-  prices.PriceOpen(open, placed);
+  const ChainBound::Prices& placed = prices.PriceOpen(open);
   double sum = placed.added;
   for (std::size_t place = 0; place < reading.size(); ++place) {
     if (!placed.atPlace[place].empty()) sum += placed.atPlace[place][reading[place]];
@@ -54,12 +53,10 @@ TEST(LetterPrices, StepMakesLettersReadTwiceDearer) {
   const std::vector<std::size_t> order{0, 1};
   LetterPrices prices(puzzle, order);
   const AllOpen all(puzzle);
-  ChainBound::Prices placed;
   EXPECT_FALSE(prices.Step({1, 1}, 10, 0));  // BOX CAN: each letter once
-  prices.PriceOpen(all.open(), placed);
-  EXPECT_EQ(placed.added, 0);
+  EXPECT_EQ(prices.PriceOpen(all.open()).added, 0);
   EXPECT_TRUE(prices.Step({0, 0}, 10, 0));  // THE TEN
-  prices.PriceOpen(all.open(), placed);
+  const ChainBound::Prices& placed = prices.PriceOpen(all.open());
   EXPECT_DOUBLE_EQ(placed.added, 10);
   ASSERT_EQ(placed.atPlace.size(), 2u);
   EXPECT_DOUBLE_EQ(placed.atPlace[0][0], -10);  // THE: T and E
@@ -75,9 +72,8 @@ TEST(LetterPrices, ChargeEachCipherLetterOnce) {
   const CipherPuzzle puzzle = PuzzleWith({{"AB", {"OF", "TO"}}, {"BA", {"FO", "OT"}}});
   LetterPrices prices(puzzle, {0, 1, 0});
   EXPECT_FALSE(prices.Step({0, 0, 1}, 4, 0));
-  ChainBound::Prices placed;
   const AllOpen all(puzzle);
-  prices.PriceOpen(all.open(), placed);
+  const ChainBound::Prices& placed = prices.PriceOpen(all.open());
   ASSERT_EQ(placed.atPlace.size(), 3u);
   EXPECT_FALSE(placed.atPlace[0].empty());
   EXPECT_TRUE(placed.atPlace[1].empty());
