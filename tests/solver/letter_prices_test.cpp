@@ -65,47 +65,71 @@ TEST(LetterPrices, StepMakesLettersReadTwiceDearer) {
   EXPECT_DOUBLE_EQ(placed.atPlace[1][1], 0);    // CAN
 }
 
-// A letter met again at a later place is charged only where first met: the
-// later places, whose letters were all met before, have no prices, and a
-// path reading the word there another way reads no letter twice.
-TEST(LetterPrices, ChargeEachCipherLetterOnce) {
+// A cipher letter met again is held to its first reading: a path that
+// reads the word met again (AB at the third place) another way pays for it,
+// by as much as brings the bound to the target, and a reading pays nothing.
+// Its letters are not charged again as letters read: a path that reads
+// them the same way takes no step.
+TEST(LetterPrices, HoldLettersMetAgainToTheirFirstReading) {
   const CipherPuzzle puzzle = PuzzleWith({{"AB", {"OF", "TO"}}, {"BA", {"FO", "OT"}}});
   LetterPrices prices(puzzle, {0, 1, 0});
-  EXPECT_FALSE(prices.Step({0, 0, 1}, 4, 0));
   const AllOpen all(puzzle);
-  const ChainBound::Prices& placed = prices.PriceOpen(all.open());
-  ASSERT_EQ(placed.atPlace.size(), 3u);
-  EXPECT_FALSE(placed.atPlace[0].empty());
-  EXPECT_TRUE(placed.atPlace[1].empty());
-  EXPECT_TRUE(placed.atPlace[2].empty());
+  EXPECT_FALSE(prices.Step({0, 0, 0}, 4, 0));  // OF FO OF
+  EXPECT_TRUE(prices.Step({0, 0, 1}, 4, 0));   // OF FO TO
+  EXPECT_DOUBLE_EQ(PaidAndBack(prices, all.open(), {0, 0, 0}), 0);
+  EXPECT_DOUBLE_EQ(PaidAndBack(prices, all.open(), {0, 0, 1}), -4);
 }
 
-// Whatever steps the prices take, a reading gets back what it pays where it
-// reads every letter once (a page that holds every letter), and at least
-// that where letters may go unread: the bound stays a bound.
-TEST(LetterPrices, ReadingsGetBackAtLeastWhatTheyPay) {
+// Whatever steps the prices take, a reading gets back what it gives where
+// it reads every letter once (a page that holds every letter), and at
+// least that where letters may go unread: the bound stays a bound.
+TEST(LetterPrices, ReadingsGetBackAtLeastWhatTheyGive) {
+  const struct {
+    const char* name;
+    CipherPuzzle puzzle;
+    std::vector<std::size_t> order;
+    // The readings: a candidate per place, reading the letters one to one.
+    std::vector<std::vector<std::uint32_t>> readings;
+    bool everyLetter;
+  } cases[] = {
+      // Two words whose candidates read the alphabet's halves.
+      {"every letter",
+       PuzzleWith({{"ABCDEFGHIJKLM", {"ABCDEFGHIJKLM", "NOPQRSTUVWXYZ"}},
+                   {"NOPQRSTUVWXYZ", {"NOPQRSTUVWXYZ", "ABCDEFGHIJKLM"}}}),
+       {0, 1},
+       {{0, 0}, {1, 1}},
+       true},
+      {"some letters", PuzzleWith({{"UIF", {"THE", "BOX", "TEN"}}, {"EPH", {"TEN", "CAN"}}}),
+       {0, 1},
+       {{1, 0}, {0, 1}, {1, 1}},
+       false},
+      // THE TEN: T and E met again.
+      {"letters met again", PuzzleWith({{"UIF", {"THE", "BOX", "TEN"}}, {"UFO", {"TEN", "BOA", "TOE"}}}),
+       {0, 1},
+       {{0, 0}},
+       false},
+      // THE, then THE again.
+      {"a word met again", PuzzleWith({{"UIF", {"THE", "TEN"}}, {"EPH", {"DOG", "CAT"}}}),
+       {0, 1, 0},
+       {{0, 0, 0}, {1, 0, 1}},
+       false},
+  };
   std::mt19937 random(3);
-  // Every letter: two words whose candidates read the alphabet's halves.
-  const CipherPuzzle every = PuzzleWith({{"ABCDEFGHIJKLM", {"ABCDEFGHIJKLM", "NOPQRSTUVWXYZ"}},
-                                         {"NOPQRSTUVWXYZ", {"NOPQRSTUVWXYZ", "ABCDEFGHIJKLM"}}});
-  const CipherPuzzle some = PuzzleWith({{"UIF", {"THE", "BOX", "TEN"}}, {"EPH", {"TEN", "CAN"}}});
-  for (const CipherPuzzle* puzzle : {&every, &some}) {
-    LetterPrices prices(*puzzle, {0, 1});
-    const AllOpen all(*puzzle);
+  for (const auto& c : cases) {
+    LetterPrices prices(c.puzzle, c.order);
+    const AllOpen all(c.puzzle);
     for (int step = 0; step < 50; ++step) {
-      const std::vector<std::uint32_t> path{static_cast<std::uint32_t>(random() % 2),
-                                            static_cast<std::uint32_t>(random() % 2)};
+      std::vector<std::uint32_t> path;
+      for (std::size_t w : c.order) {
+        path.push_back(static_cast<std::uint32_t>(random() % c.puzzle.words[w].count()));
+      }
       prices.Step(path, static_cast<double>(random() % 20), 0);
-      // The readings: the two words read one to one.
-      const std::vector<std::vector<std::uint32_t>> readings =
-          puzzle == &every ? std::vector<std::vector<std::uint32_t>>{{0, 0}, {1, 1}}
-                           : std::vector<std::vector<std::uint32_t>>{{1, 0}, {0, 1}, {1, 1}};
-      for (const std::vector<std::uint32_t>& reading : readings) {
+      for (const std::vector<std::uint32_t>& reading : c.readings) {
         const double back = PaidAndBack(prices, all.open(), reading);
-        if (puzzle == &every) {
-          EXPECT_NEAR(back, 0, 1e-9) << step;
+        if (c.everyLetter) {
+          EXPECT_NEAR(back, 0, 1e-9) << c.name << " step " << step;
         } else {
-          EXPECT_GE(back, -1e-9) << step;
+          EXPECT_GE(back, -1e-9) << c.name << " step " << step;
         }
       }
     }
