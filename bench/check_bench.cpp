@@ -94,12 +94,11 @@ void BM_CheckPangramBook(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckPangramBook)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The pangram book as glimbook check does it: the list and the model read,
-// then all the pages checked at once, helpers called in as the command
-// calls them (one for each further processor, three at most), each reading
-// its own model.
-void BM_CheckPangramBookWithHelpers(benchmark::State& state) {
-  const PuzzleBook book = BookOfOneText("THE QUICK BROWN FOX JUMPS OVER|THE LAZY DOG.");
+// A book as glimbook check does it: the list and the model read, then all
+// the pages checked at once, helpers called in as the command calls them
+// (one for each further processor, three at most), each reading its own
+// model.
+void CheckWithHelpers(benchmark::State& state, const PuzzleBook& book) {
   std::vector<int> pages;
   for (int page = 1; page <= kPages; ++page) pages.push_back(page);
   CheckHelpers helpers;
@@ -117,7 +116,58 @@ void BM_CheckPangramBookWithHelpers(benchmark::State& state) {
   }
   state.counters["helpers"] = helpers.threads;
 }
+
+void BM_CheckPangramBookWithHelpers(benchmark::State& state) {
+  CheckWithHelpers(state, BookOfOneText("THE QUICK BROWN FOX JUMPS OVER|THE LAZY DOG."));
+}
 BENCHMARK(BM_CheckPangramBookWithHelpers)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 25 pangrams and near ones, short and odd, each under a key of its own:
+// the hardest book the check has met, many of its pages with dozens of
+// readings near the text.
+PuzzleBook ShortPangramsBook() {
+  static const char* const kTexts[kPages] = {
+      "QUICK BROWN FOX JUMPS.",
+      "THE DOG BIT THE MAN.",
+      "FIVE BOXING WIZARDS JUMP QUICKLY.",
+      "PACK MY BOX WITH FIVE DOZEN LIQUOR|JUGS.",
+      "SPHINX OF BLACK QUARTZ, JUDGE MY|VOW.",
+      "HOW VEXINGLY QUICK DAFT ZEBRAS|JUMP.",
+      "JACKDAWS LOVE MY BIG SPHINX OF|QUARTZ.",
+      "BIG FJORDS VEX QUICK WALTZ NYMPH.",
+      "WALTZ, BAD NYMPH, FOR QUICK JIGS|VEX.",
+      "GLIB JOCKS QUIZ NYMPH TO VEX|DWARF.",
+      "HE SAW HER.",
+      "BIG RED BUS.",
+      "SHE SELLS SEA SHELLS.",
+      "JUMPY ZEBRA VOWS.",
+      "THE CAT SAT ON THE MAT.",
+      "WE ARE HERE.",
+      "BLOWZY NIGHT FROCKS QUIZ JUMPED|VEX.",
+      "QUICK ZEPHYRS BLOW, VEXING DAFT|JIM.",
+      "TWO DRIVEN JOCKS HELP FAX MY BIG|QUIZ.",
+      "THE FIVE BOXING WIZARDS JUMP|QUICKLY.",
+      "MY GIRL WOVE SIX DOZEN PLAID|JACKETS BEFORE SHE QUIT.",
+      "CRAZY FREDRICK BOUGHT MANY VERY|EXQUISITE OPAL JEWELS.",
+      "A QUICK MOVEMENT OF THE ENEMY WILL|JEOPARDIZE SIX GUNBOATS.",
+      "VAMP FOX HELD QUARTZ DUCK JUST BY|WING.",
+      "JOBS FOR BIG WALTZ NYMPHS QUICK|VEX."};
+  PuzzleBook book = testing::BlankBook();
+  for (int page = 1; page <= kPages; ++page) {
+    testing::WritePage(book, page, kTexts[page - 1], testing::ShiftedKey(page));
+  }
+  return book;
+}
+
+void BM_CheckShortPangramsBook(benchmark::State& state) {
+  CheckWholeBook(state, ShortPangramsBook());
+}
+BENCHMARK(BM_CheckShortPangramsBook)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_CheckShortPangramsBookWithHelpers(benchmark::State& state) {
+  CheckWithHelpers(state, ShortPangramsBook());
+}
+BENCHMARK(BM_CheckShortPangramsBookWithHelpers)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every letter once on every page, some words not in the list.
 void BM_CheckEveryLetterOnceBook(benchmark::State& state) {
