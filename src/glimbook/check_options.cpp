@@ -1,6 +1,7 @@
 #include "glimbook/check_options.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <thread>
@@ -36,6 +37,10 @@ CheckHelpers HelpersOf(const ParsedArguments& parsed) {
   helpers.threads = std::clamp(processors - 1, 0, kMostHelpers);
   helpers.readModel = [path = parsed.Value("model").value_or(kDefaultModelPath)] {
     return LoadLanguageModel(path).model;
+  };
+  helpers.clock = [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
   };
   return helpers;
 }

@@ -112,13 +112,21 @@ BookCheck CheckBook(const PuzzleBook& book, const std::vector<int>& pages, const
     std::vector<std::jthread> threads;
     std::int64_t tried = 0;
     std::int64_t done = 0;
+    const double start = helpers.clock ? helpers.clock() : 0;
+    // Whether the pages left will take long, as those done went.
+    const auto longWork = [&](std::int64_t left) {
+      if (helpers.clock) {
+        return (helpers.clock() - start) * static_cast<double>(left) >=
+               helpers.worthSeconds * static_cast<double>(done);
+      }
+      return tried * left >= helpers.worthHelping * done;
+    };
     while (const std::optional<std::size_t> i = takePage(model)) {
       ++done;
       if (checked[*i]->solutions) tried += checked[*i]->solutions->tried;
       const std::size_t taken = std::min(next.load(), withText.size());
       const auto left = static_cast<std::int64_t>(withText.size() - taken);
-      if (threads.empty() && helpers.readModel && left >= 2 &&
-          tried * left >= helpers.worthHelping * done) {
+      if (threads.empty() && helpers.readModel && left >= 2 && longWork(left)) {
         for (int t = 0; t < std::min<std::int64_t>(helpers.threads, left - 1); ++t) {
           threads.emplace_back([&] {
             if (const std::unique_ptr<LanguageModel> mine = helpers.readModel()) {

@@ -73,13 +73,18 @@ BookCheck CheckBook(const PuzzleBook& book, const std::vector<int>& pages, const
 // been asked, and the speech library's reader is not shared between
 // threads); one that gets none takes no page. They are called in once the
 // pages checked say that those left will take `worthHelping` candidates
-// tried or more: reading a model takes as long as checking a few ordinary
-// pages. The result is the same as with one thread.
+// tried or more, or where a clock is given (seconds from any start), that
+// they will take `worthSeconds` or more: reading a model takes as long as
+// checking a few ordinary pages, and a page whose words have thousands of
+// candidates may take long for few tried. The result is the same as with
+// one thread.
 using ModelReader = std::function<std::unique_ptr<LanguageModel>()>;
 struct CheckHelpers {
   int threads = 0;
   ModelReader readModel;
   std::int64_t worthHelping = 50000;
+  std::function<double()> clock;
+  double worthSeconds = 0.2;
 };
 BookCheck CheckBook(const PuzzleBook& book, const std::vector<int>& pages, const WordList& list,
                     const LanguageModel& model, const SolveOptions& options,

@@ -107,5 +107,32 @@ TEST(CheckBook, CallsInHelpersOnlyForLongWork) {
   EXPECT_EQ(read.load(), 0);
 }
 
+// Where a clock is given, it tells whether the rest will take long: pages
+// that each take a second call helpers in, pages that take no time do not,
+// however many candidates they try.
+TEST(CheckBook, CallsInHelpersByTheClockWhereGiven) {
+  PuzzleBook book = BlankBook();
+  for (int page = 1; page <= 6; ++page) {
+    WritePage(book, page, "A STITCH IN TIME SAVES NINE.", ShiftedKey(page));
+  }
+  const std::vector<int> pages = {1, 2, 3, 4, 5, 6};
+  std::atomic<int> read{0};
+  CheckHelpers helpers;
+  helpers.threads = 3;
+  helpers.worthHelping = 0;
+  helpers.readModel = [&] {
+    ++read;
+    return LoadLanguageModel(kDefaultModelPath).model;
+  };
+  helpers.clock = [] { return 0.0; };
+  EXPECT_EQ(CheckBook(book, pages, SystemWordList(), EnglishModel(), {}, helpers).pages.size(), 6u);
+  EXPECT_EQ(read.load(), 0);
+
+  std::atomic<int> ticks{0};
+  helpers.clock = [&] { return static_cast<double>(ticks++); };
+  EXPECT_EQ(CheckBook(book, pages, SystemWordList(), EnglishModel(), {}, helpers).pages.size(), 6u);
+  EXPECT_EQ(read.load(), 3);
+}
+
 }  // namespace
 }  // namespace glimwork
