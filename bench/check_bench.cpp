@@ -104,6 +104,10 @@ void CheckWithHelpers(benchmark::State& state, const PuzzleBook& book) {
   CheckHelpers helpers;
   helpers.threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3);
   helpers.readModel = [] { return LoadLanguageModel(kDefaultModelPath).model; };
+  helpers.clock = [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  };
   for (auto _ : state) {
     std::optional<WordList> list = LoadWordList();
     const ModelLoad model = LoadLanguageModel(kDefaultModelPath);
