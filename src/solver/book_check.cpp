@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <numeric>
 #include <thread>
 
 #include "solver/duplicate_pages.h"
+#include "solver/page_words.h"
 
 namespace glimwork {
 
@@ -86,6 +89,21 @@ PageCheck JudgePage(const PuzzleBook& book, int page, const WordList& list,
   return result;
 }
 
+namespace {
+
+// The distinct letters of a page's cipher words.
+int DistinctLetters(const PuzzleBook& book, int page) {
+  std::uint32_t letters = 0;
+  for (const PageWord& word : WordsOfPage(book, page)) {
+    for (char c : word.cipher) {
+      if (c >= 'A' && c <= 'Z') letters |= 1u << (c - 'A');
+    }
+  }
+  return std::popcount(letters);
+}
+
+}  // namespace
+
 BookCheck CheckBook(const PuzzleBook& book, const std::vector<int>& pages, const WordList& list,
                     const LanguageModel& model, const SolveOptions& options) {
   return CheckBook(book, pages, list, model, options, CheckHelpers{});
@@ -99,12 +117,21 @@ BookCheck CheckBook(const PuzzleBook& book, const std::vector<int>& pages, const
     if (CheckPageCipher(book, page).state != CipherState::Empty) withText.push_back(page);
   }
   std::vector<std::optional<PageCheck>> checked(withText.size());
+  // Pages whose words hold many letters first: their words have the most
+  // candidates, and those that take long are then not left to the end.
+  std::vector<std::size_t> order(withText.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::vector<int> letters;
+  for (int page : withText) letters.push_back(DistinctLetters(book, page));
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return letters[a] > letters[b]; });
   std::atomic<std::size_t> next{0};
   // Checks the first page no thread has taken, with the model given; which
   // one, or none where all are taken.
   const auto takePage = [&](const LanguageModel& mine) -> std::optional<std::size_t> {
-    const std::size_t i = next++;
-    if (i >= withText.size()) return std::nullopt;
+    const std::size_t n = next++;
+    if (n >= order.size()) return std::nullopt;
+    const std::size_t i = order[n];
     checked[i] = JudgePage(book, withText[i], list, mine, options);
     return i;
   };

@@ -87,6 +87,27 @@ TEST(CheckBook, HelpersComeToWhatOneThreadFinds) {
   EXPECT_EQ(Summaries(unread), Summaries(alone));
 }
 
+// Pages of many letters are taken first, as they take longest; the report
+// is still in the order asked, one thread or more.
+TEST(CheckBook, ReportsInTheOrderAsked) {
+  PuzzleBook book = BlankBook();
+  WritePage(book, 1, "A STITCH IN TIME SAVES NINE.", ShiftedKey(1));
+  WritePage(book, 2, "THE QUICK BROWN FOX JUMPS OVER|THE LAZY DOG.", ShiftedKey(2));
+  WritePage(book, 3, "THE EARLY BIRD CATCHES THE WORM.", ShiftedKey(3));
+  CheckHelpers helpers;
+  helpers.threads = 1;
+  helpers.worthHelping = 0;
+  helpers.readModel = [] { return LoadLanguageModel(kDefaultModelPath).model; };
+  for (const CheckHelpers& with : {CheckHelpers{}, helpers}) {
+    const BookCheck check = CheckBook(book, {3, 1, 2}, SystemWordList(), EnglishModel(), {}, with);
+    ASSERT_EQ(check.pages.size(), 3u);
+    EXPECT_EQ(check.pages[0].page, 3);
+    EXPECT_EQ(check.pages[1].page, 1);
+    EXPECT_EQ(check.pages[2].page, 2);
+    EXPECT_EQ(VerdictOf(check.pages[2]), PageVerdict::Clear);
+  }
+}
+
 // Helpers are called in only where the pages checked say the rest will
 // take long: not for a few ordinary pages.
 TEST(CheckBook, CallsInHelpersOnlyForLongWork) {
