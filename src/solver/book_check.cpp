@@ -121,8 +121,9 @@ BookCheck CheckBook(const PuzzleBook& book, const std::vector<int>& pages, const
   // candidates, and those that take long are then not left to the end.
   std::vector<std::size_t> order(withText.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::vector<int> letters;
-  for (int page : withText) letters.push_back(DistinctLetters(book, page));
+  std::vector<int> letters(withText.size());
+  std::transform(withText.begin(), withText.end(), letters.begin(),
+                 [&](int page) { return DistinctLetters(book, page); });
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return letters[a] > letters[b]; });
   std::atomic<std::size_t> next{0};
