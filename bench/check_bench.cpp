@@ -6,10 +6,10 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "book/posix_file_store.h"
+#include "glimbook/check_options.h"
 #include "glimbook/check_report.h"
 #include "solver/book_check.h"
 #include "support/enciphered_book.h"
@@ -101,13 +101,7 @@ BENCHMARK(BM_CheckPangramBook)->Unit(benchmark::kMillisecond)->Iterations(1);
 void CheckWithHelpers(benchmark::State& state, const PuzzleBook& book) {
   std::vector<int> pages;
   for (int page = 1; page <= kPages; ++page) pages.push_back(page);
-  CheckHelpers helpers;
-  helpers.threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3);
-  helpers.readModel = [] { return LoadLanguageModel(kDefaultModelPath).model; };
-  helpers.clock = [] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-  };
+  const CheckHelpers helpers = glimbook::HelpersReading(kDefaultModelPath);
   for (auto _ : state) {
     std::optional<WordList> list = LoadWordList();
     const ModelLoad model = LoadLanguageModel(kDefaultModelPath);

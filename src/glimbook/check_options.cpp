@@ -30,19 +30,21 @@ std::unique_ptr<CheckResources> ReadCheckResources(const ParsedArguments& parsed
   return std::move(load.resources);
 }
 
-CheckHelpers HelpersOf(const ParsedArguments& parsed) {
+CheckHelpers HelpersReading(const std::string& modelPath) {
   constexpr int kMostHelpers = 3;
   const int processors = static_cast<int>(std::thread::hardware_concurrency());
   CheckHelpers helpers;
   helpers.threads = std::clamp(processors - 1, 0, kMostHelpers);
-  helpers.readModel = [path = parsed.Value("model").value_or(kDefaultModelPath)] {
-    return LoadLanguageModel(path).model;
-  };
+  helpers.readModel = [modelPath] { return LoadLanguageModel(modelPath).model; };
   helpers.clock = [] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
   };
   return helpers;
+}
+
+CheckHelpers HelpersOf(const ParsedArguments& parsed) {
+  return HelpersReading(parsed.Value("model").value_or(kDefaultModelPath));
 }
 
 }  // namespace glimwork::glimbook

@@ -18,7 +18,10 @@ std::unique_ptr<CheckResources> ReadCheckResources(const ParsedArguments& parsed
 
 // The threads that may help check a book's pages, beside the first: one
 // for each further processor, three at most (each reads a model of its own,
-// of some 30 MB), each reading the model that --model names.
+// of some 70 MB with what it learns), each reading the model at
+// `modelPath`, called in by the time the pages checked took.
+CheckHelpers HelpersReading(const std::string& modelPath);
+// Likewise, reading the model that --model names.
 CheckHelpers HelpersOf(const ParsedArguments& parsed);
 
 }  // namespace glimwork::glimbook

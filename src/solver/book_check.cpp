@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <numeric>
 #include <thread>
 
+#include "solver/difficulty.h"
 #include "solver/duplicate_pages.h"
 #include "solver/page_words.h"
 
@@ -89,21 +89,6 @@ PageCheck JudgePage(const PuzzleBook& book, int page, const WordList& list,
   return result;
 }
 
-namespace {
-
-// The distinct letters of a page's cipher words.
-int DistinctLetters(const PuzzleBook& book, int page) {
-  std::uint32_t letters = 0;
-  for (const PageWord& word : WordsOfPage(book, page)) {
-    for (char c : word.cipher) {
-      if (c >= 'A' && c <= 'Z') letters |= 1u << (c - 'A');
-    }
-  }
-  return std::popcount(letters);
-}
-
-}  // namespace
-
 BookCheck CheckBook(const PuzzleBook& book, const std::vector<int>& pages, const WordList& list,
                     const LanguageModel& model, const SolveOptions& options) {
   return CheckBook(book, pages, list, model, options, CheckHelpers{});
@@ -123,7 +108,7 @@ BookCheck CheckBook(const PuzzleBook& book, const std::vector<int>& pages, const
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::vector<int> letters(withText.size());
   std::transform(withText.begin(), withText.end(), letters.begin(),
-                 [&](int page) { return DistinctLetters(book, page); });
+                 [&](int page) { return MeasuresOf(WordsOfPage(book, page), 0).distinctLetters; });
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return letters[a] > letters[b]; });
   std::atomic<std::size_t> next{0};

@@ -16,6 +16,13 @@ constexpr double kNothing = -std::numeric_limits<double>::infinity();
 // Word triples answered by the model itself at one place, at most.
 constexpr std::size_t kMostTriples = 8;
 
+// Whether a place whose word, the one before and the one before that have
+// these candidates open counts the model's own answers.
+bool CountsTriples(std::span<const std::uint32_t> here, std::span<const std::uint32_t> before,
+                   std::span<const std::uint32_t> twoBefore) {
+  return here.size() * before.size() * twoBefore.size() <= kMostTriples;
+}
+
 // More than a pair's gain loses, kept as a float.
 constexpr double kRounding = 1e-4;
 
@@ -190,7 +197,7 @@ double ChainBound::Of(const OpenCandidates& open, const Prices* prices) const {
         for (std::uint32_t a : here) slots[a].best += (*price)[a];
       }
     };
-    if (here.size() * before.size() * twoBefore.size() <= kMostTriples) {
+    if (CountsTriples(here, before, twoBefore)) {
       for (std::uint32_t a : here) {
         double most = kNothing;
         for (std::uint32_t b : before) {
@@ -277,7 +284,7 @@ void ChainBound::ThroughEach(const OpenCandidates& open,
     std::vector<double>& restBefore = rest_[static_cast<std::size_t>(q - 1)];
     const std::span<const std::uint32_t> twoBefore =
         q >= 2 ? OpenAt(q - 2, open) : std::span<const std::uint32_t>(onlyCandidate_);
-    if (here.size() * before.size() * twoBefore.size() <= kMostTriples) {
+    if (CountsTriples(here, before, twoBefore)) {
       for (std::uint32_t b : before) {
         double most = kNothing;
         for (std::uint32_t a : here) {
@@ -353,10 +360,6 @@ void ChainBound::ThroughEach(const OpenCandidates& open,
   }
 }
 
-}  // namespace glimwork
-
-namespace glimwork {
-
 void ChainBound::BestPath(const OpenCandidates& open, std::vector<std::uint32_t>& path) const {
   const long last = static_cast<long>(order_.size()) + 1;
   path.assign(order_.size(), 0);
@@ -369,20 +372,17 @@ void ChainBound::BestPath(const OpenCandidates& open, std::vector<std::uint32_t>
     const Column& column = ColumnAt(q);
     const Column& previous = ColumnAt(q - 1);
     const std::vector<Slot>& slotsBefore = slots_[static_cast<std::size_t>(q - 1)];
-    const bool triples = here.size() * before.size() * twoBefore.size() <= kMostTriples;
-    if (listedMost_.size() < previous.words.size()) {
-      listedMost_.resize(previous.words.size());
-      listedMark_.resize(previous.words.size(), 0);
-    }
-    if (++listedRound_ == 0) {
-      std::fill(listedMark_.begin(), listedMark_.end(), 0);
-      listedRound_ = 1;
-    }
+    const bool triples = CountsTriples(here, before, twoBefore);
+    if (listedMost_.size() < previous.words.size())
+      listedMost_.resize(previous.words.size(), kNothing);
+    // The pairs the model lists with a, by the candidate before, put back
+    // to nothing once looked at.
     const Pairs& pairs = *pairs_[static_cast<std::size_t>(q)];
-    for (std::uint32_t i = pairs.byAfterStart[a]; !triples && i < pairs.byAfterStart[a + 1]; ++i) {
-      listedMark_[pairs.byAfter[i].other] = listedRound_;
-      listedMost_[pairs.byAfter[i].other] = pairs.byAfter[i].most;
-    }
+    const std::span<const Listed> listed =
+        triples ? std::span<const Listed>()
+                : std::span<const Listed>(pairs.byAfter.data() + pairs.byAfterStart[a],
+                                          pairs.byAfterStart[a + 1] - pairs.byAfterStart[a]);
+    for (const Listed& pair : listed) listedMost_[pair.other] = pair.most;
     double best = kNothing;
     std::uint32_t from = before.front();
     for (std::uint32_t b : before) {
@@ -392,14 +392,14 @@ void ChainBound::BestPath(const OpenCandidates& open, std::vector<std::uint32_t>
       } else if (column.words[a] == kUnknownWord || previous.words[b] == kUnknownWord) {
         most = column.alone[a];
       } else {
-        most = column.unlisted[a] + previous.unlistedHistory[b];
-        if (listedMark_[b] == listedRound_) most = std::max(most, listedMost_[b]);
+        most = std::max(column.unlisted[a] + previous.unlistedHistory[b], listedMost_[b]);
       }
       if (slotsBefore[b].best + most > best) {
         best = slotsBefore[b].best + most;
         from = b;
       }
     }
+    for (const Listed& pair : listed) listedMost_[pair.other] = kNothing;
     a = from;
     path[static_cast<std::size_t>(q - 2)] = a;
   }

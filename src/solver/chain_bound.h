@@ -120,11 +120,9 @@ class ChainBound {
   mutable std::uint32_t round_ = 0;
   // The prices of the last bound taken.
   mutable const Prices* prices_ = nullptr;
-  // For the best path: the most of each listed pair with one candidate,
-  // by the candidate before, and when it was set.
+  // For the best path: the most of each listed pair with one candidate, by
+  // the candidate before; nothing for the others.
   mutable std::vector<double> listedMost_;
-  mutable std::vector<std::uint32_t> listedMark_;
-  mutable std::uint32_t listedRound_ = 0;
 };
 
 }  // namespace glimwork

@@ -56,6 +56,26 @@ PuzzleBook MixedBook() {
   return book;
 }
 
+// Helpers that read the system's model, counting the models read.
+CheckHelpers CountingHelpers(int threads, std::atomic<int>& read) {
+  CheckHelpers helpers;
+  helpers.threads = threads;
+  helpers.readModel = [&read] {
+    ++read;
+    return LoadLanguageModel(kDefaultModelPath).model;
+  };
+  return helpers;
+}
+
+// Six pages of one saying, each under a key of its own.
+PuzzleBook SayingBook() {
+  PuzzleBook book = BlankBook();
+  for (int page = 1; page <= 6; ++page) {
+    WritePage(book, page, "A STITCH IN TIME SAVES NINE.", ShiftedKey(page));
+  }
+  return book;
+}
+
 // Pages shared out among threads come to what one thread finds, page by
 // page and in the order asked for; a helper that cannot read a model takes
 // no page, and the first thread does them all.
@@ -66,13 +86,8 @@ TEST(CheckBook, HelpersComeToWhatOneThreadFinds) {
   ASSERT_EQ(alone.pages.size(), 5u);
 
   std::atomic<int> read{0};
-  CheckHelpers helpers;
-  helpers.threads = 2;
+  CheckHelpers helpers = CountingHelpers(2, read);
   helpers.worthHelping = 0;
-  helpers.readModel = [&] {
-    ++read;
-    return LoadLanguageModel(kDefaultModelPath).model;
-  };
   const BookCheck shared = CheckBook(book, pages, SystemWordList(), EnglishModel(), {}, helpers);
   EXPECT_EQ(read.load(), 2);
   EXPECT_EQ(Summaries(shared), Summaries(alone));
@@ -94,10 +109,9 @@ TEST(CheckBook, ReportsInTheOrderAsked) {
   WritePage(book, 1, "A STITCH IN TIME SAVES NINE.", ShiftedKey(1));
   WritePage(book, 2, "THE QUICK BROWN FOX JUMPS OVER|THE LAZY DOG.", ShiftedKey(2));
   WritePage(book, 3, "THE EARLY BIRD CATCHES THE WORM.", ShiftedKey(3));
-  CheckHelpers helpers;
-  helpers.threads = 1;
+  std::atomic<int> read{0};
+  CheckHelpers helpers = CountingHelpers(1, read);
   helpers.worthHelping = 0;
-  helpers.readModel = [] { return LoadLanguageModel(kDefaultModelPath).model; };
   for (const CheckHelpers& with : {CheckHelpers{}, helpers}) {
     const BookCheck check = CheckBook(book, {3, 1, 2}, SystemWordList(), EnglishModel(), {}, with);
     ASSERT_EQ(check.pages.size(), 3u);
@@ -111,19 +125,9 @@ TEST(CheckBook, ReportsInTheOrderAsked) {
 // Helpers are called in only where the pages checked say the rest will
 // take long: not for a few ordinary pages.
 TEST(CheckBook, CallsInHelpersOnlyForLongWork) {
-  PuzzleBook book = BlankBook();
-  for (int page = 1; page <= 6; ++page) {
-    WritePage(book, page, "A STITCH IN TIME SAVES NINE.", ShiftedKey(page));
-  }
   std::atomic<int> read{0};
-  CheckHelpers helpers;
-  helpers.threads = 3;
-  helpers.readModel = [&] {
-    ++read;
-    return LoadLanguageModel(kDefaultModelPath).model;
-  };
-  const BookCheck check =
-      CheckBook(book, {1, 2, 3, 4, 5, 6}, SystemWordList(), EnglishModel(), {}, helpers);
+  const BookCheck check = CheckBook(SayingBook(), {1, 2, 3, 4, 5, 6}, SystemWordList(),
+                                    EnglishModel(), {}, CountingHelpers(3, read));
   EXPECT_EQ(check.pages.size(), 6u);
   EXPECT_EQ(read.load(), 0);
 }
@@ -132,19 +136,11 @@ TEST(CheckBook, CallsInHelpersOnlyForLongWork) {
 // that each take a second call helpers in, pages that take no time do not,
 // however many candidates they try.
 TEST(CheckBook, CallsInHelpersByTheClockWhereGiven) {
-  PuzzleBook book = BlankBook();
-  for (int page = 1; page <= 6; ++page) {
-    WritePage(book, page, "A STITCH IN TIME SAVES NINE.", ShiftedKey(page));
-  }
+  const PuzzleBook book = SayingBook();
   const std::vector<int> pages = {1, 2, 3, 4, 5, 6};
   std::atomic<int> read{0};
-  CheckHelpers helpers;
-  helpers.threads = 3;
+  CheckHelpers helpers = CountingHelpers(3, read);
   helpers.worthHelping = 0;
-  helpers.readModel = [&] {
-    ++read;
-    return LoadLanguageModel(kDefaultModelPath).model;
-  };
   helpers.clock = [] { return 0.0; };
   EXPECT_EQ(CheckBook(book, pages, SystemWordList(), EnglishModel(), {}, helpers).pages.size(), 6u);
   EXPECT_EQ(read.load(), 0);
